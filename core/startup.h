@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace core {
+
+// The three places where start-up and sign-in reach the windows. Any hook left
+// empty is skipped, so a test driver can run a whole start-up without a window.
+struct WindowHooks {
+    std::function<void()> AskForName;     // modal login dialog; its OK calls SignIn
+    std::function<void()> PupilChanged;   // main window reset (creates it hidden first)
+    std::function<void()> ShowMainWindow; // modeless show, returns at once
+};
+WindowHooks &Hooks();
+
+// Program entry after the runtime has started: records AppPath from the program
+// folder, asks for a name, makes sure of the pupil's file and shows the main window.
+// Returns early when the login was cancelled (the program was ended).
+void Main();
+
+enum class SignInResult {
+    Accepted,
+    InvalidName, // not 1 to 8 letters A-Z after capitals: nothing changed
+};
+
+// Signs a pupil in: capitals, the main window's reset, the pupil's file.
+SignInResult SignIn(const std::string &typedName);
+
+// True when the name, in capitals, is 1 to 8 letters A-Z.
+bool IsValidPupilName(const std::string &name);
+
+} // namespace core
