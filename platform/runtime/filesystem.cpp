@@ -1,0 +1,101 @@
+#include "filesystem.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "fileerror.h"
+#include "filefaults.h"
+
+namespace platform {
+
+PathKind KindOf(const std::string &path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return PathKind::Missing;
+    if (S_ISREG(info.st_mode))
+        return PathKind::Regular;
+    if (S_ISDIR(info.st_mode))
+        return PathKind::Directory;
+    return PathKind::Other;
+}
+
+std::int64_t FileLength(const std::string &path)
+{
+    CheckFileFault(FileOp::Length, path);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        throw FileError::FromErrno(errno, path);
+    return static_cast<std::int64_t>(info.st_size);
+}
+
+void RemoveFile(const std::string &path)
+{
+    CheckFileFault(FileOp::Remove, path);
+    if (::unlink(path.c_str()) != 0)
+        throw FileError::FromErrno(errno, path);
+}
+
+void RenameFile(const std::string &from, const std::string &to)
+{
+    CheckFileFault(FileOp::Rename, from);
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        throw FileError::FromErrno(errno, from);
+}
+
+void SyncDirectory(const std::string &dir)
+{
+    const int fd = ::open(dir.empty() ? "/" : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::vector<DirEntry> ListDirectory(const std::string &dir)
+{
+    CheckFileFault(FileOp::List, dir);
+    const std::string where = dir.empty() ? "/" : dir;
+    std::unique_ptr<DIR, int (*)(DIR *)> handle(::opendir(where.c_str()), &::closedir);
+    if (!handle)
+        throw FileError::FromErrno(errno == ENOENT ? ENOTDIR : errno, dir);
+
+    std::vector<DirEntry> entries;
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(handle.get());
+        if (!entry) {
+            if (errno != 0)
+                throw FileError::FromErrno(errno, dir);
+            break;
+        }
+        std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        PathKind kind;
+        switch (entry->d_type) {
+        case DT_REG: kind = PathKind::Regular; break;
+        case DT_DIR: kind = PathKind::Directory; break;
+        case DT_UNKNOWN:
+        case DT_LNK: kind = KindOf(where + "/" + name); break;
+        default: kind = PathKind::Other; break;
+        }
+        entries.push_back({std::move(name), kind});
+    }
+    return entries;
+}
+
+std::string DirectoryOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return path.substr(0, slash);
+}
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class PathKind { Missing, Regular, Directory, Other };
+
+// What the path names, following symbolic links. Never throws.
+PathKind KindOf(const std::string &path);
+
+// Length in bytes of a file; error 53 when it does not exist.
+std::int64_t FileLength(const std::string &path);
+
+// Deletes a file; error 53 when it does not exist.
+void RemoveFile(const std::string &path);
+
+// Renames a file in one atomic step; an existing file at `to` is replaced.
+void RenameFile(const std::string &from, const std::string &to);
+
+// Makes a completed rename in the folder durable. Best effort: a folder that
+// cannot be synced leaves the rename done all the same.
+void SyncDirectory(const std::string &dir);
+
+struct DirEntry {
+    std::string name;
+    PathKind kind = PathKind::Other;
+};
+
+// The entries of a folder, bare names, in the order the file system returns them
+// (not sorted); "." and ".." are left out.
+std::vector<DirEntry> ListDirectory(const std::string &dir);
+
+// The folder part of a path, without a trailing separator ("" for "/x").
+std::string DirectoryOf(const std::string &path);
+
+} // namespace platform

@@ -1,0 +1,137 @@
+#include "program.h"
+
+#include <climits>
+#include <iostream>
+#include <unistd.h>
+#include <vector>
+
+#include "filesystem.h"
+
+namespace platform {
+
+namespace {
+
+struct ProgramServices {
+    std::string programPath;
+    MessageBoxHandler messageBox;
+    EndHandler end;
+    bool endRequested = false;
+};
+
+ProgramServices &services()
+{
+    static ProgramServices s;
+    return s;
+}
+
+std::string currentDirectory()
+{
+    std::string buffer(PATH_MAX, '\0');
+    if (!::getcwd(buffer.data(), buffer.size()))
+        return {};
+    buffer.resize(buffer.find('\0'));
+    return buffer;
+}
+
+// Removes "." segments, empty segments and "name/.." pairs without touching the
+// file system, so symbolic links stay as they were given.
+std::string normalize(const std::string &absolute)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= absolute.size()) {
+        std::size_t slash = absolute.find('/', start);
+        if (slash == std::string::npos)
+            slash = absolute.size();
+        const std::string part = absolute.substr(start, slash - start);
+        if (part == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = slash + 1;
+    }
+    std::string result;
+    for (const std::string &part : parts)
+        result += "/" + part;
+    return result.empty() ? "/" : result;
+}
+
+std::string runningExecutable()
+{
+    std::string buffer(PATH_MAX, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (length <= 0)
+        return {};
+    buffer.resize(static_cast<std::size_t>(length));
+    return buffer;
+}
+
+} // namespace
+
+void SetProgramPath(const std::string &startPath)
+{
+    std::string path = startPath;
+    if (path.find('/') == std::string::npos) {
+        // Started through the search path: only the system knows where it lives.
+        path = runningExecutable();
+    } else if (path[0] != '/') {
+        path = currentDirectory() + "/" + path;
+    }
+    services().programPath = path.empty() ? std::string() : normalize(path);
+}
+
+std::string ProgramDirectory()
+{
+    std::string path = services().programPath;
+    if (path.empty())
+        path = runningExecutable();
+    if (path.empty())
+        return currentDirectory();
+    return DirectoryOf(path);
+}
+
+std::string DefaultMessageTitle()
+{
+    return "Tavrin";
+}
+
+void MsgBox(const std::string &text, const std::string &title, MsgIcon icon)
+{
+    const MessageBoxRequest request{text, title, icon};
+    if (services().messageBox) {
+        services().messageBox(request);
+        return;
+    }
+    std::cerr << (title.empty() ? DefaultMessageTitle() : title) << ": " << text << std::endl;
+}
+
+void SetMessageBoxHandler(MessageBoxHandler handler)
+{
+    services().messageBox = std::move(handler);
+}
+
+void EndProgram()
+{
+    services().endRequested = true;
+    if (services().end)
+        services().end();
+}
+
+bool EndRequested()
+{
+    return services().endRequested;
+}
+
+void SetEndHandler(EndHandler handler)
+{
+    services().end = std::move(handler);
+}
+
+void ResetEndRequest()
+{
+    services().endRequested = false;
+}
+
+} // namespace platform
