@@ -5,6 +5,10 @@
 
 #include "sharedstate.h"
 
+namespace platform {
+class UniformSource;
+}
+
 namespace core {
 
 // Which of the two sets of question texts is meant.
@@ -60,6 +64,10 @@ class QuestionEngine {
 public:
     QuestionEngine(SharedState &state, QuestionDisplay &display);
 
+    // The generator that is reseeded before each question and drawn from; the
+    // program's own by default. Tests script the draws through it.
+    void SetRandomSource(platform::UniformSource &source);
+
     void SelectLevel(int levelIndex);      // 0..3
     void SelectTable(int listIndex);       // 0..19
     void StartRandomTimes();
@@ -68,7 +76,8 @@ public:
     CheckOutcome CheckAnswer();
     void ClearStats();
 
-    // Question state (owned by the main window through this engine).
+    // Question state (owned by the main window through this engine). Each mode
+    // keeps the expected answer of the question its own panel shows.
     std::int32_t Quotient = 0;
     double AnswerNumber = 0;     // times: the expected product
     std::string AnswerText;      // division: the expected answer text
@@ -81,8 +90,13 @@ public:
 
 private:
     PracticeSet CurrentSet() const;
+    int Draw(int bound);
+    void AskTimes();
+    void AskDivision();
+
     SharedState &state_;
     QuestionDisplay &display_;
+    platform::UniformSource *random_;
 };
 
 // MaxNumber of a difficulty level index 0..3; the captions of the levels.

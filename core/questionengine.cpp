@@ -1,0 +1,198 @@
+#include "questionengine.h"
+
+#include <limits>
+
+#include "missedfile.h"
+#include "platform/runtime/conversions.h"
+#include "platform/runtime/random.h"
+
+namespace core {
+
+namespace {
+
+struct Level {
+    std::int16_t bound;
+    const char *caption;
+};
+constexpr Level Levels[] = {
+    {5, "Easy :  1 To 5"},
+    {10, "Medium :  1 To 10"},
+    {20, "Hard :  1 To 20"},
+    {100, "Master :  1 To 100"},
+};
+constexpr int LevelCount = 4;
+constexpr int TableCount = 20;
+
+void increment(std::int32_t &count)
+{
+    if (count < std::numeric_limits<std::int32_t>::max())
+        ++count;
+}
+
+} // namespace
+
+std::int16_t LevelBound(int levelIndex)
+{
+    return levelIndex >= 0 && levelIndex < LevelCount ? Levels[levelIndex].bound : 0;
+}
+
+const char *LevelCaption(int levelIndex)
+{
+    return levelIndex >= 0 && levelIndex < LevelCount ? Levels[levelIndex].caption : "";
+}
+
+std::string PercentText(std::int32_t right, std::int32_t wrong)
+{
+    // Hundredths of a percent, rounded half up, in whole numbers: exact for any
+    // counts, and the sum cannot overflow.
+    const std::int64_t total = std::int64_t{right} + wrong;
+    if (total <= 0)
+        return ".00%";
+    const std::int64_t hundredths = (std::int64_t{right} * 20000 + total) / (2 * total);
+    const std::int64_t whole = hundredths / 100;
+    const std::int64_t cents = hundredths % 100;
+    std::string text = whole > 0 ? std::to_string(whole) : std::string();
+    text += '.';
+    text += static_cast<char>('0' + cents / 10);
+    text += static_cast<char>('0' + cents % 10);
+    text += '%';
+    return text;
+}
+
+QuestionEngine::QuestionEngine(SharedState &state, QuestionDisplay &display)
+    : state_(state), display_(display), random_(&platform::ProgramRandom())
+{
+}
+
+void QuestionEngine::SetRandomSource(platform::UniformSource &source)
+{
+    random_ = &source;
+}
+
+PracticeSet QuestionEngine::CurrentSet() const
+{
+    return state_.DivisionMode == True ? PracticeSet::Division : PracticeSet::Times;
+}
+
+int QuestionEngine::Draw(int bound)
+{
+    return platform::RandomDraw(random_->Next(), bound);
+}
+
+void QuestionEngine::SelectLevel(int levelIndex)
+{
+    if (levelIndex >= 0 && levelIndex < LevelCount)
+        state_.MaxNumber = Levels[levelIndex].bound;
+}
+
+void QuestionEngine::SelectTable(int listIndex)
+{
+    if (listIndex < 0 || listIndex >= TableCount)
+        return;
+    state_.RandomMode = False;
+    TableNumber = static_cast<std::int16_t>(listIndex + 1);
+}
+
+void QuestionEngine::StartRandomTimes()
+{
+    state_.RandomMode = True;
+    state_.DivisionMode = False;
+}
+
+void QuestionEngine::StartRandomDivision()
+{
+    state_.RandomMode = True;
+    state_.DivisionMode = True;
+}
+
+void QuestionEngine::NextQuestion()
+{
+    display_.SetText(PracticeSet::Times, DisplayField::Verdict, {});
+    if (state_.DivisionMode == True)
+        AskDivision();
+    else
+        AskTimes();
+}
+
+void QuestionEngine::AskTimes()
+{
+    constexpr PracticeSet set = PracticeSet::Times;
+    display_.SetText(set, DisplayField::AnswerBox, {});
+    random_->Randomize();
+    const int first = state_.RandomMode == True ? Draw(state_.MaxNumber) : TableNumber;
+    display_.SetText(set, DisplayField::FirstOperand, platform::StrText(std::int64_t{first}));
+    const int second = Draw(state_.MaxNumber);
+    display_.SetText(set, DisplayField::SecondOperand, platform::StrText(std::int64_t{second}));
+    display_.SetText(set, DisplayField::CorrectAnswer, {});
+    AnswerNumber = platform::Val(display_.Text(set, DisplayField::FirstOperand))
+        * platform::Val(display_.Text(set, DisplayField::SecondOperand));
+    display_.FocusAnswerBox(set);
+}
+
+void QuestionEngine::AskDivision()
+{
+    constexpr PracticeSet set = PracticeSet::Division;
+    display_.SetText(set, DisplayField::AnswerBox, {});
+    random_->Randomize();
+    Divisor = state_.RandomMode == True ? Draw(TableNumber) : TableNumber;
+    Dividend = Draw(state_.MaxNumber);
+    if (Divisor > Dividend) {
+        Divisor = Dividend;
+        Dividend = TableNumber;
+    }
+    // Only a table question before any table was picked could give 0; it divides
+    // by 1 like a random one then, instead of by zero.
+    if (Divisor < 1)
+        Divisor = 1;
+    display_.SetText(set, DisplayField::FirstOperand, platform::StrText(std::int64_t{Divisor}));
+    display_.SetText(set, DisplayField::SecondOperand, platform::StrText(std::int64_t{Dividend}));
+    display_.SetText(set, DisplayField::CorrectAnswer, {});
+
+    const std::int32_t remainder = Dividend % Divisor;
+    Quotient = Dividend / Divisor;
+    AnswerText = platform::PlainText(std::int64_t{Quotient});
+    if (remainder != 0)
+        AnswerText += "r" + platform::PlainText(std::int64_t{remainder});
+    display_.FocusAnswerBox(set);
+}
+
+CheckOutcome QuestionEngine::CheckAnswer()
+{
+    const PracticeSet set = CurrentSet();
+    const std::string typed = display_.Text(set, DisplayField::AnswerBox);
+    if (platform::Trim(typed).empty())
+        return CheckOutcome::Blank;
+
+    const bool times = set == PracticeSet::Times;
+    const bool right = times ? platform::Val(typed) == AnswerNumber : typed == AnswerText;
+
+    display_.SetText(set, DisplayField::Verdict, right ? "Correct Answer" : "Incorrect Answer");
+    display_.SetVerdictColor(set, right ? RightColor : WrongColor);
+    display_.SetText(set, DisplayField::CorrectAnswer,
+                     times ? platform::StrText(AnswerNumber) : AnswerText);
+    if (right) {
+        increment(RightCount);
+        display_.SetStatText(StatField::RightCount, platform::StrText(std::int64_t{RightCount}));
+    } else {
+        increment(WrongCount);
+        display_.SetStatText(StatField::WrongCount, platform::StrText(std::int64_t{WrongCount}));
+        AppendMissedLine(FormatMissedLine(display_.Text(set, DisplayField::FirstOperand),
+                                          times ? " x " : " / ",
+                                          display_.Text(set, DisplayField::SecondOperand),
+                                          times ? platform::PlainText(AnswerNumber) : AnswerText,
+                                          typed));
+    }
+    display_.SetStatText(StatField::Percent, PercentText(RightCount, WrongCount));
+    return right ? CheckOutcome::Right : CheckOutcome::Wrong;
+}
+
+void QuestionEngine::ClearStats()
+{
+    display_.SetStatText(StatField::RightCount, {});
+    display_.SetStatText(StatField::WrongCount, {});
+    display_.SetStatText(StatField::Percent, {});
+    RightCount = 0;
+    WrongCount = 0;
+}
+
+} // namespace core

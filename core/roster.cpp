@@ -1,0 +1,87 @@
+#include "roster.h"
+
+#include "missedfile.h"
+#include "sharedstate.h"
+#include "platform/runtime/conversions.h"
+#include "platform/runtime/fileerror.h"
+#include "platform/runtime/filesystem.h"
+#include "platform/runtime/program.h"
+
+namespace core {
+
+namespace {
+
+constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::int16_t ControlCodeBound = 26;
+
+bool hasMisExtension(const std::string &name)
+{
+    return name.size() >= 4 && platform::UCase(name.substr(name.size() - 4)) == ".MIS";
+}
+
+} // namespace
+
+std::vector<std::string> ListUserNames()
+{
+    std::vector<std::string> entries;
+    std::vector<platform::DirEntry> listing;
+    try {
+        listing = platform::ListDirectory(State().AppPath);
+    } catch (const platform::FileError &) {
+        return entries; // a folder that cannot be listed holds no roster
+    }
+    for (const platform::DirEntry &file : listing) {
+        if (file.kind != platform::PathKind::Regular || !hasMisExtension(file.name))
+            continue;
+        // Dot files are hidden here; a file that is the extension alone is the
+        // roster's one nameless entry and stays listed.
+        if (file.name[0] == '.' && file.name.size() != 4)
+            continue;
+        entries.push_back(file.name.substr(0, file.name.size() - 4));
+    }
+    return entries;
+}
+
+void SelectUser(const std::string &entry)
+{
+    State().SelectedUserFile = platform::UCase(entry) + ".MIS";
+}
+
+void DeleteUserFile()
+{
+    const std::string &file = State().SelectedUserFile;
+    // Only a bare file name of AppPath can be deleted, never anything elsewhere.
+    if (file.empty() || file.find('/') != std::string::npos || file == "." || file == "..")
+        return;
+    const std::string path = DataFilePath(file);
+    if (platform::KindOf(path) != platform::PathKind::Regular)
+        return;
+    try {
+        platform::RemoveFile(path);
+    } catch (const platform::FileError &error) {
+        if (error.Number() == platform::ErrFileNotFound)
+            return;
+        platform::MsgBox("The file could not be deleted:\n" + path + "\n" + error.Reason(), {},
+                         platform::MsgIcon::Exclamation);
+    }
+}
+
+std::int16_t CapitalKey(std::int16_t code)
+{
+    if (code >= 'a' && code <= 'z')
+        return static_cast<std::int16_t>(code - 'a' + 'A');
+    return code;
+}
+
+std::int16_t FilterNameKey(std::int16_t &code)
+{
+    if (code > ControlCodeBound) {
+        const std::string text(Alphabet);
+        const bool letter = code <= 255 && text.find(static_cast<char>(code)) != std::string::npos;
+        if (!letter)
+            code = 0;
+    }
+    return code;
+}
+
+} // namespace core
