@@ -1,0 +1,168 @@
+#include "frmlogin.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QValidator>
+
+#include "ansitext.h"
+#include "core/roster.h"
+#include "core/sharedstate.h"
+#include "core/startup.h"
+#include "formshape.h"
+#include "formtextbox.h"
+#include "platform/forms/formsupport.h"
+#include "platform/runtime/program.h"
+
+using platform::layoutColor;
+using platform::layoutFont;
+using platform::twipsRect;
+
+namespace ui {
+
+namespace {
+
+// Text that reaches the name box without a key press (pasted or dropped) obeys
+// the same rule as typed keys: capitals, and only the letters A to Z.
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &pos) const override
+    {
+        QString kept;
+        int keptBeforeCursor = 0;
+        for (int i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i).toUpper();
+            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
+                kept.append(c);
+                if (i < pos)
+                    ++keptBeforeCursor;
+            }
+        }
+        input = kept;
+        pos = keptBeforeCursor;
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+frmLogin::frmLogin(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmLogin"));
+    setWindowTitle(QStringLiteral("Please Enter First Name"));
+    setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setGeometry(twipsRect(3585, 3045, 3945, 2265));
+    setFixedSize(size());
+
+    const QColor red = layoutColor(0x00000080);
+    const QColor yellow = layoutColor(0x0000FFFF);
+    const QColor olive = layoutColor(0x0000C0C0);
+    const QFont nameFont = layoutFont(QStringLiteral("MS Sans Serif"), 12, true);
+
+    Shape1 = new FormShape(red, yellow, this);
+    Shape1->setGeometry(twipsRect(60, 120, 1935, 765));
+
+    lblLabels0 = new QLabel(QStringLiteral("First Name:"), this);
+    lblLabels0->setObjectName(QStringLiteral("lblLabels"));
+    lblLabels0->setGeometry(twipsRect(210, 330, 1620, 435));
+    lblLabels0->setFont(nameFont);
+    lblLabels0->setAlignment(Qt::AlignCenter);
+    QPalette labelPalette = lblLabels0->palette();
+    labelPalette.setColor(QPalette::WindowText, olive);
+    lblLabels0->setPalette(labelPalette);
+
+    Shape2 = new FormShape(red, yellow, this);
+    Shape2->setGeometry(twipsRect(1980, 120, 1935, 765));
+
+    txtUserName = new FormTextBox(this);
+    txtUserName->setObjectName(QStringLiteral("txtUserName"));
+    txtUserName->setGeometry(twipsRect(2100, 360, 1695, 345));
+    txtUserName->setFrame(false);
+    txtUserName->setAlignment(Qt::AlignCenter);
+    txtUserName->setMaxLength(8);
+    txtUserName->setFont(nameFont);
+    txtUserName->setToolTip(QStringLiteral(" Only 8 letters allowed "));
+    txtUserName->setValidator(new NameValidator(txtUserName));
+    QPalette namePalette = txtUserName->palette();
+    namePalette.setColor(QPalette::Base, red);
+    namePalette.setColor(QPalette::Text, olive);
+    txtUserName->setPalette(namePalette);
+
+    Label1 = new QLabel(QStringLiteral("Enter First Name. If There Are More Than 1 With The Same First Name Then "
+                                       "Use Last Initial Also.. Example: DanaK... Only 8 Letters Allowed"),
+                        this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(twipsRect(60, 960, 3795, 645));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    QPalette notePalette = Label1->palette();
+    notePalette.setColor(QPalette::WindowText, layoutColor(0x80000008));
+    Label1->setPalette(notePalette);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(twipsRect(540, 1650, 1140, 510));
+    cmdOK->setDefault(true);
+
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(twipsRect(2250, 1650, 1140, 510));
+
+    setTabOrder(txtUserName, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
+
+    connect(txtUserName, &FormTextBox::keyPress, this, &frmLogin::txtUserName_KeyPress);
+    connect(cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
+
+    Form_Load();
+}
+
+void frmLogin::Form_Load()
+{
+    txtUserName->clear();
+    txtUserName->setFocus();
+}
+
+void frmLogin::txtUserName_KeyPress(std::int16_t &KeyAscii)
+{
+    KeyAscii = core::CapitalKey(KeyAscii);
+    KeyAscii = core::FilterNameKey(KeyAscii);
+}
+
+void frmLogin::cmdOK_Click()
+{
+    if (txtUserName->text().isEmpty()) {
+        if (core::State().LoginShown == core::False) {
+            platform::MsgBox("Must Enter First Name, try again!", "Login");
+            txtUserName->setFocus();
+            txtUserName->selectAll();
+        }
+        return;
+    }
+    if (core::SignIn(toAnsi(txtUserName->text())) != core::SignInResult::Accepted) {
+        // Only letters reach the box, so this is not expected; keep the dialog open.
+        txtUserName->setFocus();
+        txtUserName->selectAll();
+        return;
+    }
+    done(QDialog::Accepted);
+}
+
+void frmLogin::cmdCancel_Click()
+{
+    const bool firstLogin = core::State().LoginShown == core::False;
+    done(QDialog::Rejected);
+    if (firstLogin)
+        platform::EndProgram();
+}
+
+void frmLogin::reject()
+{
+    cmdCancel_Click();
+}
+
+} // namespace ui
