@@ -1,0 +1,282 @@
+#include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "platform/runtime/fileerror.h"
+#include "platform/runtime/filefaults.h"
+#include "platform/runtime/textfile.h"
+
+using platform::FileError;
+using platform::TextFile;
+
+class TestTextFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void readsLineEnds_data();
+    void readsLineEnds();
+    void readsLinesAcrossBufferBoundaries();
+    void writesCrLfAndKeepsBytes();
+    void outputEmptiesAppendKeeps();
+    void openErrors_data();
+    void openErrors();
+    void refusesSecondOpenWhenEitherWrites();
+    void faultHookFailsTheNamedStep_data();
+    void faultHookFailsTheNamedStep();
+    void failedAppendLeavesNoHalfLine();
+    void destructionDiscardsUnwrittenLines();
+
+private:
+    QString path(const QString &name) const { return dir_->filePath(name); }
+    std::string spath(const QString &name) const { return path(name).toStdString(); }
+    void writeRaw(const QString &name, const QByteArray &bytes);
+    QByteArray readRaw(const QString &name);
+    int errorNumberOf(const std::function<void()> &action);
+
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestTextFile::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    platform::SetFileFaultHook({});
+}
+
+void TestTextFile::cleanup()
+{
+    platform::SetFileFaultHook({});
+    dir_.reset();
+}
+
+void TestTextFile::writeRaw(const QString &name, const QByteArray &bytes)
+{
+    QFile file(path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray TestTextFile::readRaw(const QString &name)
+{
+    QFile file(path(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+int TestTextFile::errorNumberOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const FileError &error) {
+        return error.Number();
+    }
+    return 0;
+}
+
+void TestTextFile::readsLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::newRow("empty file") << QByteArray() << QList<QByteArray>{};
+    QTest::newRow("one line without end") << QByteArray("a") << QList<QByteArray>{"a"};
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QList<QByteArray>{"a", "b"};
+    QTest::newRow("lone LF, last without end") << QByteArray("a\nb") << QList<QByteArray>{"a", "b"};
+    QTest::newRow("empty lines") << QByteArray("\r\n\r\nb") << QList<QByteArray>{"", "", "b"};
+    QTest::newRow("lone CR stays in the line") << QByteArray("a\rb\r\n") << QList<QByteArray>{"a\rb"};
+    QTest::newRow("8-bit bytes and tab") << QByteArray("\xe9t\xe9\t\xff\r\n")
+                                         << QList<QByteArray>{"\xe9t\xe9\t\xff"};
+    QTest::newRow("NUL byte") << QByteArray("a\0b\r\n", 5) << QList<QByteArray>{QByteArray("a\0b", 3)};
+}
+
+void TestTextFile::readsLineEnds()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QList<QByteArray>, lines);
+    writeRaw("f.txt", content);
+
+    TextFile file(spath("f.txt"), TextFile::Mode::Input);
+    QList<QByteArray> got;
+    std::string line;
+    while (file.ReadLine(line))
+        got.append(QByteArray(line.data(), qsizetype(line.size())));
+    QVERIFY(file.AtEnd());
+    file.Close();
+    QCOMPARE(got, lines);
+}
+
+void TestTextFile::readsLinesAcrossBufferBoundaries()
+{
+    // A CR at the end of one read and its LF at the start of the next, and a
+    // line longer than any buffer.
+    for (const int firstLength : {65535, 65536, 200000}) {
+        const QByteArray first(firstLength, 'x');
+        writeRaw("big.txt", first + "\r\nsecond\r\nlast");
+        TextFile file(spath("big.txt"), TextFile::Mode::Input);
+        std::string line;
+        QVERIFY(file.ReadLine(line));
+        QCOMPARE(line.size(), std::size_t(firstLength));
+        QVERIFY(line == first.toStdString());
+        QVERIFY(file.ReadLine(line));
+        QCOMPARE(line, std::string("second"));
+        QVERIFY(file.ReadLine(line));
+        QCOMPARE(line, std::string("last"));
+        QVERIFY(!file.ReadLine(line));
+    }
+}
+
+void TestTextFile::writesCrLfAndKeepsBytes()
+{
+    TextFile file(spath("out.txt"), TextFile::Mode::Output);
+    file.WriteLine("7 x 8 = 56\t ***>");
+    file.WriteLine(std::string("\x80\xe9\0z", 4));
+    file.WriteLine("");
+    file.Close();
+    QCOMPARE(readRaw("out.txt"), QByteArray("7 x 8 = 56\t ***>\r\n\x80\xe9\0z\r\n\r\n", 26));
+}
+
+void TestTextFile::outputEmptiesAppendKeeps()
+{
+    writeRaw("f.txt", "old\r\n");
+    {
+        TextFile file(spath("f.txt"), TextFile::Mode::Append);
+        file.WriteLine("new");
+        file.Close();
+    }
+    QCOMPARE(readRaw("f.txt"), QByteArray("old\r\nnew\r\n"));
+    {
+        TextFile file(spath("f.txt"), TextFile::Mode::Output);
+        file.Close();
+    }
+    QCOMPARE(readRaw("f.txt"), QByteArray());
+    {
+        TextFile file(spath("created.txt"), TextFile::Mode::Append);
+        file.Close();
+    }
+    QVERIFY(QFileInfo::exists(path("created.txt")));
+}
+
+void TestTextFile::openErrors_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("number");
+    QTest::newRow("missing file for input") << "missing.txt" << int(TextFile::Mode::Input) << 53;
+    QTest::newRow("directory for input") << "sub" << int(TextFile::Mode::Input) << 75;
+    QTest::newRow("directory for append") << "sub" << int(TextFile::Mode::Append) << 75;
+    QTest::newRow("directory for output") << "sub" << int(TextFile::Mode::Output) << 75;
+    QTest::newRow("through a file") << "plain.txt/x" << int(TextFile::Mode::Append) << 76;
+}
+
+void TestTextFile::openErrors()
+{
+    QFETCH(QString, name);
+    QFETCH(int, mode);
+    QFETCH(int, number);
+    QVERIFY(QDir(dir_->path()).mkdir("sub"));
+    writeRaw("plain.txt", "x");
+    const std::string where = spath(name);
+    QCOMPARE(errorNumberOf([&] { TextFile file(where, TextFile::Mode(mode)); }), number);
+    QVERIFY(QFileInfo(path("sub")).isDir());
+}
+
+void TestTextFile::refusesSecondOpenWhenEitherWrites()
+{
+    writeRaw("f.txt", "keep\r\n");
+    TextFile reader(spath("f.txt"), TextFile::Mode::Input);
+    TextFile secondReader(spath("f.txt"), TextFile::Mode::Input);
+    QVERIFY(secondReader.IsOpen());
+    QCOMPARE(errorNumberOf([&] { TextFile writer(spath("f.txt"), TextFile::Mode::Output); }), 55);
+    // Refused before opening: the content was not emptied.
+    QCOMPARE(readRaw("f.txt"), QByteArray("keep\r\n"));
+    reader.Close();
+    secondReader.Close();
+
+    TextFile appender(spath("f.txt"), TextFile::Mode::Append);
+    QCOMPARE(errorNumberOf([&] { TextFile input(spath("f.txt"), TextFile::Mode::Input); }), 55);
+    appender.Close();
+    TextFile input(spath("f.txt"), TextFile::Mode::Input);
+    QVERIFY(input.IsOpen());
+}
+
+void TestTextFile::faultHookFailsTheNamedStep_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("err");
+    QTest::addColumn<int>("number");
+    QTest::newRow("open output, permission") << int(platform::FileOp::OpenOutput) << EACCES << 70;
+    QTest::newRow("write, disk full") << int(platform::FileOp::Write) << ENOSPC << 61;
+    QTest::newRow("sync, device") << int(platform::FileOp::Sync) << EIO << 57;
+    QTest::newRow("close, device") << int(platform::FileOp::Close) << EIO << 57;
+}
+
+void TestTextFile::faultHookFailsTheNamedStep()
+{
+    QFETCH(int, op);
+    QFETCH(int, err);
+    QFETCH(int, number);
+    const std::string where = spath("f.txt");
+    std::vector<platform::FileOp> seen;
+    platform::SetFileFaultHook([&](platform::FileOp step, const std::string &p) {
+        seen.push_back(step);
+        return step == platform::FileOp(op) && p == where ? err : 0;
+    });
+    try {
+        TextFile file(where, TextFile::Mode::Output);
+        file.WriteLine("line");
+        file.Sync();
+        file.Close();
+        QFAIL("the step did not fail");
+    } catch (const FileError &error) {
+        QCOMPARE(error.Number(), number);
+        QCOMPARE(error.Path(), where);
+        QCOMPARE(QString::fromStdString(error.Reason()), QString::fromLocal8Bit(std::strerror(err)));
+    }
+    QCOMPARE(int(seen.back()), op);
+    // The file is closed again: it can be opened for writing at once.
+    platform::SetFileFaultHook({});
+    TextFile again(where, TextFile::Mode::Output);
+    QVERIFY(again.IsOpen());
+}
+
+void TestTextFile::failedAppendLeavesNoHalfLine()
+{
+    // A file size limit makes the kernel accept only part of the line.
+    writeRaw("f.txt", "first\r\n");
+    struct rlimit old {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tight = old;
+    tight.rlim_cur = 7 + 4;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+
+    int number = 0;
+    try {
+        TextFile file(spath("f.txt"), TextFile::Mode::Append);
+        file.WriteLine("a line that does not fit");
+    } catch (const FileError &error) {
+        number = error.Number();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(number, 61);
+    QCOMPARE(readRaw("f.txt"), QByteArray("first\r\n"));
+}
+
+void TestTextFile::destructionDiscardsUnwrittenLines()
+{
+    {
+        TextFile file(spath("f.txt"), TextFile::Mode::Output);
+        file.WriteLine("never finished");
+    }
+    QCOMPARE(readRaw("f.txt"), QByteArray());
+}
+
+QTEST_APPLESS_MAIN(TestTextFile)
+#include "tst_textfile.moc"
