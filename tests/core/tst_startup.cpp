@@ -1,0 +1,185 @@
+#include "corefixture.h"
+
+#include "core/startup.h"
+
+using platform::FileOp;
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startupWithANewPupil();
+    void cancelAtFirstLoginTouchesNothing();
+    void loginClosedWithoutSignInEndsTheProgram();
+    void veryLargeFileIsHalvedTwiceAtStartup();
+    void laterSignInHalvesOnce();
+    void signInNames_data();
+    void signInNames();
+
+private:
+    CoreFixture fx;
+    QStringList calls;
+    int ended = 0;
+};
+
+void TestStartup::init()
+{
+    fx.setUp();
+    // The program file lives in the scratch folder, so that folder is AppPath.
+    platform::SetProgramPath(fx.spath("tavrin"));
+    core::State().AppPath.clear();
+    core::Hooks() = core::WindowHooks();
+    calls.clear();
+    ended = 0;
+    platform::SetEndHandler([this] { ++ended; calls << "End"; });
+}
+
+void TestStartup::cleanup()
+{
+    core::Hooks() = core::WindowHooks();
+    fx.tearDown();
+}
+
+void TestStartup::startupWithANewPupil()
+{
+    int creations = 0;
+    platform::SetFileFaultHook([&](FileOp op, const std::string &) {
+        creations += op == FileOp::OpenAppend || op == FileOp::OpenOutput;
+        return 0;
+    });
+    core::Hooks().AskForName = [this] {
+        calls << "AskForName";
+        QCOMPARE(core::SignIn("anna"), core::SignInResult::Accepted);
+    };
+    core::Hooks().PupilChanged = [this] {
+        calls << "PupilChanged";
+        // The window resets for the new pupil before the pupil's file is made.
+        QCOMPARE(core::State().UserName, std::string("ANNA"));
+        QVERIFY(!QFileInfo::exists(fx.path("ANNA.MIS")));
+    };
+    core::Hooks().ShowMainWindow = [this] {
+        calls << "ShowMainWindow";
+        QCOMPARE(core::State().LoginShown, core::True);
+        QCOMPARE(QFileInfo(fx.path("ANNA.MIS")).size(), 0);
+    };
+
+    core::Main();
+
+    QCOMPARE(calls, (QStringList{"AskForName", "PupilChanged", "ShowMainWindow"}));
+    QCOMPARE(QString::fromStdString(core::State().AppPath), fx.dirPath());
+    QCOMPARE(QString::fromStdString(core::State().UserFilePath), fx.path("ANNA.MIS"));
+    QCOMPARE(core::State().ViewOtherUser, core::False);
+    QCOMPARE(fx.files(), QStringList{"ANNA.MIS"});
+    QCOMPARE(creations, 1);
+    QVERIFY(!platform::EndRequested());
+}
+
+void TestStartup::cancelAtFirstLoginTouchesNothing()
+{
+    core::Hooks().AskForName = [this] {
+        calls << "AskForName";
+        QCOMPARE(core::State().LoginShown, core::False);
+        platform::EndProgram();
+    };
+    core::Hooks().PupilChanged = [this] { calls << "PupilChanged"; };
+    core::Hooks().ShowMainWindow = [this] { calls << "ShowMainWindow"; };
+
+    core::Main();
+
+    QCOMPARE(calls, (QStringList{"AskForName", "End"}));
+    QVERIFY(fx.files().isEmpty());
+    QCOMPARE(core::State().LoginShown, core::False);
+}
+
+void TestStartup::loginClosedWithoutSignInEndsTheProgram()
+{
+    core::Hooks().AskForName = [this] { calls << "AskForName"; };
+    core::Hooks().ShowMainWindow = [this] { calls << "ShowMainWindow"; };
+
+    core::Main();
+
+    QCOMPARE(calls, (QStringList{"AskForName", "End"}));
+    QVERIFY(platform::EndRequested());
+    QVERIFY(fx.files().isEmpty());
+    QVERIFY(core::State().UserFilePath.empty());
+}
+
+void TestStartup::veryLargeFileIsHalvedTwiceAtStartup()
+{
+    // 1700 lines of 40 bytes: the newer half still holds 34000 bytes.
+    fx.writeRaw("ANNA.MIS", CoreFixture::numberedLines(1700));
+    QList<qint64> sizesSeen;
+    core::Hooks().AskForName = [&] {
+        core::SignIn("Anna");
+        sizesSeen << QFileInfo(fx.path("ANNA.MIS")).size();
+    };
+
+    core::Main();
+
+    QCOMPARE(sizesSeen, QList<qint64>{34000});
+    QCOMPARE(fx.readRaw("ANNA.MIS"), CoreFixture::numberedLines(425, 40, 1276));
+    QCOMPARE(fx.files(), QStringList{"ANNA.MIS"});
+    QVERIFY(fx.messages.empty());
+}
+
+void TestStartup::laterSignInHalvesOnce()
+{
+    fx.writeRaw("BOB.MIS", CoreFixture::numberedLines(1700));
+    core::State().AppPath = fx.dirPath().toStdString();
+    core::State().LoginShown = core::True;
+    core::State().UserName = "ANNA";
+
+    QCOMPARE(core::SignIn("bob"), core::SignInResult::Accepted);
+
+    QCOMPARE(fx.readRaw("BOB.MIS"), CoreFixture::numberedLines(850, 40, 851));
+}
+
+void TestStartup::signInNames_data()
+{
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("small letters") << QByteArray("anna") << true << "ANNA.MIS";
+    QTest::newRow("one letter") << QByteArray("z") << true << "Z.MIS";
+    QTest::newRow("eight letters") << QByteArray("AbCdEfGh") << true << "ABCDEFGH.MIS";
+    QTest::newRow("empty") << QByteArray("") << false << "";
+    QTest::newRow("nine letters") << QByteArray("ABCDEFGHI") << false << "";
+    QTest::newRow("pasted digit") << QByteArray("ANNA1") << false << "";
+    QTest::newRow("pasted blank") << QByteArray("AN NA") << false << "";
+    QTest::newRow("pasted path") << QByteArray("../X") << false << "";
+    QTest::newRow("pasted 8-bit letter") << QByteArray("J\xc9R\xd4ME") << false << "";
+}
+
+void TestStartup::signInNames()
+{
+    QFETCH(QByteArray, typed);
+    QFETCH(bool, accepted);
+    QFETCH(QString, file);
+    core::State().AppPath = fx.dirPath().toStdString();
+    core::State().UserName = "BOB";
+    core::State().UserFilePath = fx.spath("BOB.MIS");
+    int resets = 0;
+    core::Hooks().PupilChanged = [&] { ++resets; };
+
+    const core::SignInResult result = core::SignIn(typed.toStdString());
+
+    QCOMPARE(core::IsValidPupilName(typed.toStdString()), accepted);
+    if (!accepted) {
+        QCOMPARE(result, core::SignInResult::InvalidName);
+        QCOMPARE(core::State().UserName, std::string("BOB"));
+        QCOMPARE(QString::fromStdString(core::State().UserFilePath), fx.path("BOB.MIS"));
+        QCOMPARE(resets, 0);
+        QVERIFY(fx.files().isEmpty());
+        return;
+    }
+    QCOMPARE(result, core::SignInResult::Accepted);
+    QCOMPARE(resets, 1);
+    QCOMPARE(QString::fromStdString(core::State().UserName) + ".MIS", file);
+    QCOMPARE(fx.files(), QStringList{file});
+}
+
+QTEST_APPLESS_MAIN(TestStartup)
+#include "tst_startup.moc"
