@@ -156,8 +156,9 @@ protected:
 };
 
 // The host's property bag; names match without regard to case. A read of a
-// missing entry yields the default; a write of a value equal to the default
-// stores nothing.
+// missing entry yields the default, a read of a present one the value as stored
+// (in its own type: the reader converts it); a write of a value equal to the
+// default stores nothing. Object pointers read stay owned by the bag.
 class IPropertyBag {
 public:
     virtual HResult readProperty(const QString &name, Value &value, const Value &defaultValue) = 0;
@@ -185,6 +186,9 @@ class IControl : public IObject {
 public:
     // The control's own surface; the host places it, the control owns it.
     virtual QWidget *widget() = 0;
+    // Replaces the host's site; null detaches the control from its host, which the
+    // host does before it lets go of its last reference.
+    virtual void setSite(IControlSite *site) = 0;
     // Sets the control's size in twips and runs its resize rule.
     virtual void setExtent(int widthTwips, int heightTwips) = 0;
     virtual void setEventSink(IEventSink *sink) = 0;

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace platform {
 
+class PropertyBag;
+
 // The windows' typed view of one hosted bevel button. Every call goes to the
 // control by member id; events come back as signals, raised synchronously with
 // their arguments by reference (a slot may change them; the control sees it).
@@ -38,6 +40,13 @@ public:
     // Sizes the control in twips; runs its resize rule.
     void resizeTwips(int width, int height);
 
+    // The window and the control's name ("TimesButtons(3)") it was created for.
+    QString formName() const;
+    QString controlName() const;
+    // Saves the control's settings as its window's layout keeps them: its extent
+    // (_extentx, _extenty in hundredths of a millimetre) and its own entries.
+    ctl::HResult writeSettings(PropertyBag *bag) const;
+
 signals:
     void click();
     void dblClick();
@@ -47,6 +56,8 @@ signals:
     void mouseDown(std::int16_t &button, std::int16_t &shift, float &x, float &y);
     void mouseMove(std::int16_t &button, std::int16_t &shift, float &x, float &y);
     void mouseUp(std::int16_t &button, std::int16_t &shift, float &x, float &y);
+    // A property setter of the control ran (the property's name).
+    void propertyChanged(const QString &name);
 
 private:
     friend class ControlRuntime;

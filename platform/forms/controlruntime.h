@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+
+#include "../controlapi.h"
 
 class QWidget;
 
 namespace platform {
 
 class BevelButton;
+class LayoutData;
 
 // The forms runtime's control hosting: finds and loads the control library at
 // run time (never linked) and creates controls by class id.
@@ -28,6 +33,32 @@ public:
     // has succeeded.
     BevelButton *createBevelButton(QWidget *parent, const QString &form, const QString &control,
                                    int index = -1);
+
+    // The file name of the library that serves the bevel button.
+    static QString libraryFileName();
+    // The library loaded by load(), or empty.
+    QString libraryPath() const;
+
+    // Creates a control by its class id ("{...}") or programmatic identifier, from
+    // the library registered for it, else (for a class id) the bevel button's
+    // library beside the program. One reference to the control goes to the caller.
+    ctl::IControl *createControl(const QString &classIdOrProgId, ctl::IControlSite *site,
+                                 QString *error = nullptr);
+    // The class id registered for a programmatic identifier.
+    static bool classIdOf(const QString &classIdOrProgId, ctl::Guid *clsid);
+
+    // A window's layout data: what setLayout() gave for it, else the built-in
+    // resource ":/layouts/<form>.layout".
+    LayoutData layout(const QString &form) const;
+    void setLayout(const QString &form, const QByteArray &text);
+    void clearLayout(const QString &form);
+    // The layout data of a window's buttons as they are now, in the given order,
+    // with the header of the window's stored layout.
+    QByteArray saveLayout(const QString &form, const QList<BevelButton *> &buttons) const;
+
+    // The host windows' ambient font ("MS Sans Serif" 8.25), one reference to a new
+    // object handed to the caller.
+    ctl::IFontObject *createAmbientFont() const;
 
 private:
     ControlRuntime();

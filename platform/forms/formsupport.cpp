@@ -75,3 +75,17 @@ QFont layoutFont(const QString &faceName, double points, bool bold, bool italic)
 }
 
 } // namespace platform
+
+namespace platform {
+
+int hmmToTwips(int hundredthsOfMm)
+{
+    return static_cast<int>(std::lround(hundredthsOfMm * 1440.0 / 2540.0));
+}
+
+int twipsToHmm(double twips)
+{
+    return static_cast<int>(std::lround(twips * 2540.0 / 1440.0));
+}
+
+} // namespace platform

@@ -29,3 +29,12 @@ QString substituteFamily(const QString &faceName);
 QFont layoutFont(const QString &faceName, double points, bool bold = false, bool italic = false);
 
 } // namespace platform
+
+namespace platform {
+
+// Hundredths of a millimetre, the unit of stored control extents, to twips and
+// back, each rounded to the nearest whole number.
+int hmmToTwips(int hundredthsOfMm);
+int twipsToHmm(double twips);
+
+} // namespace platform

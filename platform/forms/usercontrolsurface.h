@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "../controlapi.h"
+#include "formswidget.h"
+
+namespace platform {
+
+// A user control's own surface: takes the focus, raises the forms runtime's
+// events, reports the focus and its size changes, and holds the control's mouse
+// pointer settings (MousePointer 0 default ... 15, 99 custom with MouseIcon).
+class UserControlSurface : public FormsWidget {
+    Q_OBJECT
+    Q_PROPERTY(int mousePointer READ mousePointer)
+
+public:
+    explicit UserControlSurface(QWidget *parent = nullptr);
+    ~UserControlSurface() override;
+
+    std::int16_t mousePointer() const { return m_mousePointer; }
+    void setMousePointer(std::int16_t pointer);
+    // Borrowed; null for none.
+    ctl::IPictureObject *mouseIcon() const { return m_mouseIcon; }
+    void setMouseIcon(ctl::IPictureObject *icon);
+
+signals:
+    void gotFocus();
+    // The pixel size changed by a means other than resizeTwips().
+    void resized();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void applyCursor();
+
+    std::int16_t m_mousePointer = 0;
+    ctl::IPictureObject *m_mouseIcon = nullptr;
+};
+
+} // namespace platform
