@@ -1,5 +1,6 @@
 #include "formtextbox.h"
 
+#include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
 
@@ -39,7 +40,8 @@ int FormTextBox::characterCode(const QKeyEvent *event)
 void FormTextBox::keyPressEvent(QKeyEvent *event)
 {
     const int code = characterCode(event);
-    if (code < 0) {
+    // In a dialog Esc belongs to the dialog's Cancel, before any box sees it.
+    if (code < 0 || (code == 27 && qobject_cast<QDialog *>(window()))) {
         QLineEdit::keyPressEvent(event);
         return;
     }

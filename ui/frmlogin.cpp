@@ -22,10 +22,16 @@ namespace ui {
 namespace {
 
 // Text that reaches the name box without a key press (pasted or dropped) obeys
-// the same rule as typed keys: capitals, and only the letters A to Z.
+// the same rule as typed keys: capitals, only the letters A to Z. The limit of 8
+// applies after that filter, so pasted blanks or digits take no room; a full box
+// refuses anything more.
 class NameValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    NameValidator(QObject *parent, int limit)
+        : QValidator(parent)
+        , limit_(limit)
+    {
+    }
 
     State validate(QString &input, int &pos) const override
     {
@@ -39,10 +45,22 @@ public:
                     ++keptBeforeCursor;
             }
         }
+        if (kept.size() > limit_) {
+            if (accepted_.size() >= limit_)
+                return Invalid;
+            kept.truncate(limit_);
+        }
         input = kept;
-        pos = keptBeforeCursor;
+        pos = qMin(keptBeforeCursor, int(kept.size()));
+        accepted_ = kept;
         return Acceptable;
     }
+
+private:
+    int limit_;
+    // The box's text as last accepted: while a change is validated the box
+    // already holds the changed text.
+    mutable QString accepted_;
 };
 
 } // namespace
@@ -82,10 +100,10 @@ frmLogin::frmLogin(QWidget *parent)
     txtUserName->setGeometry(twipsRect(2100, 360, 1695, 345));
     txtUserName->setFrame(false);
     txtUserName->setAlignment(Qt::AlignCenter);
-    txtUserName->setMaxLength(8);
+    // The limit of 8 is kept by the validator, after filtering.
     txtUserName->setFont(nameFont);
     txtUserName->setToolTip(QStringLiteral(" Only 8 letters allowed "));
-    txtUserName->setValidator(new NameValidator(txtUserName));
+    txtUserName->setValidator(new NameValidator(txtUserName, 8));
     QPalette namePalette = txtUserName->palette();
     namePalette.setColor(QPalette::Base, red);
     namePalette.setColor(QPalette::Text, olive);

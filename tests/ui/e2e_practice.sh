@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# End to end through the real program: a copy of tavrin and librimbo.so in a
+# scratch folder, run on a virtual X server and driven by synthesized keys. A new
+# pupil signs in, picks table 7, answers one question right and one wrong, and
+# leaves by File, Exit Program. The pupil's file must then hold exactly the one
+# line of the wrong answer, ended by CR LF.
+#
+# usage: e2e_practice.sh BIN_DIR        (runs itself again under xvfb-run)
+set -euo pipefail
+
+bin=${1:?usage: $0 BIN_DIR}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+if [ -z "${TAVRIN_E2E_INSIDE:-}" ]; then
+  for tool in xvfb-run xdotool; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+  done
+  TAVRIN_E2E_INSIDE=1 exec timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" \
+    bash "$here/e2e_practice.sh" "$bin"
+fi
+
+work=$(mktemp -d)
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cp "$bin/tavrin" "$bin/librimbo.so" "$work/"
+log=$work/stderr.log
+export TAVRIN_COMPONENT_REGISTRY=$work/components
+export QT_QPA_PLATFORM=xcb
+export QT_LOGGING_RULES="tavrin.practice.debug=true"
+(cd "$work" && exec ./tavrin) 2>"$log" &
+app_pid=$!
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- program output:"; cat "$log"
+  exit 1
+}
+
+# Waits (up to 20 s) for a window whose title matches; prints its id.
+window() {
+  local id
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$app_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits (up to 10 s) until the log holds at least N question lines; prints the last.
+question() {
+  local n=$1 lines
+  for _ in $(seq 100); do
+    lines=$(grep -c 'question:' "$log" || true)
+    if [ "$lines" -ge "$n" ]; then
+      grep 'question:' "$log" | tail -n1 | sed 's/.*question: //'
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+keys() { xdotool key --clearmodifiers --delay 60 "$@"; sleep 0.3; }
+
+login=$(window "Please Enter First Name") || fail "no login dialog"
+xdotool windowfocus --sync "$login"
+xdotool type --delay 60 "zed"
+keys Return
+
+main=$(window "Is Practicing") || fail "no main window after signing in"
+xdotool windowfocus --sync "$main"
+sleep 0.5
+keys alt+p t
+
+# Into the table list with Tab, then pick 7 by typing it.
+asked=
+for _ in $(seq 12); do
+  keys Tab 7
+  if grep -q 'question: 7 x' "$log"; then asked=yes; break; fi
+done
+[ -n "$asked" ] || fail "table 7 was never picked"
+
+q1=$(question 1) || fail "no first question"
+read -r a x b <<<"$q1"
+[ "$a" = 7 ] && [ "$x" = x ] || fail "unexpected first question '$q1'"
+xdotool type --delay 60 "$((a * b))"
+keys Return
+grep -q 'checked: .* right' "$log" || fail "the right answer was not counted right"
+keys space
+
+q2=$(question 2) || fail "no second question"
+read -r a x b <<<"$q2"
+[ "$a" = 7 ] && [ "$x" = x ] || fail "unexpected second question '$q2'"
+wrong=$((a * b + 1))
+xdotool type --delay 60 "$wrong"
+keys Return
+grep -q 'checked: .* wrong' "$log" || fail "the wrong answer was not counted wrong"
+
+keys alt+f e
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Exit Program"
+wait "$app_pid" || fail "the program ended with an error"
+app_pid=
+
+expected=$(printf '7 x %d = %d\t ***>  Your answer was  (%d)\r\n' "$b" "$((a * b))" "$wrong" | od -c)
+actual=$(od -c <"$work/ZED.MIS")
+[ "$expected" = "$actual" ] || fail "ZED.MIS holds
+$actual
+instead of
+$expected"
+
+echo "1 passed, 0 failed"

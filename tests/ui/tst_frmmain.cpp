@@ -1,0 +1,577 @@
+// The main window: its start state, table and random picks, the keyboard flow,
+// the panel switch, the hover effect, the missed-questions view, the reset for a
+// new pupil, help, and closing.
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QUrl>
+
+#include "core/missedfile.h"
+#include "platform/forms/formsupport.h"
+#include "ui/frmlogin.h"
+#include "ui/frmmain.h"
+#include "ui/frmmissed.h"
+#include "ui/frmusers.h"
+#include "ui/table.h"
+#include "ui/windowhooks.h"
+#include "uitestsupport.h"
+
+using uitest::bold;
+using uitest::face;
+using uitest::recorders;
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { uitest::initProgram(); }
+    void init();
+    void cleanup();
+
+    void startState();
+    void tablePickAsksTheFirstQuestion();
+    void answerEnterThenAnyKeyAsksTheNext();
+    void enterInAnEmptyOrBlankBox_data();
+    void enterInAnEmptyOrBlankBox();
+    void keypadWorksLikeTheMainKeys();
+    void wrongAnswerIsAppendedToThePupilsFile();
+    void divisionPanelSwitchKeepsQuitOnTop();
+    void nextQuestionKeepsOnlyTheDivisionVerdict();
+    void disabledButtonsDoNothing();
+    void randomDivisionFromTheTimesPanelShowsTheDivisionPanel();
+    void hoverMovesFromButtonToButton();
+    void viewMissedQuestions_data();
+    void viewMissedQuestions();
+    void viewMenuOpensTheTableOfTheMode();
+    void usersMenuOpensTheUsersDialog();
+    void changingPupilResetsTheWindow();
+    void helpOpensOrReportsTheHelpFile();
+    void closing_data();
+    void closing();
+
+private:
+    ui::frmMain *window() const { return ui::MainForm(); }
+    template <class T>
+    T *child(const char *name) const
+    {
+        T *found = window()->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QAction *action(const char *name) const { return child<QAction>(name); }
+    QString text(const char *label) const { return child<QLabel>(label)->text(); }
+    platform::BevelButton *button(int index) const { return window()->timesButton(index); }
+    core::QuestionEngine &engine() const { return window()->engine(); }
+
+    void pickTable(int number)
+    {
+        auto *list = child<QListWidget>("List1");
+        QListWidgetItem *item = list->item(number - 1);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+    static void type(const QString &keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
+    static void press(Qt::Key key, Qt::KeyboardModifiers mods = {})
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, mods);
+    }
+    QString timesAnswer() const
+    {
+        return QString::number(text("Label3").trimmed().toInt() * text("Label2").trimmed().toInt());
+    }
+    QString divisionAnswer() const
+    {
+        const int divisor = text("txtDivByNum").trimmed().toInt();
+        const int dividend = text("txtDivNum").trimmed().toInt();
+        const int rest = dividend % divisor;
+        return QString::number(dividend / divisor) + (rest ? QStringLiteral("r%1").arg(rest) : QString());
+    }
+
+    std::unique_ptr<uitest::ScratchState> scratch_;
+};
+
+void TestMainWindow::init()
+{
+    scratch_ = std::make_unique<uitest::ScratchState>();
+    ui::InstallWindowHooks();
+    QCOMPARE(core::SignIn("anna"), core::SignInResult::Accepted);
+    core::State().LoginShown = core::True;
+    QVERIFY(window());
+    window()->show();
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+}
+
+void TestMainWindow::cleanup()
+{
+    delete window();
+    scratch_.reset();
+}
+
+void TestMainWindow::startState()
+{
+    QCOMPARE(window()->windowTitle(), QStringLiteral("Vantro Tables Practice Demo Program And  *ANNA*  Is Practicing"));
+    QVERIFY(child<QWidget>("PnlTimes")->isVisible());
+    QVERIFY(!child<QWidget>("PnlDivision")->isVisible());
+    QVERIFY(!child<QListWidget>("List1")->isEnabled());
+    QCOMPARE(child<QListWidget>("List1")->count(), 20);
+    for (int i : {0, 1, 2, 4, 5, 6})
+        QVERIFY2(!button(i)->isEnabled(), qPrintable(QString::number(i)));
+    QVERIFY(button(3)->isEnabled());
+    QCOMPARE(button(3)->caption(), QStringLiteral("Quit"));
+    QVERIFY(!child<QLineEdit>("Text1")->isEnabled());
+    QVERIFY(child<QLineEdit>("txtDivAnswer")->isEnabled());
+    QVERIFY(!action("mnuViewTables")->isEnabled());
+    QVERIFY(!action("mnuViewDivision")->isEnabled());
+    for (const char *item : {"mnuTimes", "mnuHigh", "mnuFileDivision", "mnuRandomD"})
+        QVERIFY2(action(item)->isEnabled(), item);
+    QVERIFY(child<QRadioButton>("OptDiff0")->isChecked());
+    QCOMPARE(core::State().MaxNumber, std::int16_t(5));
+    QCOMPARE(text("Label8"), QString());
+    QCOMPARE(text("Label15"), QString());
+    QCOMPARE(window()->helpFile(), scratch_->path() + QStringLiteral("/vantro.hlp"));
+}
+
+void TestMainWindow::tablePickAsksTheFirstQuestion()
+{
+    action("mnuTimes")->trigger();
+    QVERIFY(child<QListWidget>("List1")->isEnabled());
+    QVERIFY(action("mnuViewTables")->isEnabled());
+    QVERIFY(!action("mnuRandomD")->isEnabled());
+    pickTable(7);
+    for (int i = 0; i < 7; ++i)
+        QVERIFY2(button(i)->isEnabled(), qPrintable(QString::number(i)));
+    QCOMPARE(text("Label3"), QStringLiteral(" 7"));
+    const int factor = text("Label2").trimmed().toInt();
+    QVERIFY(factor >= 1 && factor <= 5);
+    QVERIFY(text("Label2").startsWith(QLatin1Char(' ')));
+    QCOMPARE(engine().AnswerNumber, 7.0 * factor);
+    QCOMPARE(engine().TableNumber, std::int16_t(7));
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("Text1"));
+}
+
+void TestMainWindow::answerEnterThenAnyKeyAsksTheNext()
+{
+    action("mnuTimes")->trigger();
+    pickTable(7);
+    const QString answer = timesAnswer();
+    type(answer);
+    press(Qt::Key_Return);
+    QCOMPARE(engine().RightCount, 1);
+    QCOMPARE(text("Label8"), QStringLiteral("Correct Answer"));
+    QCOMPARE(text("lblCorrect"), QLatin1Char(' ') + answer);
+    QCOMPARE(text("Label10"), QStringLiteral(" 1"));
+    QCOMPARE(text("Label1"), QStringLiteral("100.00%"));
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("Text2"));
+    QCOMPARE(engine().AwaitNext, core::True);
+
+    press(Qt::Key_Space);
+    QCOMPARE(engine().AwaitNext, core::False);
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("Text1"));
+    QCOMPARE(child<QLineEdit>("Text1")->text(), QString());
+    QCOMPARE(text("Label8"), QString());
+    QCOMPARE(text("lblCorrect"), QString());
+    QCOMPARE(text("Label3"), QStringLiteral(" 7"));
+    // A key in the sink with no answer pending asks nothing.
+    child<QWidget>("Text2")->setFocus();
+    const QString before = text("Label2");
+    const double expected = engine().AnswerNumber;
+    press(Qt::Key_Space);
+    QCOMPARE(engine().AnswerNumber, expected);
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("Text2"));
+    QCOMPARE(text("Label2"), before);
+}
+
+void TestMainWindow::enterInAnEmptyOrBlankBox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("toSink");
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("two blanks") << QStringLiteral("  ") << true;
+}
+
+void TestMainWindow::enterInAnEmptyOrBlankBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, toSink);
+    action("mnuTimes")->trigger();
+    pickTable(3);
+    type(typed);
+    press(Qt::Key_Return);
+    QCOMPARE(engine().RightCount + engine().WrongCount, 0);
+    QCOMPARE(text("Label8"), QString());
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(toSink ? "Text2" : "Text1"));
+    QCOMPARE(engine().AwaitNext, toSink ? core::True : core::False);
+    QCOMPARE(core::CountMissedLines(core::State().UserFilePath), 0);
+    if (toSink) {
+        press(Qt::Key_A);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>("Text1"));
+        QCOMPARE(engine().AwaitNext, core::False);
+    }
+}
+
+void TestMainWindow::keypadWorksLikeTheMainKeys()
+{
+    action("mnuTimes")->trigger();
+    pickTable(9);
+    const QString answer = timesAnswer();
+    for (const QChar digit : answer)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_0 + digit.digitValue()), Qt::KeypadModifier);
+    QCOMPARE(child<QLineEdit>("Text1")->text(), answer);
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(engine().RightCount, 1);
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("Text2"));
+}
+
+void TestMainWindow::wrongAnswerIsAppendedToThePupilsFile()
+{
+    action("mnuTimes")->trigger();
+    child<QRadioButton>("OptDiff3")->click();
+    pickTable(20);
+    const QString first = text("Label2").trimmed();
+    const QString wrong = QString::number(timesAnswer().toInt() + 1);
+    type(QStringLiteral("1234567"));
+    QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("12345"));
+    child<QLineEdit>("Text1")->clear();
+    type(wrong);
+    press(Qt::Key_Return);
+    QCOMPARE(engine().WrongCount, 1);
+    QCOMPARE(text("Label8"), QStringLiteral("Incorrect Answer"));
+    QCOMPARE(child<QLabel>("Label8")->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    QCOMPARE(text("Label1"), QStringLiteral(".00%"));
+    QCOMPARE(scratch_->readFile(QStringLiteral("ANNA.MIS")),
+             QStringLiteral("20 x %1 = %2\t ***>  Your answer was  (%3)\r\n")
+                 .arg(first, timesAnswer(), wrong)
+                 .toLatin1());
+}
+
+void TestMainWindow::divisionPanelSwitchKeepsQuitOnTop()
+{
+    action("mnuFileDivision")->trigger();
+    QVERIFY(child<QWidget>("PnlDivision")->isVisible());
+    QVERIFY(!child<QWidget>("PnlTimes")->isVisible());
+    QVERIFY(action("mnuViewDivision")->isEnabled());
+    QVERIFY(!action("mnuViewTables")->isEnabled());
+    QVERIFY(action("mnuRandomD")->isEnabled());
+    QVERIFY(!action("mnuHigh")->isEnabled());
+    QCOMPARE(core::State().DivisionMode, core::True);
+    pickTable(6);
+    QWidget *form = window()->centralWidget();
+    QWidget *quit = button(3)->widget();
+    QWidget *top = form->childAt(uitest::centreIn(button(3), form));
+    QVERIFY(top == quit || quit->isAncestorOf(top));
+    QVERIFY(quit->isVisible());
+    QVERIFY(!text("txtDivByNum").isEmpty());
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("txtDivAnswer"));
+
+    action("mnuTimes")->trigger();
+    top = form->childAt(uitest::centreIn(button(3), form));
+    QVERIFY(top == quit || quit->isAncestorOf(top));
+    QVERIFY(child<QWidget>("PnlTimes")->isVisible());
+    QCOMPARE(core::State().DivisionMode, core::False);
+}
+
+void TestMainWindow::nextQuestionKeepsOnlyTheDivisionVerdict()
+{
+    action("mnuFileDivision")->trigger();
+    pickTable(7);
+    type(divisionAnswer());
+    press(Qt::Key_Return);
+    QCOMPARE(text("Label15"), QStringLiteral("Correct Answer"));
+    QVERIFY(!text("Label14").isEmpty());
+    QTest::mouseClick(button(5)->widget(), Qt::LeftButton);
+    QCOMPARE(text("Label15"), QStringLiteral("Correct Answer"));
+    QCOMPARE(text("Label14"), QString());
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("txtDivAnswer"));
+
+    action("mnuTimes")->trigger();
+    pickTable(2);
+    type(QStringLiteral("0"));
+    press(Qt::Key_Return);
+    QCOMPARE(text("Label8"), QStringLiteral("Incorrect Answer"));
+    QTest::mouseClick(button(1)->widget(), Qt::LeftButton);
+    QCOMPARE(text("Label8"), QString());
+    QCOMPARE(text("lblCorrect"), QString());
+}
+
+void TestMainWindow::disabledButtonsDoNothing()
+{
+    // Nothing picked yet: the practice buttons are disabled, whether pressed or
+    // called by the key handlers.
+    QTest::mouseClick(button(1)->widget(), Qt::LeftButton);
+    window()->TimesButtons_Click(5);
+    QCOMPARE(text("Label3"), QString());
+    QCOMPARE(text("txtDivByNum"), QString());
+    std::int16_t key = 32;
+    engine().AwaitNext = core::True;
+    window()->Text2_KeyPress(key);
+    QCOMPARE(text("Label3"), QString());
+    QCOMPARE(engine().AwaitNext, core::False);
+    QVERIFY(window()->isVisible());
+}
+
+void TestMainWindow::randomDivisionFromTheTimesPanelShowsTheDivisionPanel()
+{
+    action("mnuRandomD")->trigger();
+    QVERIFY(child<QWidget>("PnlDivision")->isVisible());
+    QVERIFY(!child<QWidget>("PnlTimes")->isVisible());
+    QVERIFY(!child<QListWidget>("List1")->isEnabled());
+    QCOMPARE(core::State().DivisionMode, core::True);
+    QCOMPARE(core::State().RandomMode, core::True);
+    for (int i = 0; i < 7; ++i)
+        QVERIFY(button(i)->isEnabled());
+    // No table picked yet: the divisor is 1.
+    QCOMPARE(text("txtDivByNum"), QStringLiteral(" 1"));
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("txtDivAnswer"));
+    QVERIFY(action("mnuViewDivision")->isEnabled());
+    QVERIFY(!action("mnuHigh")->isEnabled());
+}
+
+void TestMainWindow::hoverMovesFromButtonToButton()
+{
+    action("mnuTimes")->trigger();
+    pickTable(4);
+    QWidget *form = window()->centralWidget();
+    QWidget *panel = child<QWidget>("PnlTimes");
+    // The pointer comes over the panel, then onto Check Answer, across the gap
+    // between the buttons, and onto Next Question.
+    const QPoint check = uitest::centreIn(button(0), panel);
+    const QPoint next = uitest::centreIn(button(1), panel);
+    const int gapX = (button(0)->widget()->geometry().right() + button(1)->widget()->geometry().left()) / 2;
+    QTest::mouseMove(panel, QPoint(check.x(), check.y() - 40));
+    QTest::mouseMove(panel, check);
+    QCOMPARE(face(button(0)), 2);
+    QVERIFY(bold(button(0)));
+    QTest::mouseMove(panel, QPoint(gapX, check.y()));
+    QCOMPARE(face(button(0)), 0);
+    QVERIFY(!bold(button(0)));
+    QTest::mouseMove(panel, next);
+    QCOMPARE(face(button(0)), 0);
+    QVERIFY(!bold(button(0)));
+    QCOMPARE(face(button(1)), 2);
+    QVERIFY(bold(button(1)));
+    // Straight from one button onto another: the one left turns flat and plain.
+    QTest::mouseMove(panel, uitest::centreIn(button(2), panel));
+    QCOMPARE(face(button(1)), 0);
+    QVERIFY(!bold(button(1)));
+    QVERIFY(bold(button(2)));
+    // Over the window's background every button is flat and plain again.
+    // (the strip between the difficulty frame and the panels)
+    const QPoint background(10, platform::twipsToPixels(1088));
+    QCOMPARE(form->childAt(background), nullptr);
+    QTest::mouseMove(form, background);
+    QCOMPARE(face(button(2)), 0);
+    QVERIFY(!bold(button(2)));
+
+    // A disabled button gets no bold caption; the others are reset all the same.
+    QTest::mouseMove(form, uitest::centreIn(button(3), form));
+    QVERIFY(bold(button(3)));
+    button(2)->setEnabled(false);
+    QTest::mouseMove(panel, uitest::centreIn(button(2), panel));
+    QVERIFY(!bold(button(2)));
+    QCOMPARE(face(button(2)), 0);
+    QCOMPARE(face(button(3)), 0);
+    QVERIFY(!bold(button(3)));
+
+    // The division panel resets the buttons like the times panel.
+    action("mnuFileDivision")->trigger();
+    pickTable(5);
+    QWidget *division = child<QWidget>("PnlDivision");
+    QTest::mouseMove(division, uitest::centreIn(button(4), division));
+    QVERIFY(bold(button(4)));
+    QTest::mouseMove(division, QPoint(division->width() - 4, division->height() - 4));
+    QVERIFY(!bold(button(4)));
+    QCOMPARE(face(button(4)), 0);
+}
+
+void TestMainWindow::viewMissedQuestions_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("deleted");
+    QTest::addColumn<bool>("byLabel");
+    QTest::newRow("no lines, menu") << QByteArray() << false << false;
+    QTest::newRow("no lines, Wrong: label") << QByteArray() << false << true;
+    QTest::newRow("own file deleted") << QByteArray() << true << false;
+    QTest::newRow("two lines, menu") << QByteArray("7 x 8 = 56\t ***>  Your answer was  (54)\r\n"
+                                                   "7 / 58 = 8r2\t ***>  Your answer was  (8r3)\r\n")
+                                     << false << false;
+    QTest::newRow("two lines, Wrong: label") << QByteArray("3 x 3 = 9\t ***>  Your answer was  (6)\r\n"
+                                                           "4 x 4 = 16\t ***>  Your answer was  (x)\r\n")
+                                             << false << true;
+}
+
+void TestMainWindow::viewMissedQuestions()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, deleted);
+    QFETCH(bool, byLabel);
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"), file);
+    if (deleted)
+        QVERIFY(QFile::remove(scratch_->file(QStringLiteral("ANNA.MIS"))));
+    QStringList shown;
+    uitest::WhenModal<ui::frmMissed> dialog([&shown](ui::frmMissed *missed) {
+        auto *list = missed->findChild<QListWidget *>("List1");
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        QTest::mouseClick(missed->doneButton()->widget(), Qt::LeftButton);
+    }, 2000);
+    if (byLabel)
+        QTest::mouseClick(child<QWidget>("Label9"), Qt::LeftButton);
+    else
+        action("mnuMissed")->trigger();
+    if (file.isEmpty()) {
+        QVERIFY(!dialog.ran());
+        QCOMPARE(recorders().messages.size(), std::size_t(1));
+        QCOMPARE(recorders().messages[0].text, std::string(" No Missed Questions to Show..."));
+        QCOMPARE(recorders().messages[0].title, std::string("No Data"));
+        QCOMPARE(recorders().messages[0].icon, platform::MsgIcon::Information);
+    } else {
+        QVERIFY(dialog.ran());
+        QVERIFY(recorders().messages.empty());
+        QCOMPARE(shown, QString::fromLatin1(file).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
+    }
+    QVERIFY(window()->isVisible());
+}
+
+void TestMainWindow::viewMenuOpensTheTableOfTheMode()
+{
+    for (bool division : {false, true}) {
+        action(division ? "mnuFileDivision" : "mnuTimes")->trigger();
+        QAction *item = action(division ? "mnuViewDivision" : "mnuViewTables");
+        QVERIFY(item->isEnabled());
+        QString firstRow;
+        uitest::WhenModal<ui::Table> table([&firstRow](ui::Table *dialog) {
+            firstRow = dialog->findChild<QListWidget *>("List1")->item(0)->text();
+            QTest::mouseClick(dialog->findChild<QWidget *>("btnOK"), Qt::LeftButton);
+        });
+        item->trigger();
+        QVERIFY(table.ran());
+        QCOMPARE(firstRow, division ? QStringLiteral("1 / 1 = 1") : QStringLiteral("1 X 1 = 1"));
+    }
+}
+
+void TestMainWindow::usersMenuOpensTheUsersDialog()
+{
+    QStringList names;
+    uitest::WhenModal<ui::frmUsers> users([&names](ui::frmUsers *dialog) {
+        auto *list = dialog->findChild<QListWidget *>("lstUsers");
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        QTest::mouseClick(dialog->button(2)->widget(), Qt::LeftButton);
+    });
+    action("mnuCurrentUser")->trigger();
+    QVERIFY(users.ran());
+    QCOMPARE(names, QStringList{QStringLiteral("ANNA")});
+}
+
+void TestMainWindow::changingPupilResetsTheWindow()
+{
+    // Practise in both modes at the Medium level first.
+    child<QRadioButton>("OptDiff1")->click();
+    QCOMPARE(core::State().MaxNumber, std::int16_t(10));
+    action("mnuFileDivision")->trigger();
+    pickTable(5);
+    type(QStringLiteral("x"));
+    press(Qt::Key_Return);
+    action("mnuTimes")->trigger();
+    pickTable(6);
+    type(timesAnswer());
+    press(Qt::Key_Return);
+    QCOMPARE(engine().RightCount, 1);
+    QCOMPARE(engine().WrongCount, 1);
+
+    uitest::WhenModal<ui::frmLogin> login([](ui::frmLogin *dialog) {
+        QTest::keyClicks(dialog->focusWidget(), QStringLiteral("bob"));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    });
+    action("mnuNewUser")->trigger();
+    QVERIFY(login.ran());
+    QCOMPARE(core::State().UserName, std::string("BOB"));
+    QVERIFY(QFile::exists(scratch_->file(QStringLiteral("BOB.MIS"))));
+    QCOMPARE(text("Label10"), QString());
+    QCOMPARE(text("Label11"), QString());
+    QCOMPARE(text("Label1"), QString());
+    QCOMPARE(text("Label3"), QString());
+    QCOMPARE(text("Label2"), QString());
+    QCOMPARE(text("txtDivByNum"), QString());
+    QCOMPARE(text("txtDivNum"), QString());
+    QVERIFY(child<QRadioButton>("OptDiff0")->isChecked());
+    QCOMPARE(core::State().MaxNumber, std::int16_t(5));
+    QVERIFY(!child<QListWidget>("List1")->isEnabled());
+    for (int i : {0, 1, 2})
+        QVERIFY(!button(i)->isEnabled());
+    for (int i : {3, 4, 5, 6})
+        QVERIFY(button(i)->isEnabled());
+    QCOMPARE(text("Label8"), QStringLiteral("Correct Answer"));
+    QVERIFY(child<QWidget>("PnlTimes")->isVisible());
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QCOMPARE(window()->windowTitle(), QStringLiteral("Vantro Tables Practice Demo Program And  *BOB*  Is Practicing"));
+
+    // The new pupil counts from zero.
+    action("mnuTimes")->trigger();
+    pickTable(8);
+    type(timesAnswer());
+    press(Qt::Key_Return);
+    QCOMPARE(engine().RightCount, 1);
+    QCOMPARE(engine().WrongCount, 0);
+    QCOMPARE(text("Label10"), QStringLiteral(" 1"));
+}
+
+void TestMainWindow::helpOpensOrReportsTheHelpFile()
+{
+    action("mnuHelp")->trigger();
+    QCOMPARE(recorders().messages.size(), std::size_t(1));
+    QVERIFY(recorders().messages[0].text.find("vantro.hlp") != std::string::npos);
+
+    scratch_->writeFile(QStringLiteral("vantro.hlp"), "help");
+    UrlRecorder urls;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
+    action("mnuHelp")->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(urls.opened, QList<QUrl>{QUrl::fromLocalFile(scratch_->file(QStringLiteral("vantro.hlp")))});
+    QCOMPARE(recorders().messages.size(), std::size_t(1));
+}
+
+void TestMainWindow::closing_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::addColumn<int>("ends");
+    QTest::newRow("Quit") << 0 << 1;
+    QTest::newRow("Exit Program") << 1 << 0;
+    QTest::newRow("close box") << 2 << 0;
+}
+
+void TestMainWindow::closing()
+{
+    QFETCH(int, how);
+    QFETCH(int, ends);
+    QPointer<ui::frmMain> form = window();
+    if (how == 0)
+        QTest::mouseClick(button(3)->widget(), Qt::LeftButton);
+    else if (how == 1)
+        action("mnuExit")->trigger();
+    else
+        form->close();
+    QCOMPARE(recorders().ends, ends);
+    QTRY_VERIFY(!form);
+    QVERIFY(!ui::MainForm());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_frmmain.moc"

@@ -1,0 +1,134 @@
+// Pictures of every window on a real X server, kept in the build folder to be
+// looked at; each window is also checked to hold all of its controls inside it.
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "ui/frmlogin.h"
+#include "ui/frmmain.h"
+#include "ui/frmmissed.h"
+#include "ui/frmusers.h"
+#include "ui/table.h"
+#include "ui/windowhooks.h"
+#include "uitestsupport.h"
+
+class TestScreenshots : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        uitest::initProgram();
+        QVERIFY(QDir().mkpath(SCREENSHOT_DIR));
+    }
+    void init() { scratch_ = std::make_unique<uitest::ScratchState>(); }
+    void cleanup()
+    {
+        delete ui::MainForm();
+        scratch_.reset();
+    }
+
+    void loginDialog();
+    void mainWindow_data();
+    void mainWindow();
+    void usersDialog();
+    void missedDialog();
+    void tableDialog();
+
+private:
+    static void shoot(QWidget *window, const QString &name)
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(50);
+        // Every visible control lies inside the window's client area.
+        const QRect client = window->rect();
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            if (!w->isVisible() || w->isWindow() || w->width() == 0)
+                continue;
+            const QRect place(w->mapTo(window, QPoint(0, 0)), w->size());
+            // The statistics strip deliberately starts just outside the top-left corner.
+            if (w->objectName() == QLatin1String("Frame2") || w->objectName() == QLatin1String("FraDiff"))
+                continue;
+            QVERIFY2(client.contains(place),
+                     qPrintable(QStringLiteral("%1 (%2) lies outside %3")
+                                    .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()),
+                                         name)));
+        }
+        const QPixmap picture = window->grab();
+        QVERIFY(!picture.isNull());
+        QVERIFY(picture.save(QStringLiteral(SCREENSHOT_DIR "/%1.png").arg(name)));
+    }
+
+    std::unique_ptr<uitest::ScratchState> scratch_;
+};
+
+void TestScreenshots::loginDialog()
+{
+    ui::frmLogin login;
+    login.show();
+    QTest::keyClicks(login.focusWidget(), QStringLiteral("danak"));
+    shoot(&login, QStringLiteral("login"));
+}
+
+void TestScreenshots::mainWindow_data()
+{
+    QTest::addColumn<bool>("division");
+    QTest::newRow("times") << false;
+    QTest::newRow("division") << true;
+}
+
+void TestScreenshots::mainWindow()
+{
+    QFETCH(bool, division);
+    ui::InstallWindowHooks();
+    QCOMPARE(core::SignIn("danak"), core::SignInResult::Accepted);
+    core::State().LoginShown = core::True;
+    ui::frmMain *form = ui::MainForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    form->findChild<QAction *>(division ? "mnuFileDivision" : "mnuTimes")->trigger();
+    auto *list = form->findChild<QListWidget *>("List1");
+    list->setCurrentRow(6);
+    QTest::keyClicks(QApplication::focusWidget(), division ? QStringLiteral("2r1") : QStringLiteral("21"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+    QWidget *form1 = form->centralWidget();
+    QTest::mouseMove(form1, uitest::centreIn(form->timesButton(division ? 5 : 1), form1));
+    shoot(form, division ? QStringLiteral("main-division") : QStringLiteral("main-times"));
+}
+
+void TestScreenshots::usersDialog()
+{
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"), "");
+    scratch_->writeFile(QStringLiteral("BOB.MIS"), "");
+    scratch_->writeFile(QStringLiteral("DANAK.MIS"), "");
+    ui::frmUsers users;
+    users.findChild<QListWidget *>("lstUsers")->setCurrentRow(1);
+    shoot(&users, QStringLiteral("users"));
+}
+
+void TestScreenshots::missedDialog()
+{
+    scratch_->writeFile(QStringLiteral("DANAK.MIS"), "7 x 8 = 56\t ***>  Your answer was  (54)\r\n"
+                                                     "7 / 58 = 8r2\t ***>  Your answer was  (8r3)\r\n"
+                                                     "12 x 12 = 144\t ***>  Your answer was  (124)\r\n");
+    core::State().UserFilePath = scratch_->file(QStringLiteral("DANAK.MIS")).toStdString();
+    ui::frmMissed missed;
+    shoot(&missed, QStringLiteral("missed"));
+}
+
+void TestScreenshots::tableDialog()
+{
+    core::State().DivisionMode = core::True;
+    core::State().MaxNumber = 20;
+    ui::Table table;
+    table.findChild<QListWidget *>("List2")->setCurrentRow(6);
+    shoot(&table, QStringLiteral("table"));
+}
+
+QTEST_MAIN(TestScreenshots)
+#include "tst_screenshots.moc"
