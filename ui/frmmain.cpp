@@ -73,6 +73,15 @@ void setBackColor(QLabel *label, const QColor &color)
     label->setAutoFillBackground(true);
 }
 
+// The practice panels and the table list's frame are a mid grey, on which both the
+// light yellow captions and the dark texts of the panels stay readable.
+void setPanelColor(QWidget *panel)
+{
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Button, QColor(128, 132, 140));
+    panel->setPalette(palette);
+}
+
 void setSingleBorder(QLabel *label)
 {
     label->setFrameShape(QFrame::Box);
@@ -191,6 +200,7 @@ void frmMain::createTableList(QWidget *form)
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
     SSPanel1->moveTwips(6330, 1110);
     SSPanel1->resizeTwips(705, 5205);
+    setPanelColor(SSPanel1);
 
     List1 = new FormListBox(SSPanel1);
     List1->setObjectName(QStringLiteral("List1"));
@@ -214,6 +224,7 @@ void frmMain::createTimesPanel(QWidget *form)
     PnlTimes->setObjectName(QStringLiteral("PnlTimes"));
     PnlTimes->moveTwips(0, 1110);
     PnlTimes->resizeTwips(6315, 5205);
+    setPanelColor(PnlTimes);
     PnlTimes->setVisible(false);
 
     const QFont bold24 = layoutFont(kSansSerif, 24, true);
@@ -293,6 +304,7 @@ void frmMain::createDivisionPanel(QWidget *form)
     PnlDivision->setObjectName(QStringLiteral("PnlDivision"));
     PnlDivision->moveTwips(0, 1110);
     PnlDivision->resizeTwips(6315, 5205);
+    setPanelColor(PnlDivision);
     PnlDivision->setVisible(false);
 
     const QFont bold18 = layoutFont(kSansSerif, 18, true);

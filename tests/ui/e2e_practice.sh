@@ -41,11 +41,12 @@ fail() {
   exit 1
 }
 
-# Waits (up to 20 s) for a window whose title matches; prints its id.
+# Waits (up to 20 s) for a visible window of the program whose title matches;
+# prints its id.
 window() {
   local id
   for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+    id=$(xdotool search --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -n1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     kill -0 "$app_pid" 2>/dev/null || return 1
     sleep 0.1
@@ -74,9 +75,17 @@ xdotool windowfocus --sync "$login"
 xdotool type --delay 60 "zed"
 keys Return
 
-main=$(window "Is Practicing") || fail "no main window after signing in"
+# The main window takes its title when it becomes active; there is no window
+# manager here to activate it, so give it the focus first.
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --pid "$app_pid" --name "Please Enter First Name" >/dev/null 2>&1 || break
+  sleep 0.1
+done
+main=$(window ".") || fail "no main window after signing in"
 xdotool windowfocus --sync "$main"
 sleep 0.5
+title=$(xdotool getwindowname "$main")
+[ "$title" = "Vantro Tables Practice Demo Program And  *ZED*  Is Practicing" ] || fail "main window title '$title'"
 keys alt+p t
 
 # Into the table list with Tab, then pick 7 by typing it.
