@@ -155,6 +155,13 @@ void Panel3D::changeEvent(QEvent *event)
     FormsWidget::changeEvent(event);
 }
 
+// A shade darker than the window's buttons, so that the white of the bevels and
+// the text styles stands out.
+QColor Panel3D::faceColor() const
+{
+    return palette().color(QPalette::Button).darker(112);
+}
+
 void Panel3D::paintEvent(QPaintEvent *)
 {
     ++m_paintCount;
@@ -170,7 +177,7 @@ void Panel3D::paintEvent(QPaintEvent *)
         shape.addRoundedRect(all, radius, radius);
     else
         shape.addRect(all);
-    painter.fillPath(shape, palette().color(QPalette::Button));
+    painter.fillPath(shape, faceColor());
 
     QRectF edge = all;
     if (m_outline) {

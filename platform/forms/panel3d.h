@@ -64,6 +64,8 @@ public:
     int paintCount() const { return m_paintCount; }
 
     QSize sizeHint() const override;
+    // The colour the panel fills its face with.
+    QColor faceColor() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
