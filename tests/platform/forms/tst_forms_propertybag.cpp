@@ -1,0 +1,234 @@
+// The forms runtime's property bag, its text form, the conversions between the
+// runtime's value types, and the window layout data built on them.
+
+#include <QtTest>
+
+#include "platform/forms/fontobject.h"
+#include "platform/forms/layoutdata.h"
+#include "platform/forms/propertybag.h"
+#include "platform/forms/valueconvert.h"
+
+using platform::PropertyBag;
+using ctl::Value;
+using Type = ctl::Value::Type;
+
+Q_DECLARE_METATYPE(ctl::Value::Type)
+
+class FormsPropertyBagTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void namesMatchWithoutCaseAndWriteLowerCase();
+    void missingEntryYieldsDefaultAndPresentOneAsStored();
+    void valueEqualToDefaultIsNotStored_data();
+    void valueEqualToDefaultIsNotStored();
+    void textFormRoundTrips();
+    void badLinesAreRejected_data();
+    void badLinesAreRejected();
+    void conversions_data();
+    void conversions();
+    void layoutDataKeepsOrderHeaderAndBadLines();
+
+private:
+    platform::ObjectRef<platform::StdFont> m_font =
+        platform::ObjectRef<platform::StdFont>::adopt(platform::StdFont::create());
+    platform::ObjectRef<platform::StdFont> m_sameFont =
+        platform::ObjectRef<platform::StdFont>::adopt(platform::StdFont::create());
+};
+
+void FormsPropertyBagTest::namesMatchWithoutCaseAndWriteLowerCase()
+{
+    PropertyBag bag;
+    QCOMPARE(bag.writeProperty(QStringLiteral("Font3D"), platform::int32Value(2), platform::int16Value(0)), ctl::kOk);
+    QCOMPARE(bag.entries().first().name, QStringLiteral("font3d"));
+    Value read;
+    QCOMPARE(bag.readProperty(QStringLiteral("FONT3D"), read, platform::int16Value(0)), ctl::kOk);
+    QCOMPARE(read.type, Type::Int32);
+    QCOMPARE(read.integer, 2);
+    // Writing again under another case replaces the entry.
+    bag.writeProperty(QStringLiteral("font3D"), platform::int32Value(3), platform::int16Value(0));
+    QCOMPARE(bag.entries().size(), 1);
+    QCOMPARE(bag.value(QStringLiteral("Font3d")).integer, 3);
+    QCOMPARE(bag.lastRead(), QStringLiteral("FONT3D"));
+}
+
+void FormsPropertyBagTest::missingEntryYieldsDefaultAndPresentOneAsStored()
+{
+    PropertyBag bag;
+    bag.set(QStringLiteral("whatsthishelpid"), platform::int16Value(5));
+    Value read;
+    // A 16-bit entry comes back as it is stored; the reader converts.
+    bag.readProperty(QStringLiteral("WhatsThisHelpID"), read, platform::int16Value(0));
+    QCOMPARE(read.type, Type::Int16);
+    Value wide;
+    QCOMPARE(platform::convertValue(read, Type::Int32, &wide), ctl::kOk);
+    QCOMPARE(wide.integer, 5);
+    bag.readProperty(QStringLiteral("Caption"), read, platform::stringValue(QStringLiteral("dflt")));
+    QCOMPARE(read.type, Type::String);
+    QCOMPARE(read.string, QStringLiteral("dflt"));
+}
+
+void FormsPropertyBagTest::valueEqualToDefaultIsNotStored_data()
+{
+    // The rows borrow the fonts; the test holds them.
+    auto *font = m_font.get();
+    auto *same = m_sameFont.get();
+    QTest::addColumn<Value>("value");
+    QTest::addColumn<Value>("defaultValue");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("32-bit 0, 16-bit default 0") << platform::int32Value(0) << platform::int16Value(0) << false;
+    QTest::newRow("32-bit 5, 16-bit default 0") << platform::int32Value(5) << platform::int16Value(0) << true;
+    QTest::newRow("true, default true") << platform::boolValue(true) << platform::boolValue(true) << false;
+    QTest::newRow("false, default true") << platform::boolValue(false) << platform::boolValue(true) << true;
+    QTest::newRow("empty text") << platform::stringValue(QString()) << platform::stringValue(QString()) << false;
+    QTest::newRow("text differing in case") << platform::stringValue(QStringLiteral("a"))
+                                            << platform::stringValue(QStringLiteral("A")) << true;
+    QTest::newRow("no picture") << platform::pictureValue(nullptr) << platform::pictureValue(nullptr) << false;
+    QTest::newRow("the same font object") << platform::fontValue(font) << platform::fontValue(font)
+                                          << false;
+    QTest::newRow("an equal but other font object") << platform::fontValue(font)
+                                                    << platform::fontValue(same) << true;
+}
+
+void FormsPropertyBagTest::valueEqualToDefaultIsNotStored()
+{
+    QFETCH(Value, value);
+    QFETCH(Value, defaultValue);
+    QFETCH(bool, stored);
+    PropertyBag bag;
+    bag.set(QStringLiteral("entry"), platform::stringValue(QStringLiteral("earlier")));
+    QCOMPARE(bag.writeProperty(QStringLiteral("Entry"), value, defaultValue), ctl::kOk);
+    if (stored) {
+        QCOMPARE(bag.entries().size(), 1);
+        QCOMPARE(bag.entries().first().value.type, value.type);
+    } else {
+        QVERIFY(bag.isEmpty());
+    }
+}
+
+void FormsPropertyBagTest::textFormRoundTrips()
+{
+    PropertyBag bag;
+    bag.set(QStringLiteral("i16"), platform::int16Value(-32768));
+    bag.set(QStringLiteral("i32"), platform::int32Value(2147483647));
+    bag.set(QStringLiteral("flag"), platform::boolValue(false));
+    bag.set(QStringLiteral("single"), platform::singleValue(0.1f));
+    bag.set(QStringLiteral("text"), platform::stringValue(QStringLiteral("a \"quoted\" \\ line\nnext\tä\u0001")));
+    auto font = platform::ObjectRef<platform::StdFont>::adopt(platform::StdFont::create(QStringLiteral("Courier New"), 9.75));
+    font->setBold(true);
+    font->setItalic(true);
+    font->setCharset(2);
+    bag.set(QStringLiteral("font"), platform::fontValue(font.get()));
+    bag.set(QStringLiteral("nofont"), platform::fontValue(nullptr));
+    bag.set(QStringLiteral("empty"), Value());
+    const QString text = bag.toText();
+    QCOMPARE(text.section(QLatin1Char('\n'), 4, 4),
+             QStringLiteral("text = str \"a \\\"quoted\\\" \\\\ line\\nnext\\tä\\u0001\""));
+    QCOMPARE(text.section(QLatin1Char('\n'), 5, 5),
+             QStringLiteral("font = font \"Courier New\" size=9.75 weight=700 charset=2 bold=true italic=true "
+                            "underline=false strikethrough=false"));
+
+    PropertyBag parsed;
+    for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QString error;
+        QVERIFY2(parsed.parseLine(line, &error), qPrintable(line + QLatin1String(": ") + error));
+    }
+    QCOMPARE(parsed.toText(), text);
+    QCOMPARE(parsed.value(QStringLiteral("single")).single, 0.1f);
+    QCOMPARE(parsed.value(QStringLiteral("text")).string, bag.value(QStringLiteral("text")).string);
+    QVERIFY(platform::sameFontMembers(parsed.value(QStringLiteral("font")).font, font.get()));
+}
+
+void FormsPropertyBagTest::badLinesAreRejected_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::newRow("no separator") << QStringLiteral("caption str \"x\"");
+    QTest::newRow("unknown type") << QStringLiteral("caption = text \"x\"");
+    QTest::newRow("16-bit out of range") << QStringLiteral("n = i16 40000");
+    QTest::newRow("not a number") << QStringLiteral("n = i32 four");
+    QTest::newRow("not a boolean") << QStringLiteral("b = bool yes");
+    QTest::newRow("open quote") << QStringLiteral("s = str \"abc");
+    QTest::newRow("text after quote") << QStringLiteral("s = str \"abc\" x");
+    QTest::newRow("bad font member") << QStringLiteral("f = font \"Arial\" size=big");
+    QTest::newRow("bad picture") << QStringLiteral("p = picture bm90IGEgcG5n");
+}
+
+void FormsPropertyBagTest::badLinesAreRejected()
+{
+    QFETCH(QString, line);
+    PropertyBag bag;
+    QString error;
+    QVERIFY(!bag.parseLine(line, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(bag.isEmpty());
+}
+
+void FormsPropertyBagTest::conversions_data()
+{
+    QTest::addColumn<Value>("in");
+    QTest::addColumn<Type>("to");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("16 to 32") << platform::int16Value(-7) << Type::Int32 << true << QStringLiteral("-7");
+    QTest::newRow("32 to 16 in range") << platform::int32Value(32767) << Type::Int16 << true << QStringLiteral("32767");
+    QTest::newRow("32 to 16 overflow") << platform::int32Value(32768) << Type::Int16 << false << QString();
+    QTest::newRow("true to 16") << platform::boolValue(true) << Type::Int16 << true << QStringLiteral("-1");
+    QTest::newRow("number text to 32") << platform::stringValue(QStringLiteral(" 12 ")) << Type::Int32 << true
+                                       << QStringLiteral("12");
+    QTest::newRow("half rounds to even") << platform::singleValue(2.5f) << Type::Int16 << true << QStringLiteral("2");
+    QTest::newRow("word to 32") << platform::stringValue(QStringLiteral("twelve")) << Type::Int32 << false << QString();
+    QTest::newRow("nonzero to bool") << platform::int32Value(3) << Type::Bool << true << QStringLiteral("True");
+    QTest::newRow("text False to bool") << platform::stringValue(QStringLiteral("false")) << Type::Bool << true
+                                        << QStringLiteral("False");
+    QTest::newRow("bool to text") << platform::boolValue(false) << Type::String << true << QStringLiteral("False");
+    QTest::newRow("number to text") << platform::int32Value(70000) << Type::String << true << QStringLiteral("70000");
+    QTest::newRow("nothing to 16") << Value() << Type::Int16 << true << QStringLiteral("0");
+    QTest::newRow("font to text") << platform::fontValue(nullptr) << Type::String << false << QString();
+    QTest::newRow("number to font") << platform::int16Value(1) << Type::Font << false << QString();
+    QTest::newRow("text to picture") << platform::stringValue(QStringLiteral("x")) << Type::Picture << false
+                                     << QString();
+}
+
+void FormsPropertyBagTest::conversions()
+{
+    QFETCH(Value, in);
+    QFETCH(Type, to);
+    QFETCH(bool, ok);
+    QFETCH(QString, result);
+    Value out = platform::stringValue(QStringLiteral("untouched"));
+    const ctl::HResult hr = platform::convertValue(in, to, &out);
+    if (!ok) {
+        QCOMPARE(hr, ctl::kTypeMismatch);
+        QCOMPARE(out.string, QStringLiteral("untouched"));
+        return;
+    }
+    QCOMPARE(hr, ctl::kOk);
+    QCOMPARE(out.type, to);
+    Value text;
+    QCOMPARE(platform::convertValue(out, Type::String, &text), ctl::kOk);
+    QCOMPARE(text.string, result);
+}
+
+void FormsPropertyBagTest::layoutDataKeepsOrderHeaderAndBadLines()
+{
+    const QByteArray text = "# header one\n# header two\n\n[B(2)]\nz = i32 1\na = i16 2\n\n[A]\ncaption = str \"x\"\n";
+    const platform::LayoutData data = platform::LayoutData::parse(text);
+    QVERIFY(data.error().isEmpty());
+    QCOMPARE(data.header(), (QStringList{QStringLiteral("# header one"), QStringLiteral("# header two")}));
+    QCOMPARE(data.sections().size(), 2);
+    QVERIFY(data.section(QStringLiteral("b(2)")));
+    QCOMPARE(data.section(QStringLiteral("B(2)"))->bag.entries().first().name, QStringLiteral("z"));
+    QCOMPARE(data.toText(), text);
+    QCOMPARE(platform::LayoutData::sectionName(QStringLiteral("B"), 2), QStringLiteral("B(2)"));
+    QCOMPARE(platform::LayoutData::sectionName(QStringLiteral("A"), -1), QStringLiteral("A"));
+
+    const platform::LayoutData bad =
+        platform::LayoutData::parse("stray = i16 1\n[A]\ngood = i16 1\nbroken\nlater = i16 2\n[B]\nok = i16 3\n");
+    QCOMPARE(bad.error(), QStringLiteral("line 1: an entry outside any control's section"));
+    QCOMPARE(bad.section(QStringLiteral("A"))->error.left(7), QStringLiteral("line 4:"));
+    QCOMPARE(bad.section(QStringLiteral("A"))->bag.entries().size(), 2);
+    QVERIFY(bad.section(QStringLiteral("B"))->error.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(FormsPropertyBagTest)
+#include "tst_forms_propertybag.moc"
