@@ -1,6 +1,7 @@
 #include "frmmain.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -8,7 +9,6 @@
 #include <QLayout>
 #include <QLoggingCategory>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QUrl>
