@@ -141,7 +141,8 @@ void FormsWidget::emitMouse(Emit which, QMouseEvent *event, Qt::MouseButtons but
 void FormsWidget::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    m_clickArmed = event->button() == Qt::LeftButton;
+    if (event->button() == Qt::LeftButton)
+        m_clickArmed = true;
     emitMouse(Emit::Down, event, event->buttons());
 }
 
