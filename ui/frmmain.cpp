@@ -731,8 +731,10 @@ void frmMain::ResetForNewPupil()
     txtDivByNum->clear();
     txtDivNum->clear();
     core::State().MaxNumber = 5;
-    OptDiff[0]->setChecked(true);
-    OptDiff_Click(0);
+    if (OptDiff[0]->isChecked())
+        OptDiff_Click(0);
+    else
+        OptDiff[0]->setChecked(true);
     for (int i = 0; i < 3; ++i)
         TimesButtons[i]->setEnabled(false);
 }

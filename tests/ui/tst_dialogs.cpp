@@ -2,11 +2,13 @@
 
 #include <QDirIterator>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "core/roster.h"
 #include "core/sharedstate.h"
 #include "ui/frmmissed.h"
+#include "ui/messagebox.h"
 #include "ui/frmusers.h"
 #include "ui/table.h"
 #include "uitestsupport.h"
@@ -38,6 +40,9 @@ private slots:
     void usersCloseResetsViewOtherUser();
     void usersHover();
     void usersOnlyCloseLeaves();
+
+    void messageBoxesAreModalBoxes_data();
+    void messageBoxesAreModalBoxes();
 
 private:
     template <class T>
@@ -382,6 +387,43 @@ void TestDialogs::usersOnlyCloseLeaves()
     QVERIFY(users->isVisible());
     QTest::mouseClick(users->button(2)->widget(), Qt::LeftButton);
     QVERIFY(!users->isVisible());
+}
+
+// --- Message boxes ------------------------------------------------------------------
+
+void TestDialogs::messageBoxesAreModalBoxes_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("shownTitle");
+    QTest::addColumn<int>("shownIcon");
+    QTest::newRow("own title, information") << "No Data" << int(platform::MsgIcon::Information) << "No Data"
+                                            << int(QMessageBox::Information);
+    QTest::newRow("no title, no icon") << QString() << int(platform::MsgIcon::None) << "Tavrin"
+                                       << int(QMessageBox::NoIcon);
+}
+
+void TestDialogs::messageBoxesAreModalBoxes()
+{
+    QFETCH(QString, title);
+    QFETCH(int, icon);
+    QFETCH(QString, shownTitle);
+    QFETCH(int, shownIcon);
+    ui::InstallMessageBoxHandler();
+    QString seenTitle, seenText;
+    int seenIcon = -1;
+    uitest::WhenModal<QMessageBox> box([&](QMessageBox *message) {
+        seenTitle = message->windowTitle();
+        seenText = message->text();
+        seenIcon = int(message->icon());
+        QTest::keyClick(message, Qt::Key_Return);
+    });
+    platform::MsgBox(" No Missed Questions to Show...", title.toStdString(), platform::MsgIcon(icon));
+    uitest::installRecorders();
+    QVERIFY(box.ran());
+    QCOMPARE(seenTitle, shownTitle);
+    QCOMPARE(seenText, QStringLiteral(" No Missed Questions to Show..."));
+    QCOMPARE(seenIcon, shownIcon);
 }
 
 QTEST_MAIN(TestDialogs)

@@ -543,8 +543,11 @@ void TestMainWindow::helpOpensOrReportsTheHelpFile()
     UrlRecorder urls;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
     action("mnuHelp")->trigger();
+    // F1 anywhere in the window does the same.
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_F1);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(urls.opened, QList<QUrl>{QUrl::fromLocalFile(scratch_->file(QStringLiteral("vantro.hlp")))});
+    const QUrl help = QUrl::fromLocalFile(scratch_->file(QStringLiteral("vantro.hlp")));
+    QCOMPARE(urls.opened, (QList<QUrl>{help, help}));
     QCOMPARE(recorders().messages.size(), std::size_t(1));
 }
 

@@ -36,16 +36,22 @@ inline Recorders &recorders()
     return r;
 }
 
+// Message boxes and the program's end are recorded instead of shown and done.
+inline void installRecorders()
+{
+    platform::SetMessageBoxHandler(
+        [](const platform::MessageBoxRequest &request) { recorders().messages.push_back(request); });
+    platform::SetEndHandler([] { ++recorders().ends; });
+}
+
 // Once per test program: the library beside the built program, a registry of the
-// test's own, and recorders instead of real message boxes and a real end.
+// test's own, and the recorders.
 inline void initProgram()
 {
     static QTemporaryDir registryDir;
     qputenv("TAVRIN_COMPONENT_REGISTRY", (registryDir.path() + QStringLiteral("/components")).toLocal8Bit());
     platform::SetProgramPath(TAVRIN_BIN_DIR "/tavrin");
-    platform::SetMessageBoxHandler(
-        [](const platform::MessageBoxRequest &request) { recorders().messages.push_back(request); });
-    platform::SetEndHandler([] { ++recorders().ends; });
+    installRecorders();
     QString error;
     if (!platform::ControlRuntime::instance().load(&error))
         qFatal("The control library could not be loaded: %s", qPrintable(error));
