@@ -124,9 +124,8 @@ ControlRuntime::ControlRuntime()
 
 ControlRuntime::~ControlRuntime()
 {
-    // The libraries are left loaded: objects of theirs may still be alive at exit.
-    if (d->bevelFactory)
-        d->bevelFactory->release();
+    // The libraries, and the class objects they own, are left as they are: objects
+    // of theirs may still be alive while the process ends.
     delete d;
 }
 

@@ -127,11 +127,10 @@ void ServerAttach(const ProjectDescriptor &project)
     qCDebug(lcControlServer) << "library" << project.name << "loaded";
 }
 
-void ServerDetach(const ProjectDescriptor &project)
+// Runs while the process ends too, when Qt's logging may already be gone: it
+// touches nothing. A host unloads a library only after DllCanUnloadNow said yes.
+void ServerDetach(const ProjectDescriptor &)
 {
-    if (LiveObjectCount() != 0)
-        qCWarning(lcControlServer) << "library" << project.name << "unloaded while" << LiveObjectCount()
-                                   << "of its objects live";
 }
 
 } // namespace platform
