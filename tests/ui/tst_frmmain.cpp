@@ -290,14 +290,26 @@ void TestMainWindow::nextQuestionKeepsOnlyTheDivisionVerdict()
 {
     action("mnuFileDivision")->trigger();
     pickTable(7);
-    type(divisionAnswer());
+    const QString answer = divisionAnswer();
+    type(answer);
     press(Qt::Key_Return);
     QCOMPARE(text("Label15"), QStringLiteral("Correct Answer"));
-    QVERIFY(!text("Label14").isEmpty());
-    QTest::mouseClick(button(5)->widget(), Qt::LeftButton);
+    QCOMPARE(text("Label14"), answer);
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("Text3"));
+    // Any key in the division sink asks the next question.
+    press(Qt::Key_N);
+    QCOMPARE(engine().AwaitNext, core::False);
     QCOMPARE(text("Label15"), QStringLiteral("Correct Answer"));
     QCOMPARE(text("Label14"), QString());
+    QCOMPARE(child<QLineEdit>("txtDivAnswer")->text(), QString());
     QCOMPARE(QApplication::focusWidget(), child<QWidget>("txtDivAnswer"));
+    // A division answer is compared as typed: a trailing blank makes it wrong.
+    type(divisionAnswer() + QLatin1Char(' '));
+    press(Qt::Key_Return);
+    QCOMPARE(text("Label15"), QStringLiteral("Incorrect Answer"));
+    QTest::mouseClick(button(5)->widget(), Qt::LeftButton);
+    QCOMPARE(text("Label15"), QStringLiteral("Incorrect Answer"));
+    QCOMPARE(text("Label14"), QString());
 
     action("mnuTimes")->trigger();
     pickTable(2);
