@@ -1,5 +1,8 @@
 #include "uc1.h"
 
+#include <QApplication>
+#include <QPalette>
+
 #include "platform/forms/fontobject.h"
 #include "platform/forms/imagebox.h"
 #include "platform/forms/objectcount.h"
@@ -58,6 +61,13 @@ UC1::UC1(ctl::IControlSite *site)
     platform::ObjectCreated();
     m_surface = new platform::UserControlSurface(site ? site->containerWidget() : nullptr);
     m_surface->setObjectName(QStringLiteral("UC1"));
+    // The button keeps the system's button colours whatever its container sets.
+    QPalette own = QApplication::palette();
+    for (QPalette::ColorRole role : {QPalette::Button, QPalette::ButtonText, QPalette::Window, QPalette::WindowText}) {
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            own.setColor(group, role, own.color(group, role));
+    }
+    m_surface->setPalette(own);
     m_panel = new platform::Panel3D(m_surface);
     m_panel->setObjectName(QStringLiteral("Pnl1"));
     m_image = new platform::ImageBox(m_panel);
