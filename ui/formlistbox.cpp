@@ -12,6 +12,7 @@ FormListBox::FormListBox(QWidget *parent)
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     connect(this, &QListWidget::itemSelectionChanged, this, &FormListBox::raiseClick);
+    connect(this, &QListWidget::itemClicked, this, &FormListBox::clickItem);
 }
 
 int FormListBox::listIndex() const
@@ -41,6 +42,12 @@ void FormListBox::focusInEvent(QFocusEvent *event)
         selectionModel()->clearCurrentIndex();
 }
 
+void FormListBox::mousePressEvent(QMouseEvent *event)
+{
+    clickRaisedByPress_ = false;
+    QListWidget::mousePressEvent(event);
+}
+
 bool FormListBox::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::MouseMove)
@@ -50,8 +57,18 @@ bool FormListBox::viewportEvent(QEvent *event)
 
 void FormListBox::raiseClick()
 {
-    if (!selectedItems().isEmpty())
+    if (selectedItems().isEmpty())
+        return;
+    clickRaisedByPress_ = true;
+    emit click();
+}
+
+void FormListBox::clickItem(QListWidgetItem *item)
+{
+    // A press that moved the selection has raised Click already.
+    if (!clickRaisedByPress_ && item && item->isSelected())
         emit click();
+    clickRaisedByPress_ = false;
 }
 
 } // namespace ui

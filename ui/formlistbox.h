@@ -5,8 +5,9 @@
 namespace ui {
 
 // A list box as the windows use it: single selection, Click raised whenever the
-// selection moves to another item (by mouse or keyboard), MouseMove raised for
-// every pointer move over it. Until an item is picked no row is current, so the
+// selection moves to another item (by mouse or keyboard) and when the picked item
+// is clicked again (so a table still picked from before can be started anew),
+// MouseMove raised for every pointer move over it. Until an item is picked no row is current, so the
 // first arrow key picks the first item.
 class FormListBox : public QListWidget {
     Q_OBJECT
@@ -27,10 +28,14 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     bool viewportEvent(QEvent *event) override;
 
 private:
     void raiseClick();
+    void clickItem(QListWidgetItem *item);
+
+    bool clickRaisedByPress_ = false;
 };
 
 } // namespace ui

@@ -447,8 +447,10 @@ void frmMain::Form_Activate()
 
 void frmMain::Form_Unload()
 {
-    // Every append opens and closes the pupil's file within itself, so no file is
-    // left open here; the window is discarded, and with it the program's last window.
+    // An append opens and closes the pupil's file within itself; should one have
+    // been cut short, its channel is closed here. The window is then discarded, and
+    // with it the program's last window.
+    core::CloseAppendChannel();
     setAttribute(Qt::WA_DeleteOnClose);
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QUrl>
 
 #include "core/missedfile.h"
@@ -51,6 +52,7 @@ private slots:
     void wrongAnswerIsAppendedToThePupilsFile();
     void divisionPanelSwitchKeepsQuitOnTop();
     void nextQuestionKeepsOnlyTheDivisionVerdict();
+    void stillPickedTableStartsAgainAfterAPanelSwitch();
     void disabledButtonsDoNothing();
     void randomDivisionFromTheTimesPanelShowsTheDivisionPanel();
     void hoverMovesFromButtonToButton();
@@ -284,6 +286,27 @@ void TestMainWindow::divisionPanelSwitchKeepsQuitOnTop()
     QVERIFY(top == quit || quit->isAncestorOf(top));
     QVERIFY(child<QWidget>("PnlTimes")->isVisible());
     QCOMPARE(core::State().DivisionMode, core::False);
+}
+
+void TestMainWindow::stillPickedTableStartsAgainAfterAPanelSwitch()
+{
+    action("mnuTimes")->trigger();
+    pickTable(7);
+    QCOMPARE(text("Label3"), QStringLiteral(" 7"));
+    QVERIFY(text("txtDivByNum").isEmpty());
+
+    // 7 stays picked; clicking it again on the division panel starts table 7 there.
+    action("mnuFileDivision")->trigger();
+    QCOMPARE(child<QListWidget>("List1")->currentRow(), 6);
+    pickTable(7);
+    QVERIFY(!text("txtDivByNum").isEmpty());
+    QVERIFY(text("txtDivByNum") == QStringLiteral(" 7") || text("txtDivNum") == QStringLiteral(" 7"));
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("txtDivAnswer"));
+
+    // A click that moves the selection asks exactly one question, not two.
+    QSignalSpy clicks(child<QListWidget>("List1"), SIGNAL(click()));
+    pickTable(8);
+    QCOMPARE(clicks.count(), 1);
 }
 
 void TestMainWindow::nextQuestionKeepsOnlyTheDivisionVerdict()
