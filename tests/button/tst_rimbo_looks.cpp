@@ -1,5 +1,5 @@
 // The bevel button's looks: a row of buttons in each face and each text style,
-// grabbed offscreen and written as rimbo_looks.png into the build folder for a
+// grabbed on the display and written as rimbo_looks.png into the build folder for a
 // person to look at; the faces are also told apart by their edge pixels.
 
 #include <QLabel>
@@ -79,17 +79,22 @@ void RimboLooksTest::facesAndTextStyles()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     // The faces come from real pointer input.
+    // On a real display the pointer's moves arrive as server events, so each face
+    // is awaited before the pointer goes on.
     QWidget *raisedPanel = part(raised, "Pnl1");
     QTest::mouseMove(raisedPanel, QPoint(3, 3));
+    QTRY_COMPARE(face(raised), 2);
     QWidget *hoverPanel = part(hover, "Pnl1");
     QTest::mouseMove(hoverPanel, QPoint(3, 3));
+    QTRY_COMPARE(face(hover), 2);
     hover->font()->setBold(true);
     QWidget *sunkenPanel = part(sunken, "Pnl1");
     QTest::mouseMove(sunkenPanel, QPoint(3, 3));
+    QTRY_COMPARE(face(sunken), 2);
     QTest::mousePress(sunkenPanel, Qt::LeftButton, {}, QPoint(3, 3));
+    QTRY_COMPARE(face(sunken), 1);
     QCOMPARE(face(flat), 0);
     QCOMPARE(face(raised), 2);
-    QCOMPARE(face(sunken), 1);
     QCOMPARE(face(hover), 2);
 
     const QImage shot = window.grab().toImage();
