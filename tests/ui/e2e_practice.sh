@@ -9,50 +9,13 @@
 set -euo pipefail
 
 bin=${1:?usage: $0 BIN_DIR}
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-
-if [ -z "${TAVRIN_E2E_INSIDE:-}" ]; then
-  for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-  done
-  TAVRIN_E2E_INSIDE=1 exec timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" \
-    bash "$here/e2e_practice.sh" "$bin"
-fi
-
-work=$(mktemp -d)
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+script=${BASH_SOURCE[0]}
+limit=120
+source "$(dirname "$script")/e2e_lib.sh"
 
 cp "$bin/tavrin" "$bin/librimbo.so" "$work/"
-log=$work/stderr.log
-export TAVRIN_COMPONENT_REGISTRY=$work/components
-export QT_QPA_PLATFORM=xcb
 export QT_LOGGING_RULES="tavrin.practice.debug=true"
-(cd "$work" && exec ./tavrin) 2>"$log" &
-app_pid=$!
-
-fail() {
-  echo "FAIL: $*"
-  echo "--- program output:"; cat "$log"
-  exit 1
-}
-
-# Waits (up to 20 s) for a visible window of the program whose title matches;
-# prints its id.
-window() {
-  local id
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$app_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
+start_program
 
 # Waits (up to 10 s) until the log holds at least N question lines; prints the last.
 question() {
@@ -113,11 +76,7 @@ keys Return
 grep -q 'checked: .* wrong' "$log" || fail "the wrong answer was not counted wrong"
 
 keys alt+f e
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Exit Program"
+await_end "the program did not end after Exit Program"
 wait "$app_pid" || fail "the program ended with an error"
 app_pid=
 
