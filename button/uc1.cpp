@@ -276,7 +276,7 @@ void UC1::UserControl_MouseMove(std::int16_t &Button, std::int16_t &Shift, float
     if (m_buttonUp == True) {
         if (m_panel->bevelOuter() != Raised)
             m_panel->setBevelOuter(Raised);
-    } else if (m_panel->bevelOuter() != Sunken) {
+    } else if (m_panel->bevelOuter() != Sunken && m_panel->bevelOuter() != Flat) {
         // A sunken face stays sunken while the button is held.
         m_panel->setBevelOuter(Flat);
     }

@@ -327,6 +327,14 @@ void RimboHostingTest::freshButtonFirstMoveGivesFlatFace()
     QTest::mouseMove(panel(), kOnPanel);
     QCOMPARE(face(m_button), 0);
     QCOMPARE(m_events, QStringList{QStringLiteral("MouseMove 0 0 75 75")});
+
+    // Further moves find the face flat already and write nothing to the panel.
+    const int writes = panel()->property("writeCount").toInt();
+    QTest::mouseMove(panel(), kOnPanel2);
+    QTest::mouseMove(panel(), kOnPanel);
+    QCOMPARE(m_events.size(), 3);
+    QCOMPARE(face(m_button), 0);
+    QCOMPARE(panel()->property("writeCount").toInt(), writes);
 }
 
 void RimboHostingTest::moveOffOnFlatPlainButtonWritesNothing()
