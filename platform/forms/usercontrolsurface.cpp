@@ -3,17 +3,23 @@
 #include <QCursor>
 #include <QPixmap>
 
+#include "objectcount.h"
+
 
 namespace platform {
 
 UserControlSurface::UserControlSurface(QWidget *parent)
     : FormsWidget(parent)
 {
+    // The surface and its children run this library's code until they are gone,
+    // which may be after the control itself (a deferred delete).
+    ObjectCreated();
     setFocusPolicy(Qt::StrongFocus);
 }
 
 UserControlSurface::~UserControlSurface()
 {
+    ObjectDestroyed();
     if (m_mouseIcon)
         m_mouseIcon->release();
 }

@@ -4,13 +4,17 @@
 
 #include <QFile>
 #include <QLibrary>
+#include <QPointer>
 #include <QtTest>
 
 #include "platform/forms/componentregistry.h"
 #include "platform/forms/controlruntime.h"
+#include "platform/forms/fontobject.h"
 #include "platform/forms/guidtext.h"
+#include "platform/forms/objectref.h"
 #include "platform/forms/resourcefile.h"
 #include "platform/forms/typelibrary.h"
+#include "platform/forms/valueconvert.h"
 #include "rimbotestsupport.h"
 
 class RimboServerTest : public QObject {
@@ -20,6 +24,7 @@ private slots:
     void initTestCase();
     void registerCreateUnregister();
     void canUnloadNowFollowsLiveInstances();
+    void canUnloadNowWaitsForWidgetsOfReleasedInstance();
     void interfaceIdResources_data();
     void interfaceIdResources();
     void toolboxBitmap();
@@ -145,6 +150,53 @@ void RimboServerTest::canUnloadNowFollowsLiveInstances()
     font.font->release();
     QCOMPARE(canUnloadNow(), ctl::kOk);
     factory->release();
+}
+
+namespace {
+
+// A host whose KeyPress handler lets go of the control, as a window closing on a
+// key does: the control's widgets outlive the handler.
+class ReleasingSink final : public ctl::IEventSink {
+public:
+    void invokeEvent(std::int32_t eventId, ctl::ArgRef *, int) override
+    {
+        if (eventId == ctl::eventid::KeyPress && control)
+            std::exchange(control, nullptr)->release();
+    }
+    ctl::IControl *control = nullptr;
+};
+
+} // namespace
+
+void RimboServerTest::canUnloadNowWaitsForWidgetsOfReleasedInstance()
+{
+    auto getClassObject = entry<ctl::DllGetClassObjectFn>("DllGetClassObject");
+    auto canUnloadNow = entry<ctl::DllCanUnloadNowFn>("DllCanUnloadNow");
+    QVERIFY(getClassObject && canUnloadNow);
+    ctl::IClassFactory *factory = nullptr;
+    QCOMPARE(getClassObject(&ctl::CLSID_UC1, &factory), ctl::kOk);
+
+    ctl::IControl *control = nullptr;
+    QCOMPARE(factory->createInstance(nullptr, &control), ctl::kOk);
+    factory->release();
+    // The caption font is the host's, as when restored from a layout: no object of
+    // the library's but the control and its widgets is left.
+    auto font = platform::ObjectRef<platform::StdFont>::adopt(platform::StdFont::create());
+    ctl::Value value = platform::fontValue(font.get());
+    QCOMPARE(control->invoke(ctl::dispid::Font, ctl::InvokeKind::PropertyPutRef, &value, 1, nullptr), ctl::kOk);
+    ReleasingSink sink;
+    sink.control = control;
+    control->setEventSink(&sink);
+    QPointer<QWidget> surface = control->widget();
+
+    QTest::keyClick(surface.data(), Qt::Key_A);
+    QCOMPARE(sink.control, nullptr);
+    // The library's widgets are still to be deleted: its code must stay loaded.
+    QVERIFY(surface);
+    QCOMPARE(canUnloadNow(), ctl::kFalse);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!surface);
+    QCOMPARE(canUnloadNow(), ctl::kOk);
 }
 
 void RimboServerTest::interfaceIdResources_data()
