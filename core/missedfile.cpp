@@ -165,10 +165,15 @@ std::string FormatMissedLine(const std::string &first, const std::string &op,
 
 void AppendMissedLine(const std::string &line)
 {
+    // A pasted answer can carry line ends; as blanks they keep one wrong answer
+    // on one line of the file.
+    std::string oneLine = line;
+    std::replace_if(oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+
     TextFile &channel = appendChannel();
     try {
         channel.Open(State().UserFilePath, TextFile::Mode::Append);
-        channel.WriteLine(line);
+        channel.WriteLine(oneLine);
         channel.Close();
     } catch (const FileError &error) {
         CloseAppendChannel();

@@ -15,8 +15,9 @@ void EnsureMissedFile();
 std::string FormatMissedLine(const std::string &first, const std::string &op,
                              const std::string &second, const std::string &expected,
                              const std::string &typed);
-// Appends the line with CR LF to UserFilePath. A failure is reported to the user
-// (file and reason) and the program goes on.
+// Appends the line with CR LF to UserFilePath; line ends inside the line are
+// written as blanks. A failure is reported to the user (file and reason) and the
+// program goes on.
 void AppendMissedLine(const std::string &line);
 // Closes the append channel should it still be open (the main window's unload).
 void CloseAppendChannel();

@@ -26,6 +26,8 @@ private slots:
     void sizeThreshold();
 
     void appendWritesCrLfAndKeepsBytes();
+    void appendKeepsOneLinePerAnswer_data();
+    void appendKeepsOneLinePerAnswer();
     void appendFailureIsReportedAndCountsStand_data();
     void appendFailureIsReportedAndCountsStand();
 
@@ -191,6 +193,32 @@ void TestMissedFile::appendWritesCrLfAndKeepsBytes()
     QVERIFY(QFile::remove(fx.path("ANNA.MIS")));
     core::AppendMissedLine("again");
     QCOMPARE(fx.readRaw("ANNA.MIS"), QByteArray("again\r\n"));
+    QVERIFY(fx.messages.empty());
+}
+
+void TestMissedFile::appendKeepsOneLinePerAnswer_data()
+{
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<QByteArray>("written");
+    // A pasted answer can hold line ends; each becomes a blank so that one wrong
+    // answer stays one line of the file.
+    QTest::newRow("line feed") << QByteArray("5\n4") << QByteArray("5 4");
+    QTest::newRow("CR LF") << QByteArray("54\r\n") << QByteArray("54  ");
+    QTest::newRow("lone CR") << QByteArray("\r54") << QByteArray(" 54");
+    QTest::newRow("no line end") << QByteArray(" 5 4a") << QByteArray(" 5 4a");
+}
+
+void TestMissedFile::appendKeepsOneLinePerAnswer()
+{
+    QFETCH(QByteArray, typed);
+    QFETCH(QByteArray, written);
+    signIn("ANNA");
+    core::AppendMissedLine(core::FormatMissedLine(" 7", " x ", " 8", "56", typed.toStdString()));
+    core::AppendMissedLine("next");
+
+    QCOMPARE(fx.readRaw("ANNA.MIS"),
+             "7 x 8 = 56\t ***>  Your answer was  (" + written + ")\r\nnext\r\n");
+    QCOMPARE(core::CountMissedLines(core::State().UserFilePath), 2);
     QVERIFY(fx.messages.empty());
 }
 
