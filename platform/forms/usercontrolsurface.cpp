@@ -5,7 +5,6 @@
 
 #include "objectcount.h"
 
-
 namespace platform {
 
 UserControlSurface::UserControlSurface(QWidget *parent)
