@@ -522,11 +522,17 @@ void frmMain::TimesButtons_Click(int Index)
         break;
     }
     case 1:
-    case 5:
+    case 5: {
         engine_.NextQuestion();
         logQuestion();
+        // Division practice enables these buttons but not Text1; after a switch to
+        // the times panel the times question just asked must still take an answer.
+        FormTextBox *answerBox = currentSet() == PracticeSet::Times ? Text1 : txtDivAnswer;
+        if (!answerBox->isEnabled())
+            answerBox->setEnabled(true);
         FocusAnswerBox(currentSet());
         break;
+    }
     case 2:
     case 6:
         engine_.ClearStats();

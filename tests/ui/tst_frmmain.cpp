@@ -55,6 +55,8 @@ private slots:
     void stillPickedTableStartsAgainAfterAPanelSwitch();
     void disabledButtonsDoNothing();
     void randomDivisionFromTheTimesPanelShowsTheDivisionPanel();
+    void timesQuestionAfterDivisionPracticeCanBeAnswered_data();
+    void timesQuestionAfterDivisionPracticeCanBeAnswered();
     void hoverMovesFromButtonToButton();
     void viewMissedQuestions_data();
     void viewMissedQuestions();
@@ -375,6 +377,35 @@ void TestMainWindow::randomDivisionFromTheTimesPanelShowsTheDivisionPanel()
     QCOMPARE(QApplication::focusWidget(), child<QWidget>("txtDivAnswer"));
     QVERIFY(action("mnuViewDivision")->isEnabled());
     QVERIFY(!action("mnuHigh")->isEnabled());
+}
+
+void TestMainWindow::timesQuestionAfterDivisionPracticeCanBeAnswered_data()
+{
+    QTest::addColumn<bool>("random");
+    QTest::newRow("after a division table") << false;
+    QTest::newRow("after Pick Random Division") << true;
+}
+
+void TestMainWindow::timesQuestionAfterDivisionPracticeCanBeAnswered()
+{
+    // Division practice enables the practice buttons but not the times answer box;
+    // back on the times panel, Next Question asks a times question all the same.
+    QFETCH(bool, random);
+    if (random) {
+        action("mnuRandomD")->trigger();
+    } else {
+        action("mnuFileDivision")->trigger();
+        pickTable(5);
+    }
+    action("mnuTimes")->trigger();
+    QTest::mouseClick(button(1)->widget(), Qt::LeftButton);
+    QVERIFY(!text("Label3").isEmpty());
+    QVERIFY(child<QLineEdit>("Text1")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("Text1"));
+    type(timesAnswer());
+    press(Qt::Key_Return);
+    QCOMPARE(engine().RightCount, 1);
+    QCOMPARE(text("Label8"), QStringLiteral("Correct Answer"));
 }
 
 void TestMainWindow::hoverMovesFromButtonToButton()
