@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include <climits>
+#include <cstdlib>
 #include <iostream>
 #include <unistd.h>
 #include <vector>
@@ -68,17 +69,42 @@ std::string runningExecutable()
     return buffer;
 }
 
+// Where the shell found a program started by bare name: the first executable
+// ordinary file of that name along PATH, as spelt there (links kept).
+std::string searchPath(const std::string &name)
+{
+    const char *searchList = std::getenv("PATH");
+    if (!searchList)
+        return {};
+    const std::string list = searchList;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        std::size_t colon = list.find(':', start);
+        if (colon == std::string::npos)
+            colon = list.size();
+        // An empty entry means the current folder.
+        const std::string dir = colon > start ? list.substr(start, colon - start) : std::string(".");
+        const std::string candidate = dir + "/" + name;
+        if (KindOf(candidate) == PathKind::Regular && ::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        start = colon + 1;
+    }
+    return {};
+}
+
 } // namespace
 
 void SetProgramPath(const std::string &startPath)
 {
     std::string path = startPath;
-    if (path.find('/') == std::string::npos) {
-        // Started through the search path: only the system knows where it lives.
-        path = runningExecutable();
-    } else if (path[0] != '/') {
-        path = currentDirectory() + "/" + path;
+    if (!path.empty() && path.find('/') == std::string::npos) {
+        // Started through the search path: the folder the shell found it in.
+        path = searchPath(path);
+        if (path.empty())
+            path = runningExecutable();
     }
+    if (!path.empty() && path[0] != '/')
+        path = currentDirectory() + "/" + path;
     services().programPath = path.empty() ? std::string() : normalize(path);
 }
 

@@ -13,6 +13,7 @@ private slots:
     void programDirectoryFromStartPath_data();
     void programDirectoryFromStartPath();
     void symbolicLinksAreNotResolved();
+    void bareNameIsFoundAlongTheSearchPath();
     void messageBoxesGoToTheHandler();
     void endProgramCallsTheHandlerAndStaysRequested();
 };
@@ -55,6 +56,29 @@ void TestProgram::symbolicLinksAreNotResolved()
     QVERIFY(QFile::link(real.filePath("tavrin"), links.filePath("tavrin")));
 
     SetProgramPath(links.filePath("tavrin").toStdString());
+    QCOMPARE(QString::fromStdString(ProgramDirectory()), links.path());
+}
+
+void TestProgram::bareNameIsFoundAlongTheSearchPath()
+{
+    // A folder of links on PATH, as an account's own bin folder would be: the
+    // program's folder is that folder, not the installed program's.
+    QTemporaryDir real;
+    QTemporaryDir links;
+    QTemporaryDir empty;
+    QVERIFY(real.isValid() && links.isValid() && empty.isValid());
+    QFile program(real.filePath("tavrin-test-program"));
+    QVERIFY(program.open(QIODevice::WriteOnly));
+    program.close();
+    QVERIFY(program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QFile::link(real.filePath("tavrin-test-program"), links.filePath("tavrin-test-program")));
+    // A same-named folder earlier on the path is passed over.
+    QVERIFY(QDir(empty.path()).mkdir("tavrin-test-program"));
+
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", (empty.path() + ":" + links.path() + ":" + real.path()).toLocal8Bit());
+    SetProgramPath("tavrin-test-program");
+    qputenv("PATH", savedPath);
     QCOMPARE(QString::fromStdString(ProgramDirectory()), links.path());
 }
 
