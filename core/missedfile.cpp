@@ -104,7 +104,14 @@ void halve(const std::string &userPath, std::string &tempPath)
 
     const std::string found = findNoCase(State().AppPath, TempFileName);
     tempPath = State().AppPath + "/" + (found.empty() ? std::string(TempFileName) : found);
-    // Output empties it: lines of a stale Question.New never mix in.
+    // A stale Question.New is removed, not emptied, so its lines never mix in and,
+    // should it be a link, the file it points at is never touched.
+    try {
+        platform::RemoveFile(tempPath);
+    } catch (const FileError &error) {
+        if (error.Number() != platform::ErrFileNotFound)
+            throw;
+    }
     TextFile kept(tempPath, TextFile::Mode::Output);
     for (std::int32_t i = half; i < count && source.ReadLine(line); ++i)
         kept.WriteLine(line);

@@ -330,6 +330,15 @@ void TestMissedFile::staleQuestionNewNeverMixesIn()
     core::TrimMissedFile();
     QCOMPARE(fx.readRaw("ANNA.MIS"), CoreFixture::numberedLines(2, 40, 3));
     QCOMPARE(fx.files(), QStringList{"ANNA.MIS"});
+
+    // A Question.New that is a link to another pupil's file leaves that file alone.
+    fx.writeRaw("BOB.MIS", "bob's line\r\n");
+    QVERIFY(QFile::link(fx.path("BOB.MIS"), fx.path("Question.New")));
+    fx.writeRaw("ANNA.MIS", CoreFixture::numberedLines(4));
+    core::TrimMissedFile();
+    QCOMPARE(fx.readRaw("BOB.MIS"), QByteArray("bob's line\r\n"));
+    QCOMPARE(fx.readRaw("ANNA.MIS"), CoreFixture::numberedLines(2, 40, 3));
+    QCOMPARE(fx.files(), (QStringList{"ANNA.MIS", "BOB.MIS"}));
 }
 
 void TestMissedFile::halvingSurvivesAFailureAtEveryStep()
