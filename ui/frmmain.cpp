@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -428,7 +429,8 @@ void frmMain::createMenus()
 
 void frmMain::Form_Load()
 {
-    helpFile_ = fromAnsi(core::State().AppPath) + QStringLiteral("/vantro.hlp");
+    // AppPath is in the file system's own encoding, not a text of the practice logic.
+    helpFile_ = QFile::decodeName(core::State().AppPath.c_str()) + QStringLiteral("/vantro.hlp");
     platform::ProgramRandom().Randomize();
     PnlTimes->setVisible(true);
     TimesButtons[3]->widget()->raise();
@@ -718,14 +720,13 @@ void frmMain::mnuHelp_Click()
 
 void frmMain::ShowHelp()
 {
+    const std::string shownPath = QFile::encodeName(helpFile_).toStdString();
     if (!QFileInfo(helpFile_).isFile()) {
-        platform::MsgBox("The help file " + toAnsi(helpFile_) + " was not found.", {},
-                         platform::MsgIcon::Exclamation);
+        platform::MsgBox("The help file " + shownPath + " was not found.", {}, platform::MsgIcon::Exclamation);
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile_)))
-        platform::MsgBox("The help file " + toAnsi(helpFile_) + " could not be opened.", {},
-                         platform::MsgIcon::Exclamation);
+        platform::MsgBox("The help file " + shownPath + " could not be opened.", {}, platform::MsgIcon::Exclamation);
 }
 
 // --- Reset for a new pupil ------------------------------------------------------

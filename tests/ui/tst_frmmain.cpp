@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -64,6 +65,7 @@ private slots:
     void usersMenuOpensTheUsersDialog();
     void changingPupilResetsTheWindow();
     void helpOpensOrReportsTheHelpFile();
+    void helpFileInAFolderWithAnAccentedName();
     void closing_data();
     void closing();
 
@@ -614,6 +616,32 @@ void TestMainWindow::helpOpensOrReportsTheHelpFile()
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     const QUrl help = QUrl::fromLocalFile(scratch_->file(QStringLiteral("vantro.hlp")));
     QCOMPARE(urls.opened, (QList<QUrl>{help, help}));
+    QCOMPARE(recorders().messages.size(), std::size_t(1));
+}
+
+void TestMainWindow::helpFileInAFolderWithAnAccentedName()
+{
+    // The program's folder is named in the file system's own encoding.
+    const QString folder = scratch_->file(QStringLiteral("Sch\u00fcler"));
+    QVERIFY(QDir().mkpath(folder));
+    delete window();
+    core::State().AppPath = QFile::encodeName(folder).toStdString();
+    QCOMPARE(core::SignIn("anna"), core::SignInResult::Accepted);
+    QVERIFY(window());
+
+    action("mnuHelp")->trigger();
+    QCOMPARE(recorders().messages.size(), std::size_t(1));
+    QVERIFY2(QString::fromLocal8Bit(recorders().messages[0].text).contains(folder + QStringLiteral("/vantro.hlp")),
+             recorders().messages[0].text.c_str());
+
+    QFile help(folder + QStringLiteral("/vantro.hlp"));
+    QVERIFY(help.open(QIODevice::WriteOnly));
+    help.close();
+    UrlRecorder urls;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
+    action("mnuHelp")->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(urls.opened, QList<QUrl>{QUrl::fromLocalFile(help.fileName())});
     QCOMPARE(recorders().messages.size(), std::size_t(1));
 }
 
