@@ -19,16 +19,15 @@ bool hasMisExtension(const std::string &name)
     return name.size() >= 4 && platform::UCase(name.substr(name.size() - 4)) == ".MIS";
 }
 
-} // namespace
-
-std::vector<std::string> ListUserNames()
+// The names of the roster's files, in listing order.
+std::vector<std::string> rosterFiles()
 {
-    std::vector<std::string> entries;
+    std::vector<std::string> names;
     std::vector<platform::DirEntry> listing;
     try {
         listing = platform::ListDirectory(State().AppPath);
     } catch (const platform::FileError &) {
-        return entries; // a folder that cannot be listed holds no roster
+        return names; // a folder that cannot be listed holds no roster
     }
     for (const platform::DirEntry &file : listing) {
         if (file.kind != platform::PathKind::Regular || !hasMisExtension(file.name))
@@ -37,14 +36,50 @@ std::vector<std::string> ListUserNames()
         // roster's one nameless entry and stays listed.
         if (file.name[0] == '.' && file.name.size() != 4)
             continue;
-        entries.push_back(file.name.substr(0, file.name.size() - 4));
+        names.push_back(file.name);
     }
+    return names;
+}
+
+// The file name the last picked entry was listed from; empty when unknown.
+std::string &pickedFileName()
+{
+    static std::string name;
+    return name;
+}
+
+} // namespace
+
+std::vector<std::string> ListUserNames()
+{
+    std::vector<std::string> entries;
+    for (const std::string &name : rosterFiles())
+        entries.push_back(name.substr(0, name.size() - 4));
     return entries;
 }
 
 void SelectUser(const std::string &entry)
 {
     State().SelectedUserFile = platform::UCase(entry) + ".MIS";
+    pickedFileName().clear();
+    for (const std::string &name : rosterFiles()) {
+        if (name.substr(0, name.size() - 4) == entry) {
+            pickedFileName() = name;
+            break;
+        }
+    }
+}
+
+std::string SelectedUserFilePath()
+{
+    const std::string &file = State().SelectedUserFile;
+    const std::string &picked = pickedFileName();
+    if (!picked.empty() && platform::UCase(picked) == platform::UCase(file)) {
+        const std::string path = State().AppPath + "/" + picked;
+        if (platform::KindOf(path) == platform::PathKind::Regular)
+            return path;
+    }
+    return DataFilePath(file);
 }
 
 void DeleteUserFile()
@@ -53,7 +88,7 @@ void DeleteUserFile()
     // Only a bare file name of AppPath can be deleted, never anything elsewhere.
     if (file.empty() || file.find('/') != std::string::npos || file == "." || file == "..")
         return;
-    const std::string path = DataFilePath(file);
+    const std::string path = SelectedUserFilePath();
     if (platform::KindOf(path) != platform::PathKind::Regular)
         return;
     try {

@@ -7,7 +7,14 @@
 namespace core {
 
 std::vector<std::string> ListUserNames();
+// SelectedUserFile becomes the entry in capitals followed by ".MIS". The file the
+// entry was listed from is remembered too, so that where names differ only in
+// case (bob.mis beside BOB.MIS) the picked file, not its namesake, is used.
 void SelectUser(const std::string &entry);
+// The picked pupil's file: the file its entry was listed from while that is still
+// there and still named by SelectedUserFile, else SelectedUserFile in AppPath
+// matched without regard to case.
+std::string SelectedUserFilePath();
 // Deletes AppPath/SelectedUserFile (matched without regard to case). A missing
 // file deletes nothing and stops nothing.
 void DeleteUserFile();

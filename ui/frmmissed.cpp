@@ -4,6 +4,7 @@
 
 #include "ansitext.h"
 #include "core/missedfile.h"
+#include "core/roster.h"
 #include "core/sharedstate.h"
 #include "formlistbox.h"
 #include "platform/forms/bevelbutton.h"
@@ -51,7 +52,7 @@ frmMissed::frmMissed(QWidget *parent)
 void frmMissed::Form_Load()
 {
     const core::SharedState &state = core::State();
-    const std::string path = state.ViewOtherUser == core::True ? core::DataFilePath(state.SelectedUserFile)
+    const std::string path = state.ViewOtherUser == core::True ? core::SelectedUserFilePath()
                                                                : state.UserFilePath;
     for (const std::string &line : core::ReadMissedLines(path))
         List1->addItem(fromAnsi(line));

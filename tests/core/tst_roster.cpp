@@ -14,6 +14,7 @@ private slots:
     void selectUser_data();
     void selectUser();
     void deleteRemovesThePickedFileOnly();
+    void namesakesDifferingInCaseStayApart();
     void deleteOfAMissingFileDoesNothing();
     void deleteNeverReachesOutsideTheFolder_data();
     void deleteNeverReachesOutsideTheFolder();
@@ -99,6 +100,25 @@ void TestRoster::deleteRemovesThePickedFileOnly()
     core::DeleteUserFile();
     QCOMPARE(fx.files(), QStringList{"ANNA.MIS"});
     QVERIFY(fx.messages.empty());
+}
+
+void TestRoster::namesakesDifferingInCaseStayApart()
+{
+    // Put there by hand, bob.mis and BOB.MIS are two entries; each pick reaches
+    // its own file, for viewing and for deleting.
+    fx.writeRaw("bob.mis", "small bob\r\n");
+    fx.writeRaw("BOB.MIS", "capital bob\r\n");
+    core::SelectUser("bob");
+    QCOMPARE(core::State().SelectedUserFile, std::string("BOB.MIS"));
+    QCOMPARE(core::ReadMissedLines(core::SelectedUserFilePath()), std::vector<std::string>{"small bob"});
+    core::SelectUser("BOB");
+    QCOMPARE(core::ReadMissedLines(core::SelectedUserFilePath()), std::vector<std::string>{"capital bob"});
+
+    core::SelectUser("bob");
+    core::DeleteUserFile();
+    QCOMPARE(fx.files(), QStringList{"BOB.MIS"});
+    // The picked file gone, the name still reaches its namesake the usual way.
+    QCOMPARE(core::SelectedUserFilePath(), fx.spath("BOB.MIS"));
 }
 
 void TestRoster::deleteOfAMissingFileDoesNothing()
