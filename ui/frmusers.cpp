@@ -45,6 +45,8 @@ frmUsers::frmUsers(QWidget *parent)
         connect(button, &platform::BevelButton::click, this, [this, i] { buttonUsers_Click(i); });
         connect(button, &platform::BevelButton::mouseMove, this,
                 [this, i](std::int16_t &, std::int16_t &, float &, float &) { buttonUsers_MouseMove(i); });
+        connect(button, &platform::BevelButton::keyPress, this,
+                [this, i](std::int16_t &KeyAscii) { buttonUsers_KeyPress(i, KeyAscii); });
         setTabOrder(previous, button->widget());
         previous = button->widget();
         buttonUsers[i] = button;
@@ -126,6 +128,14 @@ void frmUsers::buttonUsers_MouseMove(int Index)
             buttonUsers[i]->moveOffButton();
     }
     buttonUsers[Index]->font()->setBold(buttonUsers[Index]->isEnabled());
+}
+
+void frmUsers::buttonUsers_KeyPress(int Index, std::int16_t &KeyAscii)
+{
+    // The dialog has no close box: Enter or Space on a focused button presses it,
+    // so the keyboard alone can view, delete and leave.
+    if (KeyAscii == 13 || KeyAscii == 32)
+        buttonUsers_Click(Index);
 }
 
 void frmUsers::reject()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include <QDialog>
 
@@ -27,6 +28,7 @@ public:
     void Form_MouseMove();
     void lstUsers_MouseMove();
     void buttonUsers_MouseMove(int Index);
+    void buttonUsers_KeyPress(int Index, std::int16_t &KeyAscii);
 
     platform::BevelButton *button(int index) const { return buttonUsers.at(index); }
 

@@ -1,6 +1,7 @@
 // The users, missed-questions and table dialogs.
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -40,6 +41,7 @@ private slots:
     void usersCloseResetsViewOtherUser();
     void usersHover();
     void usersOnlyCloseLeaves();
+    void usersButtonsPressFromTheKeyboard();
 
     void messageBoxesAreModalBoxes_data();
     void messageBoxesAreModalBoxes();
@@ -387,6 +389,36 @@ void TestDialogs::usersOnlyCloseLeaves()
     QVERIFY(users->isVisible());
     QTest::mouseClick(users->button(2)->widget(), Qt::LeftButton);
     QVERIFY(!users->isVisible());
+}
+
+void TestDialogs::usersButtonsPressFromTheKeyboard()
+{
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"), "anna's line\r\n");
+    auto users = open<ui::frmUsers>();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(core::State().SelectedUserFile, std::string("ANNA.MIS"));
+
+    // Tab to View, Enter opens the picked pupil's missed questions.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), users->button(0)->widget());
+    QStringList shown;
+    uitest::WhenModal<ui::frmMissed> missed([&](ui::frmMissed *dialog) {
+        shown = items(dialog, "List1");
+        dialog->close();
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(missed.ran());
+    QCOMPARE(shown, QStringList{"anna's line"});
+
+    // Space on Close leaves the dialog.
+    users->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(users.get()));
+    users->button(2)->widget()->setFocus();
+    QCOMPARE(QApplication::focusWidget(), users->button(2)->widget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!users->isVisible());
+    QCOMPARE(core::State().ViewOtherUser, core::False);
+    QVERIFY(QFileInfo::exists(scratch_->file(QStringLiteral("ANNA.MIS"))));
 }
 
 // --- Message boxes ------------------------------------------------------------------
