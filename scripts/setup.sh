@@ -12,8 +12,9 @@ esac
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${TAVRIN_BUILD_DIR:-$root/build}
 
-packages=(g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev
-          xvfb xauth xdotool fonts-liberation)
+# Each list in scripts/packages/ names the Debian packages one part of the build or
+# its tests needs, one a line; "#" starts a comment.
+mapfile -t packages < <(cat "$root"/scripts/packages/*.list | sed 's/#.*//; s/[[:space:]]//g; /^$/d' | sort -u)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
