@@ -1,5 +1,7 @@
 #include "questionengine.h"
 
+#include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "missedfile.h"
@@ -20,7 +22,7 @@ constexpr Level Levels[] = {
     {20, "Hard :  1 To 20"},
     {100, "Master :  1 To 100"},
 };
-constexpr int LevelCount = 4;
+static_assert(std::size(Levels) == LevelCount);
 constexpr int TableCount = 20;
 
 void increment(std::int32_t &count)
@@ -43,12 +45,16 @@ const char *LevelCaption(int levelIndex)
 
 std::string PercentText(std::int32_t right, std::int32_t wrong)
 {
-    // Hundredths of a percent, rounded half up, in whole numbers: exact for any
-    // counts, and the sum cannot overflow.
+    // The fraction is formed in single precision, as the "##.00%" display has always
+    // shown it: 7 right of 160 is 0.04374999... and shows "4.37%". The sum is taken
+    // in whole numbers wide enough for any counts. The single-precision fraction
+    // times 10000 is exact in double precision, so the rounding of the hundredths
+    // (half away from zero: 1 of 32 is "3.13%") sees the fraction's true value.
     const std::int64_t total = std::int64_t{right} + wrong;
     if (total <= 0)
         return ".00%";
-    const std::int64_t hundredths = (std::int64_t{right} * 20000 + total) / (2 * total);
+    const float fraction = static_cast<float>(right) / static_cast<float>(total);
+    const auto hundredths = static_cast<std::int64_t>(std::floor(double{fraction} * 10000.0 + 0.5));
     const std::int64_t whole = hundredths / 100;
     const std::int64_t cents = hundredths % 100;
     std::string text = whole > 0 ? std::to_string(whole) : std::string();
@@ -79,6 +85,21 @@ int QuestionEngine::Draw(int bound)
     return platform::RandomDraw(random_->Next(), bound);
 }
 
+void QuestionEngine::SelectTimesPractice()
+{
+    state_.DivisionMode = False;
+}
+
+void QuestionEngine::SelectDivisionPractice()
+{
+    state_.DivisionMode = True;
+}
+
+void QuestionEngine::ResetLevel()
+{
+    state_.MaxNumber = Levels[EasyLevel].bound;
+}
+
 void QuestionEngine::SelectLevel(int levelIndex)
 {
     if (levelIndex >= 0 && levelIndex < LevelCount)
@@ -90,7 +111,7 @@ void QuestionEngine::SelectTable(int listIndex)
     if (listIndex < 0 || listIndex >= TableCount)
         return;
     state_.RandomMode = False;
-    TableNumber = static_cast<std::int16_t>(listIndex + 1);
+    question_.TableNumber = static_cast<std::int16_t>(listIndex + 1);
 }
 
 void QuestionEngine::StartRandomTimes()
@@ -119,12 +140,12 @@ void QuestionEngine::AskTimes()
     constexpr PracticeSet set = PracticeSet::Times;
     display_.SetText(set, DisplayField::AnswerBox, {});
     random_->Randomize();
-    const int first = state_.RandomMode == True ? Draw(state_.MaxNumber) : TableNumber;
+    const int first = state_.RandomMode == True ? Draw(state_.MaxNumber) : question_.TableNumber;
     display_.SetText(set, DisplayField::FirstOperand, platform::StrText(std::int64_t{first}));
     const int second = Draw(state_.MaxNumber);
     display_.SetText(set, DisplayField::SecondOperand, platform::StrText(std::int64_t{second}));
     display_.SetText(set, DisplayField::CorrectAnswer, {});
-    AnswerNumber = platform::Val(display_.Text(set, DisplayField::FirstOperand))
+    question_.AnswerNumber = platform::Val(display_.Text(set, DisplayField::FirstOperand))
         * platform::Val(display_.Text(set, DisplayField::SecondOperand));
     display_.FocusAnswerBox(set);
 }
@@ -134,25 +155,25 @@ void QuestionEngine::AskDivision()
     constexpr PracticeSet set = PracticeSet::Division;
     display_.SetText(set, DisplayField::AnswerBox, {});
     random_->Randomize();
-    Divisor = state_.RandomMode == True ? Draw(TableNumber) : TableNumber;
-    Dividend = Draw(state_.MaxNumber);
-    if (Divisor > Dividend) {
-        Divisor = Dividend;
-        Dividend = TableNumber;
+    question_.Divisor = state_.RandomMode == True ? Draw(question_.TableNumber) : question_.TableNumber;
+    question_.Dividend = Draw(state_.MaxNumber);
+    if (question_.Divisor > question_.Dividend) {
+        question_.Divisor = question_.Dividend;
+        question_.Dividend = question_.TableNumber;
     }
     // Only a table question before any table was picked could give 0; it divides
     // by 1 like a random one then, instead of by zero.
-    if (Divisor < 1)
-        Divisor = 1;
-    display_.SetText(set, DisplayField::FirstOperand, platform::StrText(std::int64_t{Divisor}));
-    display_.SetText(set, DisplayField::SecondOperand, platform::StrText(std::int64_t{Dividend}));
+    if (question_.Divisor < 1)
+        question_.Divisor = 1;
+    display_.SetText(set, DisplayField::FirstOperand, platform::StrText(std::int64_t{question_.Divisor}));
+    display_.SetText(set, DisplayField::SecondOperand, platform::StrText(std::int64_t{question_.Dividend}));
     display_.SetText(set, DisplayField::CorrectAnswer, {});
 
-    const std::int32_t remainder = Dividend % Divisor;
-    Quotient = Dividend / Divisor;
-    AnswerText = platform::PlainText(std::int64_t{Quotient});
+    const std::int32_t remainder = question_.Dividend % question_.Divisor;
+    question_.Quotient = question_.Dividend / question_.Divisor;
+    question_.AnswerText = platform::PlainText(std::int64_t{question_.Quotient});
     if (remainder != 0)
-        AnswerText += "r" + platform::PlainText(std::int64_t{remainder});
+        question_.AnswerText += "r" + platform::PlainText(std::int64_t{remainder});
     display_.FocusAnswerBox(set);
 }
 
@@ -164,26 +185,39 @@ CheckOutcome QuestionEngine::CheckAnswer()
         return CheckOutcome::Blank;
 
     const bool times = set == PracticeSet::Times;
-    const bool right = times ? platform::Val(typed) == AnswerNumber : typed == AnswerText;
+    const bool right = times ? platform::Val(typed) == question_.AnswerNumber : typed == question_.AnswerText;
 
     display_.SetText(set, DisplayField::Verdict, right ? "Correct Answer" : "Incorrect Answer");
     display_.SetVerdictColor(set, right ? RightColor : WrongColor);
     display_.SetText(set, DisplayField::CorrectAnswer,
-                     times ? platform::StrText(AnswerNumber) : AnswerText);
+                     times ? platform::StrText(question_.AnswerNumber) : question_.AnswerText);
     if (right) {
-        increment(RightCount);
-        display_.SetStatText(StatField::RightCount, platform::StrText(std::int64_t{RightCount}));
+        increment(question_.RightCount);
+        display_.SetStatText(StatField::RightCount, platform::StrText(std::int64_t{question_.RightCount}));
     } else {
-        increment(WrongCount);
-        display_.SetStatText(StatField::WrongCount, platform::StrText(std::int64_t{WrongCount}));
+        increment(question_.WrongCount);
+        display_.SetStatText(StatField::WrongCount, platform::StrText(std::int64_t{question_.WrongCount}));
         AppendMissedLine(FormatMissedLine(display_.Text(set, DisplayField::FirstOperand),
                                           times ? " x " : " / ",
                                           display_.Text(set, DisplayField::SecondOperand),
-                                          times ? platform::PlainText(AnswerNumber) : AnswerText,
+                                          times ? platform::PlainText(question_.AnswerNumber) : question_.AnswerText,
                                           typed));
     }
-    display_.SetStatText(StatField::Percent, PercentText(RightCount, WrongCount));
+    display_.SetStatText(StatField::Percent, PercentText(question_.RightCount, question_.WrongCount));
     return right ? CheckOutcome::Right : CheckOutcome::Wrong;
+}
+
+void QuestionEngine::AwaitNextKey()
+{
+    question_.AwaitNext = True;
+}
+
+bool QuestionEngine::TakeAwaitedKey()
+{
+    if (question_.AwaitNext != True)
+        return false;
+    question_.AwaitNext = False;
+    return true;
 }
 
 void QuestionEngine::ClearStats()
@@ -191,8 +225,8 @@ void QuestionEngine::ClearStats()
     display_.SetStatText(StatField::RightCount, {});
     display_.SetStatText(StatField::WrongCount, {});
     display_.SetStatText(StatField::Percent, {});
-    RightCount = 0;
-    WrongCount = 0;
+    question_.RightCount = 0;
+    question_.WrongCount = 0;
 }
 
 } // namespace core

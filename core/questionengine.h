@@ -18,7 +18,7 @@ enum class DisplayField { FirstOperand, SecondOperand, AnswerBox, Verdict, Corre
 enum class StatField { RightCount, WrongCount, Percent };
 
 // The texts through which the engine shows a question. The main window maps them
-// onto its controls; tests use StringDisplay.
+// onto its controls; the core tests use a display made of plain strings.
 class QuestionDisplay {
 public:
     virtual ~QuestionDisplay() = default;
@@ -31,35 +31,27 @@ public:
     virtual void FocusAnswerBox(PracticeSet set) = 0;
 };
 
-// A display made of plain strings.
-class StringDisplay : public QuestionDisplay {
-public:
-    std::string Text(PracticeSet set, DisplayField field) const override;
-    void SetText(PracticeSet set, DisplayField field, const std::string &text) override;
-    void SetVerdictColor(PracticeSet set, std::uint32_t bgr) override;
-    void SetStatText(StatField field, const std::string &text) override;
-    void FocusAnswerBox(PracticeSet set) override;
-
-    std::string StatText(StatField field) const;
-    std::uint32_t VerdictColor(PracticeSet set) const;
-    // The set whose answer box last received the focus, if any.
-    bool HasFocusRequest() const { return focusRequested_; }
-    PracticeSet LastFocus() const { return lastFocus_; }
-
-private:
-    std::string texts_[2][5];
-    std::string stats_[3];
-    std::uint32_t colors_[2] = {0, 0};
-    bool focusRequested_ = false;
-    PracticeSet lastFocus_ = PracticeSet::Times;
-};
-
 inline constexpr std::uint32_t RightColor = 0x0000C000; // green 192
 inline constexpr std::uint32_t WrongColor = 0x000000C0; // red 192
 
 enum class CheckOutcome { Blank, Right, Wrong };
 
-// The drill: asks questions, tests answers, keeps the counts.
+// The state of the question on screen and of the session's counts. The main
+// window holds it through the engine; only the engine's calls change it.
+struct QuestionState {
+    std::int32_t Quotient = 0;
+    double AnswerNumber = 0;     // times: the expected product
+    std::string AnswerText;      // division: the expected answer text
+    std::int32_t Divisor = 0;
+    std::int32_t Dividend = 0;
+    Flag AwaitNext = False;      // an answer was tested by Enter; the next key asks again
+    std::int16_t TableNumber = 0;
+    std::int32_t RightCount = 0; // wider than 16 bits so long sessions never overflow
+    std::int32_t WrongCount = 0;
+};
+
+// The drill: asks questions, tests answers, keeps the counts. Each mode keeps the
+// expected answer of the question its own panel shows.
 class QuestionEngine {
 public:
     QuestionEngine(SharedState &state, QuestionDisplay &display);
@@ -68,25 +60,27 @@ public:
     // program's own by default. Tests script the draws through it.
     void SetRandomSource(platform::UniformSource &source);
 
+    // Practice mode and level.
+    void SelectTimesPractice();            // DivisionMode off; random operands stay as they are
+    void SelectDivisionPractice();         // DivisionMode on
     void SelectLevel(int levelIndex);      // 0..3
+    void ResetLevel();                     // the Easy level, as at load and for a new pupil
     void SelectTable(int listIndex);       // 0..19
     void StartRandomTimes();
     void StartRandomDivision();
+
     void NextQuestion();
     CheckOutcome CheckAnswer();
     void ClearStats();
 
-    // Question state (owned by the main window through this engine). Each mode
-    // keeps the expected answer of the question its own panel shows.
-    std::int32_t Quotient = 0;
-    double AnswerNumber = 0;     // times: the expected product
-    std::string AnswerText;      // division: the expected answer text
-    std::int32_t Divisor = 0;
-    std::int32_t Dividend = 0;
-    Flag AwaitNext = False;
-    std::int16_t TableNumber = 0;
-    std::int32_t RightCount = 0; // wider than 16 bits so long sessions never overflow
-    std::int32_t WrongCount = 0;
+    // The flow after Enter in an answer box: the tested question stays on screen
+    // until the next key, which asks the next one.
+    void AwaitNextKey();
+    // True once for the key that follows AwaitNextKey; the wait is then over.
+    bool TakeAwaitedKey();
+
+    const QuestionState &Question() const { return question_; }
+    bool InDivisionPractice() const { return state_.DivisionMode == True; }
 
 private:
     PracticeSet CurrentSet() const;
@@ -97,7 +91,11 @@ private:
     SharedState &state_;
     QuestionDisplay &display_;
     platform::UniformSource *random_;
+    QuestionState question_;
 };
+
+// The difficulty levels, by the index of their option.
+enum LevelIndex : int { EasyLevel = 0, MediumLevel, HardLevel, MasterLevel, LevelCount };
 
 // MaxNumber of a difficulty level index 0..3; the captions of the levels.
 std::int16_t LevelBound(int levelIndex);

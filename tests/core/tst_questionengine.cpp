@@ -5,32 +5,13 @@
 
 #include "core/questionengine.h"
 #include "platform/runtime/random.h"
+#include "scriptedsource.h"
+#include "stringdisplay.h"
 
 using core::CheckOutcome;
 using core::DisplayField;
 using core::PracticeSet;
 using core::StatField;
-
-// Draws scripted by the test: each queued value is the draw it gives for its bound.
-class ScriptedSource : public platform::UniformSource {
-public:
-    void Randomize() override { ++reseeds; }
-    float Next() override
-    {
-        if (draws.empty()) {
-            exhausted = true;
-            return 0.0f;
-        }
-        const float r = draws.front();
-        draws.pop_front();
-        return r;
-    }
-    void queue(int value, int bound) { draws.push_back((float(value) - 0.5f) / float(bound)); }
-
-    std::deque<float> draws;
-    int reseeds = 0;
-    bool exhausted = false;
-};
 
 class TestQuestionEngine : public QObject {
     Q_OBJECT
@@ -59,6 +40,10 @@ private slots:
     void eachPanelTestsItsOwnQuestion();
     void percentText_data();
     void percentText();
+    void practiceModeKeepsRandomOperandsUntilATablePick_data();
+    void practiceModeKeepsRandomOperandsUntilATablePick();
+    void resetLevelReturnsToEasy();
+    void enterThenNextKeyAsksOnce();
 
 private:
     void askTimes(int table, int factor);
@@ -71,7 +56,7 @@ private:
     QByteArray pupilFile() const { return fx.readRaw("ANNA.MIS"); }
 
     CoreFixture fx;
-    std::unique_ptr<core::StringDisplay> display;
+    std::unique_ptr<StringDisplay> display;
     std::unique_ptr<core::QuestionEngine> engine;
     ScriptedSource source;
 };
@@ -82,7 +67,7 @@ void TestQuestionEngine::init()
     core::State().MaxNumber = 5;
     core::State().UserName = "ANNA";
     core::EnsureMissedFile();
-    display = std::make_unique<core::StringDisplay>();
+    display = std::make_unique<StringDisplay>();
     engine = std::make_unique<core::QuestionEngine>(core::State(), *display);
     source = ScriptedSource();
     engine->SetRandomSource(source);
@@ -137,7 +122,7 @@ void TestQuestionEngine::levels()
     QCOMPARE(QString(core::LevelCaption(index)), caption);
     // The current question stays.
     QCOMPARE(text(PracticeSet::Times, DisplayField::SecondOperand), question);
-    QCOMPARE(engine->AnswerNumber, 6.0);
+    QCOMPARE(engine->Question().AnswerNumber, 6.0);
 }
 
 void TestQuestionEngine::firstPickOfATimesTable()
@@ -149,10 +134,10 @@ void TestQuestionEngine::firstPickOfATimesTable()
     askTimes(5, 3);
 
     QCOMPARE(core::State().RandomMode, core::False);
-    QCOMPARE(int(engine->TableNumber), 5);
+    QCOMPARE(int(engine->Question().TableNumber), 5);
     QCOMPARE(text(PracticeSet::Times, DisplayField::FirstOperand), QString(" 5"));
     QCOMPARE(text(PracticeSet::Times, DisplayField::SecondOperand), QString(" 3"));
-    QCOMPARE(engine->AnswerNumber, 15.0);
+    QCOMPARE(engine->Question().AnswerNumber, 15.0);
     QCOMPARE(text(PracticeSet::Times, DisplayField::AnswerBox), QString());
     QCOMPARE(text(PracticeSet::Times, DisplayField::Verdict), QString());
     QCOMPARE(text(PracticeSet::Times, DisplayField::CorrectAnswer), QString());
@@ -185,7 +170,7 @@ void TestQuestionEngine::randomTimesStaysWithinTheLevel()
         const int second = text(PracticeSet::Times, DisplayField::SecondOperand).toInt();
         QVERIFY(first >= 1 && first <= bound);
         QVERIFY(second >= 1 && second <= bound);
-        QCOMPARE(engine->AnswerNumber, double(first * second));
+        QCOMPARE(engine->Question().AnswerNumber, double(first * second));
         firsts.insert(first);
     }
     QCOMPARE(int(firsts.size()), bound);
@@ -223,10 +208,10 @@ void TestQuestionEngine::divisionQuestions()
 
     QCOMPARE(text(PracticeSet::Division, DisplayField::FirstOperand), divisor);
     QCOMPARE(text(PracticeSet::Division, DisplayField::SecondOperand), dividend);
-    QCOMPARE(QString::fromStdString(engine->AnswerText), answer);
-    QCOMPARE(engine->Divisor, divisor.trimmed().toInt());
-    QCOMPARE(engine->Dividend, dividend.trimmed().toInt());
-    QCOMPARE(engine->Quotient, dividend.trimmed().toInt() / divisor.trimmed().toInt());
+    QCOMPARE(QString::fromStdString(engine->Question().AnswerText), answer);
+    QCOMPARE(engine->Question().Divisor, divisor.trimmed().toInt());
+    QCOMPARE(engine->Question().Dividend, dividend.trimmed().toInt());
+    QCOMPARE(engine->Question().Quotient, dividend.trimmed().toInt() / divisor.trimmed().toInt());
     // The division verdict stays until the next test.
     QCOMPARE(text(PracticeSet::Division, DisplayField::Verdict), QString("Incorrect Answer"));
     QCOMPARE(display->LastFocus(), PracticeSet::Division);
@@ -269,13 +254,13 @@ void TestQuestionEngine::divisionSwapRuleForEveryDraw()
             const int drawnDivisor = random ? d1 : table;
             const bool swapped = drawnDivisor > d2;
             const QByteArray where = QByteArray::number(d1) + "," + QByteArray::number(d2);
-            QVERIFY2(engine->Divisor == (swapped ? d2 : drawnDivisor), where.constData());
-            QVERIFY2(engine->Dividend == (swapped ? table : d2), where.constData());
-            QVERIFY2(engine->Dividend >= engine->Divisor && engine->Divisor >= 1, where.constData());
-            const int q = engine->Dividend / engine->Divisor;
-            const int m = engine->Dividend % engine->Divisor;
+            QVERIFY2(engine->Question().Divisor == (swapped ? d2 : drawnDivisor), where.constData());
+            QVERIFY2(engine->Question().Dividend == (swapped ? table : d2), where.constData());
+            QVERIFY2(engine->Question().Dividend >= engine->Question().Divisor && engine->Question().Divisor >= 1, where.constData());
+            const int q = engine->Question().Dividend / engine->Question().Divisor;
+            const int m = engine->Question().Dividend % engine->Question().Divisor;
             const QString expected = m == 0 ? QString::number(q) : QString("%1r%2").arg(q).arg(m);
-            QVERIFY2(QString::fromStdString(engine->AnswerText) == expected, where.constData());
+            QVERIFY2(QString::fromStdString(engine->Question().AnswerText) == expected, where.constData());
         }
     }
     QVERIFY(source.draws.empty());
@@ -287,14 +272,14 @@ void TestQuestionEngine::randomDivisionBeforeAnyPickDividesByOne()
     engine->SetRandomSource(generator);
     engine->SelectLevel(1);
     engine->StartRandomDivision();
-    QCOMPARE(int(engine->TableNumber), 0);
+    QCOMPARE(int(engine->Question().TableNumber), 0);
     std::set<int> dividends;
     for (int i = 0; i < 300; ++i) {
         engine->NextQuestion();
-        QCOMPARE(engine->Divisor, 1);
-        QVERIFY(engine->Dividend >= 1 && engine->Dividend <= 10);
-        QCOMPARE(QString::fromStdString(engine->AnswerText), QString::number(engine->Dividend));
-        dividends.insert(engine->Dividend);
+        QCOMPARE(engine->Question().Divisor, 1);
+        QVERIFY(engine->Question().Dividend >= 1 && engine->Question().Dividend <= 10);
+        QCOMPARE(QString::fromStdString(engine->Question().AnswerText), QString::number(engine->Question().Dividend));
+        dividends.insert(engine->Question().Dividend);
     }
     QCOMPARE(int(dividends.size()), 10);
 }
@@ -304,8 +289,8 @@ void TestQuestionEngine::tableDivisionBeforeAnyPickDoesNotDivideByZero()
     core::State().DivisionMode = core::True;
     source.queue(3, 5);
     engine->NextQuestion();
-    QCOMPARE(engine->Divisor, 1);
-    QCOMPARE(QString::fromStdString(engine->AnswerText), QString::number(engine->Dividend));
+    QCOMPARE(engine->Question().Divisor, 1);
+    QCOMPARE(QString::fromStdString(engine->Question().AnswerText), QString::number(engine->Question().Dividend));
 }
 
 void TestQuestionEngine::everyQuestionReseeds()
@@ -360,7 +345,7 @@ void TestQuestionEngine::checkAnswer()
     if (outcome == int(CheckOutcome::Blank)) {
         QCOMPARE(text(set, DisplayField::Verdict), QString());
         QCOMPARE(text(set, DisplayField::CorrectAnswer), QString());
-        QCOMPARE(engine->RightCount + engine->WrongCount, 0);
+        QCOMPARE(engine->Question().RightCount + engine->Question().WrongCount, 0);
         QCOMPARE(stat(StatField::Percent), QString());
         QCOMPARE(pupilFile(), QByteArray());
         return;
@@ -394,8 +379,8 @@ void TestQuestionEngine::statisticsAndClearing()
     QCOMPARE(stat(StatField::Percent), QString("75.00%"));
 
     engine->ClearStats();
-    QCOMPARE(engine->RightCount, 0);
-    QCOMPARE(engine->WrongCount, 0);
+    QCOMPARE(engine->Question().RightCount, 0);
+    QCOMPARE(engine->Question().WrongCount, 0);
     QCOMPARE(stat(StatField::Percent), QString());
     // The question and its verdict stay.
     QCOMPARE(text(PracticeSet::Times, DisplayField::Verdict), QString("Correct Answer"));
@@ -414,7 +399,7 @@ void TestQuestionEngine::sameQuestionTestedTwiceCountsTwice()
     display->SetText(PracticeSet::Times, DisplayField::AnswerBox, "54");
     engine->CheckAnswer();
     engine->CheckAnswer();
-    QCOMPARE(engine->WrongCount, 2);
+    QCOMPARE(engine->Question().WrongCount, 2);
     const QByteArray line = "7 x 8 = 56\t ***>  Your answer was  (54)\r\n";
     QCOMPARE(pupilFile(), line + line);
 }
@@ -422,13 +407,16 @@ void TestQuestionEngine::sameQuestionTestedTwiceCountsTwice()
 void TestQuestionEngine::countsPastSixteenBits()
 {
     askTimes(2, 2);
-    engine->RightCount = 32767;
-    engine->WrongCount = 32767;
     display->SetText(PracticeSet::Times, DisplayField::AnswerBox, "4");
-    QCOMPARE(engine->CheckAnswer(), CheckOutcome::Right);
-    QCOMPARE(engine->RightCount, 32768);
+    for (int i = 0; i < 32768; ++i)
+        engine->CheckAnswer();
+    QCOMPARE(engine->Question().RightCount, 32768);
     QCOMPARE(stat(StatField::RightCount), QString(" 32768"));
-    QCOMPARE(stat(StatField::Percent), QString("50.00%"));
+    // One wrong answer more takes the sum past 32767 as well.
+    display->SetText(PracticeSet::Times, DisplayField::AnswerBox, "5");
+    QCOMPARE(engine->CheckAnswer(), CheckOutcome::Wrong);
+    QCOMPARE(stat(StatField::WrongCount), QString(" 1"));
+    QCOMPARE(stat(StatField::Percent), QString("100.00%"));
 }
 
 void TestQuestionEngine::eachPanelTestsItsOwnQuestion()
@@ -455,6 +443,8 @@ void TestQuestionEngine::percentText_data()
     QTest::newRow("1 7") << 1 << 7 << "12.50%";
     QTest::newRow("0 2") << 0 << 2 << ".00%";
     QTest::newRow("1 399") << 1 << 399 << ".25%";
+    QTest::newRow("fraction just under a half-hundredth in single precision") << 7 << 153 << "4.37%";
+    QTest::newRow("exact tie rounds away from zero") << 1 << 31 << "3.13%";
     QTest::newRow("sum past 32767") << 32767 << 32767 << "50.00%";
     QTest::newRow("largest counts") << 2147483647 << 2147483647 << "50.00%";
     QTest::newRow("tiny share") << 1 << 2147483646 << ".00%";
@@ -469,4 +459,55 @@ void TestQuestionEngine::percentText()
 }
 
 QTEST_APPLESS_MAIN(TestQuestionEngine)
+// Switching the practice mode changes DivisionMode only: after a random pick the
+// operands stay random until a table is picked in the list.
+void TestQuestionEngine::practiceModeKeepsRandomOperandsUntilATablePick_data()
+{
+    QTest::addColumn<bool>("randomDivisionFirst");
+    QTest::addColumn<bool>("thenDivision");
+    QTest::newRow("random times, then division tables") << false << true;
+    QTest::newRow("random division, then times tables") << true << false;
+}
+
+void TestQuestionEngine::practiceModeKeepsRandomOperandsUntilATablePick()
+{
+    QFETCH(bool, randomDivisionFirst);
+    QFETCH(bool, thenDivision);
+    if (randomDivisionFirst)
+        engine->StartRandomDivision();
+    else
+        engine->StartRandomTimes();
+    if (thenDivision)
+        engine->SelectDivisionPractice();
+    else
+        engine->SelectTimesPractice();
+    QCOMPARE(core::State().DivisionMode, thenDivision ? core::True : core::False);
+    QCOMPARE(engine->InDivisionPractice(), thenDivision);
+    QCOMPARE(core::State().RandomMode, core::True);
+
+    engine->SelectTable(3);
+    QCOMPARE(core::State().RandomMode, core::False);
+    QCOMPARE(core::State().DivisionMode, thenDivision ? core::True : core::False);
+}
+
+void TestQuestionEngine::resetLevelReturnsToEasy()
+{
+    engine->SelectLevel(3);
+    QCOMPARE(core::State().MaxNumber, std::int16_t(100));
+    engine->ResetLevel();
+    QCOMPARE(core::State().MaxNumber, std::int16_t(5));
+}
+
+// Enter tests the answer and leaves the question on screen; exactly the next key
+// asks the next question, later keys do not.
+void TestQuestionEngine::enterThenNextKeyAsksOnce()
+{
+    QVERIFY(!engine->TakeAwaitedKey());
+    engine->AwaitNextKey();
+    QCOMPARE(engine->Question().AwaitNext, core::True);
+    QVERIFY(engine->TakeAwaitedKey());
+    QCOMPARE(engine->Question().AwaitNext, core::False);
+    QVERIFY(!engine->TakeAwaitedKey());
+}
+
 #include "tst_questionengine.moc"

@@ -1,6 +1,8 @@
-#include "questionengine.h"
+#include "stringdisplay.h"
 
-namespace core {
+using core::DisplayField;
+using core::PracticeSet;
+using core::StatField;
 
 namespace {
 int setIndex(PracticeSet set)
@@ -44,5 +46,3 @@ std::uint32_t StringDisplay::VerdictColor(PracticeSet set) const
 {
     return colors_[setIndex(set)];
 }
-
-} // namespace core
