@@ -28,9 +28,13 @@ TextFile &appendChannel()
 }
 
 // An existing ordinary file in dir whose name matches without regard to case;
-// the exact name wins over other spellings. Empty when there is none.
+// the exact name wins over other spellings. Empty when there is none. The exact
+// name is tried first with one stat, so that the folder (which may hold thousands
+// of entries) is listed only when it is not there.
 std::string findNoCase(const std::string &dir, const std::string &name)
 {
+    if (platform::KindOf(dir + "/" + name) == platform::PathKind::Regular)
+        return name;
     std::vector<platform::DirEntry> entries;
     try {
         entries = platform::ListDirectory(dir);
@@ -38,16 +42,12 @@ std::string findNoCase(const std::string &dir, const std::string &name)
         return {};
     }
     const std::string wanted = platform::UCase(name);
-    std::string match;
     for (const platform::DirEntry &entry : entries) {
-        if (entry.kind != platform::PathKind::Regular)
-            continue;
-        if (entry.name == name)
+        if (entry.kind == platform::PathKind::Regular && entry.name.size() == wanted.size()
+            && platform::UCase(entry.name) == wanted)
             return entry.name;
-        if (match.empty() && platform::UCase(entry.name) == wanted)
-            match = entry.name;
     }
-    return match;
+    return {};
 }
 
 // A path as given when it names a file; otherwise the same name in another case.
@@ -74,54 +74,33 @@ void reportFileProblem(const std::string &what, const FileError &error)
                      platform::MsgIcon::Exclamation);
 }
 
-std::int32_t countLines(const std::string &path)
+std::int32_t clampCount(std::int64_t count)
 {
-    TextFile file(path, TextFile::Mode::Input);
-    std::string line;
-    std::int32_t count = 0;
-    while (file.ReadLine(line)) {
-        if (count < std::numeric_limits<std::int32_t>::max())
-            ++count;
-    }
-    file.Close();
-    return count;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(count, std::numeric_limits<std::int32_t>::max()));
 }
 
-// Writes the newer half of the pupil's file to Question.New, makes it durable and
-// puts it in the pupil's file's place in one rename. Until that rename the pupil's
-// file is untouched; after it, the file holds the kept lines. Throws FileError.
-void halve(const std::string &userPath, std::string &tempPath)
+// Keeps the newer half of the lines of the pupil's file. The kept lines are
+// written to Question.New beside the file where it really lives (the target of a
+// link, so the link stays a link and the rename stays within one folder), made
+// durable, and put in the file's place in one rename; until then the file is
+// untouched, and appends by other programs wait and then go to the new file.
+// Memory stays flat: one pass counts the line ends in the buffer, a second skips
+// the older half and copies the rest line by line. Throws FileError.
+void halve(const std::string &userPath)
 {
-    const std::int32_t count = countLines(userPath);
-    const std::int32_t half = count / 2;
+    const std::string realPath = platform::ResolvePath(userPath);
+    platform::FileRewrite rewrite(realPath, platform::DirectoryOf(realPath) + "/" + TempFileName);
+    platform::TextFile &source = rewrite.Source();
+    const std::int64_t count = source.CountLines();
+    const std::int64_t half = count / 2;
     if (half == 0)
-        return;
-
-    TextFile source(userPath, TextFile::Mode::Input);
+        return; // the rewrite is dropped: the file stays as it is
+    source.Rewind();
+    source.SkipLines(half);
     std::string line;
-    for (std::int32_t i = 0; i < half && source.ReadLine(line); ++i) {
-    }
-
-    const std::string found = findNoCase(State().AppPath, TempFileName);
-    tempPath = State().AppPath + "/" + (found.empty() ? std::string(TempFileName) : found);
-    // A stale Question.New is removed, not emptied, so its lines never mix in and,
-    // should it be a link, the file it points at is never touched.
-    try {
-        platform::RemoveFile(tempPath);
-    } catch (const FileError &error) {
-        if (error.Number() != platform::ErrFileNotFound)
-            throw;
-    }
-    TextFile kept(tempPath, TextFile::Mode::Output);
-    for (std::int32_t i = half; i < count && source.ReadLine(line); ++i)
-        kept.WriteLine(line);
-    kept.Sync();
-    kept.Close();
-    source.Close();
-
-    platform::RenameFile(tempPath, userPath);
-    tempPath.clear();
-    platform::SyncDirectory(State().AppPath);
+    while (source.ReadLine(line))
+        rewrite.WriteLine(line);
+    rewrite.Commit();
 }
 
 } // namespace
@@ -173,14 +152,18 @@ std::string FormatMissedLine(const std::string &first, const std::string &op,
 void AppendMissedLine(const std::string &line)
 {
     // A pasted answer can carry line ends; as blanks they keep one wrong answer
-    // on one line of the file.
-    std::string oneLine = line;
-    std::replace_if(oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    // on one line of the file. Only such a line is copied to change it.
+    const bool hasLineEnd = line.find_first_of("\r\n") != std::string::npos;
+    std::string oneLine;
+    if (hasLineEnd) {
+        oneLine = line;
+        std::replace_if(oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    }
 
     TextFile &channel = appendChannel();
     try {
         channel.Open(State().UserFilePath, TextFile::Mode::Append);
-        channel.WriteLine(oneLine);
+        channel.WriteLine(hasLineEnd ? oneLine : line);
         channel.Close();
     } catch (const FileError &error) {
         CloseAppendChannel();
@@ -197,7 +180,10 @@ std::int32_t CountMissedLines(const std::string &path)
 {
     const std::string file = resolveNoCase(path);
     try {
-        return countLines(file);
+        TextFile input(file, TextFile::Mode::Input);
+        const std::int64_t count = input.CountLines();
+        input.Close();
+        return clampCount(count);
     } catch (const FileError &error) {
         if (error.Number() != platform::ErrFileNotFound)
             reportFileProblem("The missed-questions file could not be read:", error);
@@ -224,17 +210,10 @@ std::vector<std::string> ReadMissedLines(const std::string &path)
 
 void TrimMissedFile()
 {
-    std::string tempPath;
     try {
-        halve(State().UserFilePath, tempPath);
+        // On a failure the rewrite removes Question.New again, so none stays behind.
+        halve(State().UserFilePath);
     } catch (const FileError &error) {
-        if (!tempPath.empty()) {
-            try {
-                platform::RemoveFile(tempPath);
-            } catch (const FileError &) {
-                // Left behind; the next halving empties it before use.
-            }
-        }
         switch (error.Number()) {
         case platform::ErrFileNotFound:
             break;

@@ -48,12 +48,38 @@ std::string &pickedFileName()
     return name;
 }
 
+// The file names of the last listing and its folder, so that picking one of its
+// entries needs no second listing of a folder that may hold thousands of entries.
+struct Listing {
+    std::string folder;
+    std::vector<std::string> names;
+};
+Listing &lastListing()
+{
+    static Listing listing;
+    return listing;
+}
+
+// The first file of `names` whose entry is `entry`; empty when none.
+std::string fileOfEntry(const std::vector<std::string> &names, const std::string &entry)
+{
+    for (const std::string &name : names) {
+        if (name.size() == entry.size() + 4 && name.compare(0, entry.size(), entry) == 0)
+            return name;
+    }
+    return {};
+}
+
 } // namespace
 
 std::vector<std::string> ListUserNames()
 {
+    Listing &listing = lastListing();
+    listing.folder = State().AppPath;
+    listing.names = rosterFiles();
     std::vector<std::string> entries;
-    for (const std::string &name : rosterFiles())
+    entries.reserve(listing.names.size());
+    for (const std::string &name : listing.names)
         entries.push_back(name.substr(0, name.size() - 4));
     return entries;
 }
@@ -61,13 +87,13 @@ std::vector<std::string> ListUserNames()
 void SelectUser(const std::string &entry)
 {
     State().SelectedUserFile = platform::UCase(entry) + ".MIS";
-    pickedFileName().clear();
-    for (const std::string &name : rosterFiles()) {
-        if (name.substr(0, name.size() - 4) == entry) {
-            pickedFileName() = name;
-            break;
-        }
-    }
+    // The entry's file in the listing it was picked from, while that file is still
+    // there; otherwise the folder as it is now.
+    const Listing &listing = lastListing();
+    std::string picked = listing.folder == State().AppPath ? fileOfEntry(listing.names, entry) : std::string();
+    if (picked.empty() || platform::KindOf(State().AppPath + "/" + picked) != platform::PathKind::Regular)
+        picked = fileOfEntry(rosterFiles(), entry);
+    pickedFileName() = picked;
 }
 
 std::string SelectedUserFilePath()

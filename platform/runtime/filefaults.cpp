@@ -26,6 +26,7 @@ const char *FileOpName(FileOp op)
     case FileOp::Remove: return "Remove";
     case FileOp::Rename: return "Rename";
     case FileOp::List: return "List";
+    case FileOp::Lock: return "Lock";
     }
     return "?";
 }

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <climits>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -88,6 +90,12 @@ std::vector<DirEntry> ListDirectory(const std::string &dir)
         entries.push_back({std::move(name), kind});
     }
     return entries;
+}
+
+std::string ResolvePath(const std::string &path)
+{
+    std::unique_ptr<char, void (*)(void *)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    return resolved ? std::string(resolved.get()) : path;
 }
 
 std::string DirectoryOf(const std::string &path)

@@ -33,6 +33,11 @@ struct DirEntry {
 // (not sorted); "." and ".." are left out.
 std::vector<DirEntry> ListDirectory(const std::string &dir);
 
+// The path with every symbolic link in it resolved, so that it names the file
+// where it really lives; the path as given when it cannot be resolved (a missing
+// file, a dangling link).
+std::string ResolvePath(const std::string &path);
+
 // The folder part of a path, without a trailing separator ("" for "/x").
 std::string DirectoryOf(const std::string &path);
 

@@ -1,31 +1,63 @@
 #include "textfile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
-#include <map>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 #include "fileerror.h"
 #include "filefaults.h"
+#include "filesystem.h"
 
 namespace platform {
 
 namespace {
 
 constexpr std::size_t BufferSize = 64 * 1024;
+// How often an open is tried again when the file at the path changed while the
+// lock was awaited; each retry means another program replaced it meanwhile.
+constexpr int MaxReopens = 100;
 
-// The files this program has open, by device and inode, with whether a writer
-// is among them.
+// The files this program has open, by device and inode, with how many readers and
+// writers. A handful at most, so a short vector searched in order.
 struct OpenCount {
-    int readers = 0;
-    int writers = 0;
+    std::uint64_t device;
+    std::uint64_t inode;
+    int readers;
+    int writers;
 };
-std::map<std::pair<std::uint64_t, std::uint64_t>, OpenCount> &openFiles()
+std::vector<OpenCount> &openFiles()
 {
-    static std::map<std::pair<std::uint64_t, std::uint64_t>, OpenCount> files;
+    static std::vector<OpenCount> files = [] {
+        std::vector<OpenCount> v;
+        v.reserve(8);
+        return v;
+    }();
     return files;
+}
+
+OpenCount *findOpen(std::uint64_t device, std::uint64_t inode)
+{
+    for (OpenCount &entry : openFiles()) {
+        if (entry.device == device && entry.inode == inode)
+            return &entry;
+    }
+    return nullptr;
+}
+
+// Error 55 when this program has the file open and either side writes. Checked
+// before any lock is awaited: the locks are per open file, so waiting for one that
+// this program itself holds would never end.
+void refuseIfOpenHere(const struct stat &info, bool writes, const std::string &path)
+{
+    const OpenCount *entry = findOpen(info.st_dev, info.st_ino);
+    if (entry && (entry->writers > 0 || (writes && entry->readers > 0)))
+        throw FileError(ErrFileAlreadyOpen, path, "the file is open in this program");
 }
 
 FileOp openOp(TextFile::Mode mode)
@@ -36,6 +68,103 @@ FileOp openOp(TextFile::Mode mode)
     case TextFile::Mode::Append: return FileOp::OpenAppend;
     }
     return FileOp::OpenInput;
+}
+
+const char *kindName(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISCHR(mode))
+        return "a character device";
+    if (S_ISBLK(mode))
+        return "a block device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "a special file";
+}
+
+FileError notOrdinary(const std::string &path, mode_t mode)
+{
+    return FileError(ErrPathFileAccess, path, std::string("it is ") + kindName(mode) + ", not an ordinary file");
+}
+
+void closeQuietly(int fd) noexcept
+{
+    ::close(fd);
+}
+
+// Opens an ordinary file without ever waiting: O_NONBLOCK keeps a named pipe
+// without a partner from blocking the open, and the file is refused before
+// anything is read or written unless it is an ordinary one. O_NONBLOCK stays set;
+// it changes nothing for ordinary files.
+int openOrdinary(const std::string &path, int flags, struct stat &info)
+{
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int err = errno;
+        // A pipe without a reader refuses a non-blocking open for writing (ENXIO).
+        struct stat what {};
+        if (err == ENXIO && ::stat(path.c_str(), &what) == 0 && !S_ISREG(what.st_mode) && !S_ISDIR(what.st_mode))
+            throw notOrdinary(path, what.st_mode);
+        throw FileError::FromErrno(err, path);
+    }
+    if (::fstat(fd, &info) != 0) {
+        const int err = errno;
+        closeQuietly(fd);
+        throw FileError::FromErrno(err, path);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        closeQuietly(fd);
+        throw FileError::FromErrno(EISDIR, path);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        closeQuietly(fd);
+        throw notOrdinary(path, info.st_mode);
+    }
+    return fd;
+}
+
+// Locks the whole file, waiting while another program holds a conflicting lock.
+// Open-file-description locks where the kernel has them: unlike process locks they
+// are not dropped when this program closes some other descriptor of the same file.
+// A file system that keeps no locks is used unlocked, as it always was.
+void lockWhole(int fd, short type, const std::string &path)
+{
+    static int command = F_OFD_SETLKW;
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    for (;;) {
+        if (::fcntl(fd, command, &lock) == 0)
+            return;
+        const int err = errno;
+        if (err == EINTR)
+            continue;
+        if (err == EINVAL && command == F_OFD_SETLKW) {
+            command = F_SETLKW;
+            continue;
+        }
+        if (err == ENOLCK || err == EOPNOTSUPP)
+            return;
+        throw FileError::FromErrno(err, path);
+    }
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The first CR or LF in [p, p + n), or n.
+std::size_t findLineEnd(const char *p, std::size_t n)
+{
+    const void *lf = std::memchr(p, '\n', n);
+    const std::size_t limit = lf ? static_cast<std::size_t>(static_cast<const char *>(lf) - p) : n;
+    const void *cr = std::memchr(p, '\r', limit);
+    return cr ? static_cast<std::size_t>(static_cast<const char *>(cr) - p) : limit;
 }
 
 } // namespace
@@ -65,6 +194,8 @@ TextFile &TextFile::operator=(TextFile &&other) noexcept
         buffer_ = std::move(other.buffer_);
         bufferPos_ = std::exchange(other.bufferPos_, 0);
         eof_ = std::exchange(other.eof_, false);
+        skipLf_ = std::exchange(other.skipLf_, false);
+        appendEnd_ = other.appendEnd_;
         device_ = other.device_;
         inode_ = other.inode_;
     }
@@ -76,59 +207,76 @@ void TextFile::Open(const std::string &path, Mode mode)
     if (IsOpen())
         throw FileError(ErrFileAlreadyOpen, path, "the channel is in use");
     CheckFileFault(openOp(mode), path);
+    if (mode == Mode::Append)
+        CheckFileFault(FileOp::Lock, path);
 
     const bool writes = mode != Mode::Input;
-    // Refuse before opening: opening for output would already have emptied it.
-    struct stat before {};
-    if (::stat(path.c_str(), &before) == 0) {
-        auto it = openFiles().find({before.st_dev, before.st_ino});
-        if (it != openFiles().end() && (it->second.writers > 0 || (writes && it->second.readers > 0)))
-            throw FileError(ErrFileAlreadyOpen, path, "the file is open in this program");
-    }
-
-    int flags = O_CLOEXEC;
+    int flags = 0;
     switch (mode) {
-    case Mode::Input: flags |= O_RDONLY; break;
-    case Mode::Output: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
-    case Mode::Append: flags |= O_WRONLY | O_CREAT | O_APPEND; break;
-    }
-    int fd;
-    do {
-        fd = ::open(path.c_str(), flags, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        throw FileError::FromErrno(errno, path);
-
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int err = errno;
-        ::close(fd);
-        throw FileError::FromErrno(err, path);
-    }
-    if (S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        throw FileError::FromErrno(EISDIR, path);
+    case Mode::Input: flags = O_RDONLY; break;
+    // Not O_TRUNC: the file is emptied only once it is known to be one this
+    // program may empty (ordinary, not open here).
+    case Mode::Output: flags = O_WRONLY | O_CREAT; break;
+    case Mode::Append: flags = O_WRONLY | O_CREAT | O_APPEND; break;
     }
 
+    for (int attempt = 0;; ++attempt) {
+        struct stat info {};
+        const int fd = openOrdinary(path, flags, info);
+        try {
+            refuseIfOpenHere(info, writes, path);
+            if (mode == Mode::Output && ::ftruncate(fd, 0) != 0)
+                throw FileError::FromErrno(errno, path);
+            if (mode == Mode::Append) {
+                lockWhole(fd, F_WRLCK, path);
+                // A rewrite may have put a new file at the path while the lock was
+                // awaited (or the file was deleted): the line belongs in that one.
+                struct stat now {};
+                if (::stat(path.c_str(), &now) != 0 || !sameFile(now, info)) {
+                    closeQuietly(fd);
+                    if (attempt >= MaxReopens)
+                        throw FileError(ErrPathFileAccess, path, "the file kept being replaced");
+                    continue;
+                }
+                appendEnd_ = now.st_size;
+            }
+        } catch (...) {
+            closeQuietly(fd);
+            throw;
+        }
+        Adopt(fd, mode, path, info.st_dev, info.st_ino);
+        return;
+    }
+}
+
+void TextFile::Adopt(int fd, Mode mode, const std::string &path, std::uint64_t device, std::uint64_t inode)
+{
     fd_ = fd;
     mode_ = mode;
     path_ = path;
     buffer_.clear();
     bufferPos_ = 0;
     eof_ = false;
-    device_ = info.st_dev;
-    inode_ = info.st_ino;
-    OpenCount &count = openFiles()[{device_, inode_}];
-    (writes ? count.writers : count.readers) += 1;
+    skipLf_ = false;
+    device_ = device;
+    inode_ = inode;
+    OpenCount *entry = findOpen(device, inode);
+    if (!entry) {
+        openFiles().push_back({device, inode, 0, 0});
+        entry = &openFiles().back();
+    }
+    (mode == Mode::Input ? entry->readers : entry->writers) += 1;
 }
 
 void TextFile::Forget() noexcept
 {
-    auto it = openFiles().find({device_, inode_});
-    if (it != openFiles().end()) {
-        (mode_ == Mode::Input ? it->second.readers : it->second.writers) -= 1;
-        if (it->second.readers <= 0 && it->second.writers <= 0)
-            openFiles().erase(it);
+    std::vector<OpenCount> &files = openFiles();
+    if (OpenCount *entry = findOpen(device_, inode_)) {
+        (mode_ == Mode::Input ? entry->readers : entry->writers) -= 1;
+        if (entry->readers <= 0 && entry->writers <= 0) {
+            *entry = files.back();
+            files.pop_back();
+        }
     }
     fd_ = -1;
     buffer_.clear();
@@ -141,7 +289,7 @@ void TextFile::Release() noexcept
         return;
     const int fd = fd_;
     Forget();
-    ::close(fd);
+    closeQuietly(fd);
 }
 
 void TextFile::FillBuffer()
@@ -164,50 +312,136 @@ void TextFile::FillBuffer()
         eof_ = true;
 }
 
+// Makes unread bytes available unless the file is at its end, first dropping an
+// LF that completes a CR LF whose CR ended the previous line. True at the end.
+bool TextFile::Settle()
+{
+    for (;;) {
+        if (bufferPos_ >= buffer_.size()) {
+            if (eof_)
+                return true;
+            FillBuffer();
+            continue;
+        }
+        if (skipLf_) {
+            skipLf_ = false;
+            if (buffer_[bufferPos_] == '\n') {
+                ++bufferPos_;
+                continue;
+            }
+        }
+        return false;
+    }
+}
+
 bool TextFile::AtEnd()
 {
     if (!IsOpen() || mode_ != Mode::Input)
         throw FileError(ErrBadFileName, path_, "the file is not open for reading");
-    if (bufferPos_ < buffer_.size())
-        return false;
-    if (!eof_)
-        FillBuffer();
-    return bufferPos_ >= buffer_.size();
+    return Settle();
 }
 
-bool TextFile::ReadLine(std::string &line)
+// Reads the next line into *line (or past it when line is null). False at the end.
+bool TextFile::NextLine(std::string *line)
 {
-    line.clear();
+    if (line)
+        line->clear();
     if (AtEnd())
         return false;
     for (;;) {
-        const std::size_t lf = buffer_.find('\n', bufferPos_);
-        if (lf != std::string::npos) {
-            line.append(buffer_, bufferPos_, lf - bufferPos_);
-            bufferPos_ = lf + 1;
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
+        const char *start = buffer_.data() + bufferPos_;
+        const std::size_t available = buffer_.size() - bufferPos_;
+        const std::size_t end = findLineEnd(start, available);
+        if (line)
+            line->append(start, end);
+        if (end < available) {
+            skipLf_ = start[end] == '\r';
+            bufferPos_ += end + 1;
             return true;
         }
-        line.append(buffer_, bufferPos_, std::string::npos);
         bufferPos_ = buffer_.size();
         if (eof_ || (FillBuffer(), eof_))
             return true;
     }
 }
 
-void TextFile::WriteAll(const char *data, std::size_t size)
+bool TextFile::ReadLine(std::string &line)
+{
+    return NextLine(&line);
+}
+
+std::int64_t TextFile::SkipLines(std::int64_t count)
+{
+    std::int64_t skipped = 0;
+    while (skipped < count && NextLine(nullptr))
+        ++skipped;
+    return skipped;
+}
+
+std::int64_t TextFile::CountLines()
+{
+    if (AtEnd())
+        return 0;
+    // A line end is every CR and every LF that does not follow a CR; a last line
+    // without one still counts. `previous` starts as a line end: the position is
+    // at the start of a line.
+    std::int64_t lines = 0;
+    char previous = '\n';
+    for (;;) {
+        const char *p = buffer_.data() + bufferPos_;
+        const std::size_t n = buffer_.size() - bufferPos_;
+        if (n > 0) {
+            lines += (p[0] == '\r') | ((p[0] == '\n') & (previous != '\r'));
+            for (std::size_t i = 1; i < n; ++i)
+                lines += (p[i] == '\r') | ((p[i] == '\n') & (p[i - 1] != '\r'));
+            previous = p[n - 1];
+        }
+        bufferPos_ = buffer_.size();
+        if (eof_ || (FillBuffer(), eof_))
+            break;
+    }
+    if (previous != '\r' && previous != '\n')
+        ++lines;
+    skipLf_ = false;
+    return lines;
+}
+
+void TextFile::Rewind()
+{
+    if (!IsOpen() || mode_ != Mode::Input)
+        throw FileError(ErrBadFileName, path_, "the file is not open for reading");
+    if (::lseek(fd_, 0, SEEK_SET) < 0)
+        throw FileError::FromErrno(errno, path_);
+    buffer_.clear();
+    bufferPos_ = 0;
+    eof_ = false;
+    skipLf_ = false;
+}
+
+// Writes data and then tail; both in one system call where the kernel takes them whole.
+void TextFile::WriteAll(const char *data, std::size_t size, const char *tail, std::size_t tailSize)
 {
     CheckFileFault(FileOp::Write, path_);
-    while (size > 0) {
-        const ssize_t put = ::write(fd_, data, size);
+    iovec parts[2] = {{const_cast<char *>(data), size}, {const_cast<char *>(tail), tailSize}};
+    iovec *part = parts;
+    int count = tailSize > 0 ? 2 : 1;
+    while (count > 0) {
+        const ssize_t put = ::writev(fd_, part, count);
         if (put < 0) {
             if (errno == EINTR)
                 continue;
             throw FileError::FromErrno(errno, path_);
         }
-        data += put;
-        size -= static_cast<std::size_t>(put);
+        auto left = static_cast<std::size_t>(put);
+        while (count > 0 && left >= part->iov_len) {
+            left -= part->iov_len;
+            ++part;
+            --count;
+        }
+        if (count > 0) {
+            part->iov_base = static_cast<char *>(part->iov_base) + left;
+            part->iov_len -= left;
+        }
     }
 }
 
@@ -216,18 +450,16 @@ void TextFile::WriteLine(const std::string &line)
     if (!IsOpen() || mode_ == Mode::Input)
         throw FileError(ErrBadFileName, path_, "the file is not open for writing");
     if (mode_ == Mode::Append) {
-        std::string whole = line;
-        whole += "\r\n";
-        struct stat info {};
-        const bool sized = ::fstat(fd_, &info) == 0;
         try {
-            WriteAll(whole.data(), whole.size());
+            WriteAll(line.data(), line.size(), "\r\n", 2);
         } catch (const FileError &) {
-            if (sized && ::ftruncate(fd_, info.st_size) != 0) {
+            // The lock is held, so the file's length before this line is known.
+            if (::ftruncate(fd_, appendEnd_) != 0) {
                 // Nothing more can be done; the error below says the line failed.
             }
             throw;
         }
+        appendEnd_ += static_cast<std::int64_t>(line.size()) + 2;
         return;
     }
     buffer_ += line;
@@ -242,7 +474,10 @@ void TextFile::FlushBuffer()
         return;
     std::string pending;
     pending.swap(buffer_);
-    WriteAll(pending.data(), pending.size());
+    WriteAll(pending.data(), pending.size(), nullptr, 0);
+    // Keep the buffer's room for the next lines.
+    pending.clear();
+    buffer_.swap(pending);
 }
 
 void TextFile::Sync()
@@ -270,6 +505,143 @@ void TextFile::Close()
     Forget();
     if (::close(fd) != 0 && errno != EINTR)
         throw FileError::FromErrno(errno, path_);
+}
+
+FileRewrite::FileRewrite(const std::string &path, const std::string &tempPath)
+    : tempPath_(tempPath)
+{
+    // The temporary: opened without following a link, locked, and used only when
+    // it is still the file at its name, ordinary, empty and this user's own.
+    for (int attempt = 0;; ++attempt) {
+        if (attempt > MaxReopens)
+            throw FileError(ErrPathFileAccess, tempPath, "the file kept being replaced");
+        CheckFileFault(FileOp::OpenOutput, tempPath);
+        CheckFileFault(FileOp::Lock, tempPath);
+        int fd;
+        do {
+            fd = ::open(tempPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0 && errno != ELOOP)
+            throw FileError::FromErrno(errno, tempPath);
+        struct stat info {};
+        bool usable = false;
+        if (fd >= 0) {
+            try {
+                if (::fstat(fd, &info) != 0)
+                    throw FileError::FromErrno(errno, tempPath);
+                if (S_ISDIR(info.st_mode))
+                    throw FileError::FromErrno(EISDIR, tempPath);
+                if (S_ISREG(info.st_mode)) {
+                    refuseIfOpenHere(info, true, tempPath);
+                    lockWhole(fd, F_WRLCK, tempPath);
+                    struct stat now {};
+                    if (::lstat(tempPath.c_str(), &now) != 0 || !sameFile(now, info)) {
+                        // Renamed or removed by the rewrite that held it: start afresh.
+                        closeQuietly(fd);
+                        continue;
+                    }
+                    usable = now.st_size == 0 && now.st_nlink == 1 && now.st_uid == ::geteuid();
+                }
+            } catch (...) {
+                closeQuietly(fd);
+                throw;
+            }
+        }
+        if (usable) {
+            temp_.Adopt(fd, TextFile::Mode::Output, tempPath, info.st_dev, info.st_ino);
+            break;
+        }
+        // Left behind by a rewrite that stopped, another user's, a link or some
+        // other kind of file: the name is removed (never the file a link points
+        // at) and a new file made, so old lines never mix in and the new file is
+        // ours to give the source's owner and permissions.
+        if (::unlink(tempPath.c_str()) != 0 && errno != ENOENT) {
+            const int err = errno;
+            if (fd >= 0)
+                closeQuietly(fd);
+            throw FileError::FromErrno(err, tempPath);
+        }
+        if (fd >= 0)
+            closeQuietly(fd);
+    }
+
+    try {
+        for (int attempt = 0;; ++attempt) {
+            CheckFileFault(FileOp::OpenInput, path);
+            CheckFileFault(FileOp::Lock, path);
+            struct stat info {};
+            const int fd = openOrdinary(path, O_RDONLY, info);
+            try {
+                refuseIfOpenHere(info, false, path);
+                lockWhole(fd, F_RDLCK, path);
+                struct stat now {};
+                if (::stat(path.c_str(), &now) != 0 || !sameFile(now, info)) {
+                    closeQuietly(fd);
+                    if (attempt >= MaxReopens)
+                        throw FileError(ErrPathFileAccess, path, "the file kept being replaced");
+                    continue;
+                }
+            } catch (...) {
+                closeQuietly(fd);
+                throw;
+            }
+            source_.Adopt(fd, TextFile::Mode::Input, path, info.st_dev, info.st_ino);
+            owner_ = info.st_uid;
+            group_ = info.st_gid;
+            permissions_ = info.st_mode & 07777;
+            break;
+        }
+    } catch (...) {
+        RemoveTemp();
+        throw;
+    }
+}
+
+FileRewrite::~FileRewrite()
+{
+    RemoveTemp();
+}
+
+void FileRewrite::RemoveTemp() noexcept
+{
+    if (!temp_.IsOpen())
+        return;
+    // Still held under its lock, so the name is still ours unless a hand removed it.
+    struct stat now {};
+    if (::lstat(tempPath_.c_str(), &now) == 0 && now.st_dev == temp_.device_ && now.st_ino == temp_.inode_)
+        ::unlink(tempPath_.c_str());
+    temp_.Release();
+}
+
+void FileRewrite::Commit()
+{
+    temp_.FlushBuffer();
+    // Owner first: changing it may clear permission bits. Either can be refused
+    // (another user's file); the temporary then keeps what it was made with.
+    if (::fchown(temp_.fd_, owner_, group_) != 0 && ::fchown(temp_.fd_, static_cast<uid_t>(-1), group_) != 0) {
+        // Not allowed here; the group stays this user's.
+    }
+    if (::fchmod(temp_.fd_, permissions_) != 0) {
+        // Not allowed here; the permissions stay as made.
+    }
+    CheckFileFault(FileOp::Sync, tempPath_);
+    if (::fsync(temp_.fd_) != 0)
+        throw FileError::FromErrno(errno, tempPath_);
+    // Both files are finished here. Their descriptors stay open until after the
+    // rename, to keep appends waiting; closing them then only drops the locks and
+    // can change nothing in either file, so a failure to close is taken now, while
+    // the file can still be left as it was.
+    CheckFileFault(FileOp::Close, source_.path_);
+    CheckFileFault(FileOp::Close, tempPath_);
+    struct stat now {};
+    if (::lstat(tempPath_.c_str(), &now) != 0 || now.st_dev != temp_.device_ || now.st_ino != temp_.inode_)
+        throw FileError(ErrPathFileAccess, tempPath_, "the file was replaced while in use");
+    CheckFileFault(FileOp::Rename, tempPath_);
+    if (::rename(tempPath_.c_str(), source_.path_.c_str()) != 0)
+        throw FileError::FromErrno(errno, tempPath_);
+    temp_.Release();
+    SyncDirectory(DirectoryOf(source_.path_));
+    source_.Release();
 }
 
 } // namespace platform

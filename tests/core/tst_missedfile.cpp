@@ -1,8 +1,14 @@
 #include "corefixture.h"
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <set>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "platform/runtime/textfile.h"
 
@@ -43,6 +49,13 @@ private slots:
     void halvingErrorNumbers_data();
     void halvingErrorNumbers();
     void halvingOfAFileAlreadyOpenStopsQuietly();
+    void halvingKeepsTheFileWhereItLivesWithItsPermissions_data();
+    void halvingKeepsTheFileWhereItLivesWithItsPermissions();
+    void halvingWaitsForAQuestionNewInUseAndNeverSharesIt();
+    void fileThatIsNotOrdinaryIsRefusedWithoutWaiting_data();
+    void fileThatIsNotOrdinaryIsRefusedWithoutWaiting();
+    void signInListsTheFolderAtMostOnce_data();
+    void signInListsTheFolderAtMostOnce();
 
 private:
     void signIn(const char *name);
@@ -165,6 +178,9 @@ void TestMissedFile::sizeThreshold_data()
     QTest::newRow("31999 bytes kept") << smaller << smaller;
     const QByteArray oneLine = QByteArray(32500, 'y') + "\r\n";
     QTest::newRow("one line of 32000 or more kept") << oneLine << oneLine;
+    // 800 lines of 39 bytes and a lone CR each, edited elsewhere.
+    QTest::newRow("32000 bytes with CR line ends halved")
+        << CoreFixture::numberedLines(800, 41).replace("\r\n", "\r") << CoreFixture::numberedLines(400, 41, 401);
 }
 
 void TestMissedFile::sizeThreshold()
@@ -229,6 +245,7 @@ void TestMissedFile::appendFailureIsReportedAndCountsStand_data()
     QTest::newRow("open, permission") << int(FileOp::OpenAppend) << EACCES;
     QTest::newRow("write, disk full") << int(FileOp::Write) << ENOSPC;
     QTest::newRow("close, device") << int(FileOp::Close) << EIO;
+    QTest::newRow("lock, device") << int(FileOp::Lock) << EIO;
 }
 
 void TestMissedFile::appendFailureIsReportedAndCountsStand()
@@ -263,6 +280,8 @@ void TestMissedFile::countAndReadLines_data()
     QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QList<QByteArray>{"a", "b"};
     QTest::newRow("lone LF, last line without end") << QByteArray("a\nb") << QList<QByteArray>{"a", "b"};
     QTest::newRow("empty line") << QByteArray("\r\nz\r\n") << QList<QByteArray>{"", "z"};
+    QTest::newRow("lone CR line ends") << QByteArray("a\rb\r") << QList<QByteArray>{"a", "b"};
+    QTest::newRow("lone CR before CR LF") << QByteArray("a\r\r\nb") << QList<QByteArray>{"a", "", "b"};
     QTest::newRow("tab and 8-bit bytes")
         << QByteArray("7 x 8 = 56\t ***>  Your answer was  (\xe9)\r\n")
         << QList<QByteArray>{"7 x 8 = 56\t ***>  Your answer was  (\xe9)"};
@@ -307,6 +326,7 @@ void TestMissedFile::halvingKeepsTheNewerHalf_data()
     QTest::newRow("1 line unchanged") << QByteArray("only\n") << QByteArray("only\n");
     QTest::newRow("empty unchanged") << QByteArray() << QByteArray();
     QTest::newRow("LF lines rewritten with CR LF") << QByteArray("a\nb\nc\nd") << QByteArray("c\r\nd\r\n");
+    QTest::newRow("CR lines rewritten with CR LF") << QByteArray("a\rb\rc\rd\r") << QByteArray("c\r\nd\r\n");
     QTest::newRow("8-bit bytes kept") << QByteArray("\x80\r\n\xe9\xff\r\n") << QByteArray("\xe9\xff\r\n");
 }
 
@@ -384,7 +404,7 @@ void TestMissedFile::halvingSurvivesAFailureAtEveryStep()
     }
     QVERIFY(completed);
     for (const FileOp op : {FileOp::OpenInput, FileOp::Read, FileOp::Close, FileOp::OpenOutput,
-                            FileOp::Write, FileOp::Sync, FileOp::Rename})
+                            FileOp::Write, FileOp::Sync, FileOp::Rename, FileOp::Lock})
         QVERIFY2(failedSteps.count(op) == 1, platform::FileOpName(op));
 }
 
@@ -438,6 +458,227 @@ void TestMissedFile::halvingOfAFileAlreadyOpenStopsQuietly()
 
     core::TrimMissedFile();
     QCOMPARE(fx.readRaw("ANNA.MIS"), CoreFixture::numberedLines(3, 40, 4));
+}
+
+void TestMissedFile::halvingKeepsTheFileWhereItLivesWithItsPermissions_data()
+{
+    QTest::addColumn<QString>("target"); // where a link ANNA.MIS leads; empty: no link
+    QTest::addColumn<int>("mode");
+    QTest::newRow("private file") << QString() << 0600;
+    QTest::newRow("file shared with a group") << QString() << 0660;
+    QTest::newRow("link to a file in another folder") << "elsewhere/anna.txt" << 0640;
+    QTest::newRow("link to a file in the same folder") << "anna.real" << 0600;
+}
+
+void TestMissedFile::halvingKeepsTheFileWhereItLivesWithItsPermissions()
+{
+    QFETCH(QString, target);
+    QFETCH(int, mode);
+    const QString real = target.isEmpty() ? QStringLiteral("ANNA.MIS") : target;
+    QVERIFY(QDir(fx.dirPath()).mkpath("elsewhere"));
+    fx.writeRaw(real, CoreFixture::numberedLines(10));
+    QCOMPARE(::chmod(fx.spath(real).c_str(), mode_t(mode)), 0);
+    if (!target.isEmpty())
+        QVERIFY(QFile::link(fx.path(target), fx.path("ANNA.MIS")));
+    const QStringList before = fx.files();
+    const mode_t oldMask = ::umask(022);
+    core::State().UserFilePath = fx.spath("ANNA.MIS");
+
+    core::TrimMissedFile();
+    ::umask(oldMask);
+
+    QCOMPARE(fx.readRaw(real), CoreFixture::numberedLines(5, 40, 6));
+    QCOMPARE(QFileInfo(fx.path("ANNA.MIS")).isSymLink(), !target.isEmpty());
+    struct stat info {};
+    QCOMPARE(::stat(fx.spath(real).c_str(), &info), 0);
+    QCOMPARE(int(info.st_mode & 07777), mode);
+    QCOMPARE(info.st_uid, ::geteuid());
+    QCOMPARE(fx.files(), before);
+    QVERIFY(QDir(fx.path("elsewhere")).entryList(QDir::Files).filter("Question").isEmpty());
+    QVERIFY(fx.messages.empty());
+
+    // Later answers still reach the halved file.
+    core::AppendMissedLine("next");
+    QVERIFY(fx.readRaw(real).endsWith("next\r\n"));
+}
+
+namespace {
+// Waits until this process holds the file open on some descriptor (by the name
+// given); false after ten seconds without.
+bool openedHere(const QString &path)
+{
+    for (int tries = 0; tries < 1000; ++tries) {
+        const QDir fds(QStringLiteral("/proc/self/fd"));
+        for (const QFileInfo &fd : fds.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+            if (fd.symLinkTarget() == path)
+                return true;
+        }
+        QThread::msleep(10);
+    }
+    return false;
+}
+} // namespace
+
+void TestMissedFile::halvingWaitsForAQuestionNewInUseAndNeverSharesIt()
+{
+    // Another program is halving BOB's file: it holds Question.New, locked, with
+    // BOB's kept lines, and renames it to BOB.MIS before letting go. ANNA's halving
+    // meanwhile must wait and then use a Question.New of its own.
+    fx.writeRaw("ANNA.MIS", CoreFixture::numberedLines(6));
+    fx.writeRaw("Question.New", "bob's kept line\r\n");
+    QCOMPARE(::link(fx.spath("Question.New").c_str(), fx.spath("bob's halving").c_str()), 0);
+    const int bob = ::open(fx.spath("bob's halving").c_str(), O_RDWR);
+    QVERIFY(bob >= 0);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    QCOMPARE(::fcntl(bob, F_OFD_SETLK, &lock), 0);
+    core::State().UserFilePath = fx.spath("ANNA.MIS");
+
+    std::thread anna([] { core::TrimMissedFile(); });
+    const bool waiting = openedHere(fx.path("Question.New"));
+    const bool renamed = ::rename(fx.spath("Question.New").c_str(), fx.spath("BOB.MIS").c_str()) == 0;
+    QFile::remove(fx.path("bob's halving"));
+    ::close(bob);
+    anna.join();
+
+    QVERIFY(waiting);
+    QVERIFY(renamed);
+    QCOMPARE(fx.readRaw("BOB.MIS"), QByteArray("bob's kept line\r\n"));
+    QCOMPARE(fx.readRaw("ANNA.MIS"), CoreFixture::numberedLines(3, 40, 4));
+    QCOMPARE(fx.files(), (QStringList{"ANNA.MIS", "BOB.MIS"}));
+    QVERIFY(fx.messages.empty());
+}
+
+namespace {
+// Opens the other end of a named pipe again and again, after a grace time, until
+// stopped: code that waits for a partner at the pipe is then let go (so a test of
+// it fails instead of hanging); code that never opens the pipe never meets it.
+class PipePartner {
+public:
+    explicit PipePartner(const std::string &pipe)
+        : thread_([this, pipe] {
+              for (int i = 0; i < 200 && !stop_; ++i)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              while (!stop_) {
+                  const int fd = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                  if (fd >= 0)
+                      ::close(fd);
+              }
+          })
+    {
+    }
+    ~PipePartner()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> stop_ = false;
+    std::thread thread_;
+};
+} // namespace
+
+void TestMissedFile::fileThatIsNotOrdinaryIsRefusedWithoutWaiting_data()
+{
+    QTest::addColumn<bool>("pipe"); // a named pipe; else a link to a device
+    QTest::addColumn<QString>("operation");
+    for (const bool pipe : {true, false}) {
+        for (const char *operation : {"sign-in", "append", "count", "read", "halving"}) {
+            const QByteArray tag = QByteArray(pipe ? "named pipe, " : "device, ") + operation;
+            QTest::newRow(tag.constData()) << pipe << QString::fromLatin1(operation);
+        }
+    }
+}
+
+void TestMissedFile::fileThatIsNotOrdinaryIsRefusedWithoutWaiting()
+{
+    QFETCH(bool, pipe);
+    QFETCH(QString, operation);
+    const std::string file = fx.spath("ANNA.MIS");
+    if (pipe)
+        QCOMPARE(::mkfifo(file.c_str(), 0600), 0);
+    else
+        QVERIFY(QFile::link("/dev/null", fx.path("ANNA.MIS")));
+    const auto oldPipeHandler = std::signal(SIGPIPE, SIG_IGN);
+    core::State().UserName = "ANNA";
+    core::State().UserFilePath = file;
+    std::int32_t count = -1;
+    std::vector<std::string> lines{"untouched"};
+    {
+        PipePartner partner(file);
+        if (operation == "sign-in")
+            core::EnsureMissedFile();
+        else if (operation == "append")
+            core::AppendMissedLine("7 x 8 = 56");
+        else if (operation == "count")
+            count = core::CountMissedLines(file);
+        else if (operation == "read")
+            lines = core::ReadMissedLines(file);
+        else
+            core::TrimMissedFile();
+    }
+    std::signal(SIGPIPE, oldPipeHandler);
+
+    QCOMPARE(fx.messages.size(), std::size_t(1));
+    const QString text = QString::fromStdString(fx.messages[0].text);
+    if (operation == "halving") {
+        // The halving's own rule: the error number and its description.
+        QCOMPARE(text, QStringLiteral("75Path/File access error"));
+    } else {
+        QVERIFY2(text.contains(fx.path("ANNA.MIS")), qPrintable(text));
+        QVERIFY2(text.contains(pipe ? "it is a named pipe, not an ordinary file"
+                                    : "it is a character device, not an ordinary file"),
+                 qPrintable(text));
+    }
+    if (operation == "count")
+        QCOMPARE(count, 0);
+    if (operation == "read")
+        QVERIFY(lines.empty());
+    // The file is still what it was, and nothing else was made.
+    struct stat info {};
+    QCOMPARE(::lstat(file.c_str(), &info), 0);
+    QVERIFY(pipe ? S_ISFIFO(info.st_mode) : S_ISLNK(info.st_mode));
+    QCOMPARE(fx.files(), QStringList{"ANNA.MIS"});
+}
+
+void TestMissedFile::signInListsTheFolderAtMostOnce_data()
+{
+    QTest::addColumn<QString>("existing"); // the pupil's file as it is on disk; empty: none
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("listings");
+    QTest::newRow("file under its own name") << "ANNA.MIS" << 100 << 0;
+    QTest::newRow("file to halve") << "ANNA.MIS" << 32000 << 0;
+    QTest::newRow("file in another case") << "anna.mis" << 100 << 1;
+    QTest::newRow("file in another case to halve") << "anna.mis" << 32000 << 1;
+    QTest::newRow("no file yet") << QString() << 0 << 1;
+}
+
+void TestMissedFile::signInListsTheFolderAtMostOnce()
+{
+    QFETCH(QString, existing);
+    QFETCH(int, size);
+    QFETCH(int, listings);
+    for (int i = 0; i < 50; ++i)
+        fx.writeRaw(QStringLiteral("P%1.MIS").arg(i), "x\r\n");
+    if (!existing.isEmpty())
+        fx.writeRaw(existing, CoreFixture::numberedLines(size / 40));
+    int listed = 0;
+    platform::SetFileFaultHook([&](FileOp op, const std::string &) {
+        listed += op == FileOp::List;
+        return 0;
+    });
+
+    signIn("ANNA");
+
+    QCOMPARE(listed, listings);
+    const QString name = existing.isEmpty() ? QStringLiteral("ANNA.MIS") : existing;
+    QCOMPARE(QString::fromStdString(core::State().UserFilePath), fx.path(name));
+    QCOMPARE(fx.readRaw(name), size >= 32000 ? CoreFixture::numberedLines(400, 40, 401)
+                                             : CoreFixture::numberedLines(size / 40));
+    QVERIFY(fx.messages.empty());
 }
 
 QTEST_APPLESS_MAIN(TestMissedFile)

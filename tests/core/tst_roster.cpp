@@ -15,6 +15,7 @@ private slots:
     void selectUser();
     void deleteRemovesThePickedFileOnly();
     void namesakesDifferingInCaseStayApart();
+    void pickingAListedEntryListsTheFolderOnce();
     void deleteOfAMissingFileDoesNothing();
     void deleteNeverReachesOutsideTheFolder_data();
     void deleteNeverReachesOutsideTheFolder();
@@ -119,6 +120,29 @@ void TestRoster::namesakesDifferingInCaseStayApart()
     QCOMPARE(fx.files(), QStringList{"BOB.MIS"});
     // The picked file gone, the name still reaches its namesake the usual way.
     QCOMPARE(core::SelectedUserFilePath(), fx.spath("BOB.MIS"));
+}
+
+void TestRoster::pickingAListedEntryListsTheFolderOnce()
+{
+    for (int i = 0; i < 50; ++i)
+        touch(QStringLiteral("P%1.MIS").arg(i));
+    fx.writeRaw("bob.mis", "small bob\r\n");
+    int listings = 0;
+    platform::SetFileFaultHook([&](platform::FileOp op, const std::string &) {
+        listings += op == platform::FileOp::List;
+        return 0;
+    });
+
+    QVERIFY(listed().contains("bob"));
+    core::SelectUser("bob");
+    QCOMPARE(core::ReadMissedLines(core::SelectedUserFilePath()), std::vector<std::string>{"small bob"});
+    QCOMPARE(listings, 1);
+
+    // The listed file gone, the pick looks at the folder as it is now.
+    QVERIFY(QFile::remove(fx.path("bob.mis")));
+    fx.writeRaw("BOB.MIS", "capital bob\r\n");
+    core::SelectUser("BOB");
+    QCOMPARE(core::ReadMissedLines(core::SelectedUserFilePath()), std::vector<std::string>{"capital bob"});
 }
 
 void TestRoster::deleteOfAMissingFileDoesNothing()

@@ -1,8 +1,13 @@
 #include <QtTest>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "platform/runtime/fileerror.h"
 #include "platform/runtime/filefaults.h"
@@ -30,6 +35,7 @@ private slots:
     void faultHookFailsTheNamedStep();
     void failedAppendLeavesNoHalfLine();
     void destructionDiscardsUnwrittenLines();
+    void appendWaitsForTheLockAndWritesToTheFileNowAtThePath();
 
 private:
     QString path(const QString &name) const { return dir_->filePath(name); }
@@ -88,7 +94,10 @@ void TestTextFile::readsLineEnds_data()
     QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QList<QByteArray>{"a", "b"};
     QTest::newRow("lone LF, last without end") << QByteArray("a\nb") << QList<QByteArray>{"a", "b"};
     QTest::newRow("empty lines") << QByteArray("\r\n\r\nb") << QList<QByteArray>{"", "", "b"};
-    QTest::newRow("lone CR stays in the line") << QByteArray("a\rb\r\n") << QList<QByteArray>{"a\rb"};
+    QTest::newRow("lone CR ends a line") << QByteArray("a\rb\r\n") << QList<QByteArray>{"a", "b"};
+    QTest::newRow("only CR line ends") << QByteArray("a\rb\rc") << QList<QByteArray>{"a", "b", "c"};
+    QTest::newRow("CR before CR LF") << QByteArray("a\r\r\nb") << QList<QByteArray>{"a", "", "b"};
+    QTest::newRow("LF CR is two line ends") << QByteArray("a\n\rb") << QList<QByteArray>{"a", "", "b"};
     QTest::newRow("8-bit bytes and tab") << QByteArray("\xe9t\xe9\t\xff\r\n")
                                          << QList<QByteArray>{"\xe9t\xe9\t\xff"};
     QTest::newRow("NUL byte") << QByteArray("a\0b\r\n", 5) << QList<QByteArray>{QByteArray("a\0b", 3)};
@@ -108,25 +117,45 @@ void TestTextFile::readsLineEnds()
     QVERIFY(file.AtEnd());
     file.Close();
     QCOMPARE(got, lines);
+
+    // Counting and skipping find the same line ends without reading the lines.
+    TextFile counted(spath("f.txt"), TextFile::Mode::Input);
+    QCOMPARE(counted.CountLines(), std::int64_t(lines.size()));
+    QVERIFY(counted.AtEnd());
+    counted.Rewind();
+    QCOMPARE(counted.SkipLines(1), std::int64_t(lines.isEmpty() ? 0 : 1));
+    QCOMPARE(counted.CountLines(), std::int64_t(std::max<qsizetype>(lines.size() - 1, 0)));
+    if (lines.size() > 1) {
+        counted.Rewind();
+        QCOMPARE(counted.SkipLines(1), std::int64_t(1));
+        QVERIFY(counted.ReadLine(line));
+        QCOMPARE(QByteArray(line.data(), qsizetype(line.size())), lines[1]);
+    }
 }
 
 void TestTextFile::readsLinesAcrossBufferBoundaries()
 {
-    // A CR at the end of one read and its LF at the start of the next, and a
-    // line longer than any buffer.
-    for (const int firstLength : {65535, 65536, 200000}) {
-        const QByteArray first(firstLength, 'x');
-        writeRaw("big.txt", first + "\r\nsecond\r\nlast");
-        TextFile file(spath("big.txt"), TextFile::Mode::Input);
-        std::string line;
-        QVERIFY(file.ReadLine(line));
-        QCOMPARE(line.size(), std::size_t(firstLength));
-        QVERIFY(line == first.toStdString());
-        QVERIFY(file.ReadLine(line));
-        QCOMPARE(line, std::string("second"));
-        QVERIFY(file.ReadLine(line));
-        QCOMPARE(line, std::string("last"));
-        QVERIFY(!file.ReadLine(line));
+    // A line end at the end of one read (a CR whose LF starts the next) and a
+    // line longer than any buffer, for each kind of line end.
+    for (const QByteArray &end : {QByteArray("\r\n"), QByteArray("\r"), QByteArray("\n")}) {
+        for (const int firstLength : {65535, 65536, 200000}) {
+            const QByteArray first(firstLength, 'x');
+            writeRaw("big.txt", first + end + "second" + end + "last");
+            const QByteArray situation = QByteArray::number(firstLength) + " bytes, then " + end.toHex();
+            TextFile file(spath("big.txt"), TextFile::Mode::Input);
+            std::string line;
+            QVERIFY2(file.ReadLine(line), situation.constData());
+            QCOMPARE(line.size(), std::size_t(firstLength));
+            QVERIFY(line == first.toStdString());
+            QVERIFY(file.ReadLine(line));
+            QCOMPARE(line, std::string("second"));
+            QVERIFY(file.ReadLine(line));
+            QCOMPARE(line, std::string("last"));
+            QVERIFY(!file.ReadLine(line));
+
+            file.Rewind();
+            QVERIFY2(file.CountLines() == 3, situation.constData());
+        }
     }
 }
 
@@ -171,6 +200,12 @@ void TestTextFile::openErrors_data()
     QTest::newRow("directory for append") << "sub" << int(TextFile::Mode::Append) << 75;
     QTest::newRow("directory for output") << "sub" << int(TextFile::Mode::Output) << 75;
     QTest::newRow("through a file") << "plain.txt/x" << int(TextFile::Mode::Append) << 76;
+    // Refused without waiting for a partner at the pipe's other end.
+    QTest::newRow("named pipe for input") << "pipe" << int(TextFile::Mode::Input) << 75;
+    QTest::newRow("named pipe for append") << "pipe" << int(TextFile::Mode::Append) << 75;
+    QTest::newRow("named pipe for output") << "pipe" << int(TextFile::Mode::Output) << 75;
+    QTest::newRow("link to a device for append") << "device" << int(TextFile::Mode::Append) << 75;
+    QTest::newRow("link to a device for input") << "device" << int(TextFile::Mode::Input) << 75;
 }
 
 void TestTextFile::openErrors()
@@ -180,9 +215,32 @@ void TestTextFile::openErrors()
     QFETCH(int, number);
     QVERIFY(QDir(dir_->path()).mkdir("sub"));
     writeRaw("plain.txt", "x");
+    QCOMPARE(::mkfifo(spath("pipe").c_str(), 0600), 0);
+    QVERIFY(QFile::link("/dev/null", path("device")));
+    // Both ends of the pipe held here, so that opening it could never wait.
+    const int holder = ::open(spath("pipe").c_str(), O_RDWR | O_NONBLOCK);
+    QVERIFY(holder >= 0);
+
     const std::string where = spath(name);
-    QCOMPARE(errorNumberOf([&] { TextFile file(where, TextFile::Mode(mode)); }), number);
+    std::string reason;
+    const int got = errorNumberOf([&] {
+        try {
+            TextFile file(where, TextFile::Mode(mode));
+        } catch (const FileError &error) {
+            reason = error.Reason();
+            throw;
+        }
+    });
+    char byte;
+    const bool pipeEmpty = ::read(holder, &byte, 1) < 0 && errno == EAGAIN;
+    ::close(holder);
+    QCOMPARE(got, number);
     QVERIFY(QFileInfo(path("sub")).isDir());
+    QVERIFY(pipeEmpty);
+    if (name == "pipe")
+        QCOMPARE(reason, std::string("it is a named pipe, not an ordinary file"));
+    if (name == "device")
+        QCOMPARE(reason, std::string("it is a character device, not an ordinary file"));
 }
 
 void TestTextFile::refusesSecondOpenWhenEitherWrites()
@@ -276,6 +334,62 @@ void TestTextFile::destructionDiscardsUnwrittenLines()
         file.WriteLine("never finished");
     }
     QCOMPARE(readRaw("f.txt"), QByteArray());
+}
+
+namespace {
+// Waits until this process holds the file open on some descriptor; false after ten
+// seconds without.
+bool openedHere(const std::string &path)
+{
+    for (int tries = 0; tries < 1000; ++tries) {
+        const QDir fds(QStringLiteral("/proc/self/fd"));
+        for (const QFileInfo &fd : fds.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+            if (fd.symLinkTarget().toStdString() == path)
+                return true;
+        }
+        QThread::msleep(10);
+    }
+    return false;
+}
+} // namespace
+
+void TestTextFile::appendWaitsForTheLockAndWritesToTheFileNowAtThePath()
+{
+    // Another program holds the lock, as a halving does, and puts a new file at
+    // the path before it lets go: the waiting line must go to the new file.
+    writeRaw("f.txt", "old\r\n");
+    const std::string where = spath("f.txt");
+    // Held through a second name, so that only the appender opens it as f.txt.
+    QCOMPARE(::link(where.c_str(), spath("other name").c_str()), 0);
+    const int other = ::open(spath("other name").c_str(), O_RDONLY);
+    QVERIFY(other >= 0);
+    struct flock lock {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    QCOMPARE(::fcntl(other, F_OFD_SETLK, &lock), 0);
+
+    std::atomic<int> number = -1;
+    std::thread appender([&] {
+        try {
+            TextFile file(where, TextFile::Mode::Append);
+            file.WriteLine("waited");
+            file.Close();
+            number = 0;
+        } catch (const FileError &error) {
+            number = error.Number();
+        }
+    });
+    const bool waiting = openedHere(where);
+    writeRaw("new.txt", "kept\r\n");
+    QVERIFY(QFile::rename(path("f.txt"), path("f.old")));
+    QVERIFY(QFile::rename(path("new.txt"), path("f.txt")));
+    ::close(other);
+    appender.join();
+
+    QVERIFY(waiting);
+    QCOMPARE(number.load(), 0);
+    QCOMPARE(readRaw("f.txt"), QByteArray("kept\r\nwaited\r\n"));
+    QCOMPARE(readRaw("f.old"), QByteArray("old\r\n"));
 }
 
 QTEST_APPLESS_MAIN(TestTextFile)
