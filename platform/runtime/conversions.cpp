@@ -1,5 +1,6 @@
 #include "conversions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -55,6 +56,38 @@ std::string StrText(double value)
     const std::string plain = PlainText(value);
     return (value < 0 || std::isnan(value)) ? plain : " " + plain;
 }
+
+namespace {
+
+// The power of ten of the leading digit of a clean number text ("[-]digits[.digits][e[-]digits]"),
+// which must hold a digit other than 0: "123" gives 2, "0.05" gives -2, "5e-3" gives -3.
+// Saturates instead of overflowing for absurdly long exponents.
+std::int64_t decimalExponent(const std::string &number)
+{
+    constexpr std::int64_t Limit = std::int64_t(1) << 40;
+    const std::size_t e = number.find('e');
+    const std::string mantissa = number.substr(0, e);
+    std::int64_t exponent = 0;
+    if (e != std::string::npos) {
+        std::size_t i = e + 1;
+        const bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '-' || number[i] == '+'))
+            ++i;
+        for (; i < number.size(); ++i)
+            exponent = std::min(exponent * 10 + (number[i] - '0'), Limit);
+        if (negative)
+            exponent = -exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t lead = mantissa.find_first_of("123456789");
+    if (lead == std::string::npos)
+        return 0;
+    const auto lead_ = static_cast<std::int64_t>(lead);
+    const auto point_ = static_cast<std::int64_t>(point);
+    return exponent + (lead < point ? point_ - lead_ - 1 : point_ - lead_);
+}
+
+} // namespace
 
 double Val(const std::string &text)
 {
@@ -122,12 +155,13 @@ double Val(const std::string &text)
     const auto [end, error] = std::from_chars(first, number.data() + number.size(), value);
     (void)end;
     if (error == std::errc::result_out_of_range) {
+        // Too large or too small for a double, decided by the number's size: too
+        // large reads as infinity, too small as zero (a value that still fits as a
+        // denormal is returned by from_chars itself). The sign is kept.
         const bool negative = number[0] == '-';
-        const bool tiny = number.find("e-") != std::string::npos;
-        if (tiny)
-            return negative ? -0.0 : 0.0;
-        return negative ? -std::numeric_limits<double>::infinity()
-                        : std::numeric_limits<double>::infinity();
+        if (decimalExponent(number) > 0)
+            return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        return negative ? -0.0 : 0.0;
     }
     return value;
 }

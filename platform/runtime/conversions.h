@@ -16,7 +16,9 @@ std::string PlainText(double value);
 // Reads a number from the start of a text. Blanks, tabs and line feeds are skipped
 // wherever they stand; reading stops at the first character that cannot continue
 // the number; a text that begins with no number reads 0. Accepts a sign, digits,
-// a decimal point and an exponent (E or D): "1 2" and "12a" read 12.
+// a decimal point and an exponent (E or D): "1 2" and "12a" read 12. A number too
+// large for a double reads as infinity (with its sign), one too small as zero; a
+// value that still fits as a denormal is kept.
 double Val(const std::string &text);
 
 // Removes blanks (only blanks) from both ends.

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/runtime/conversions.h"
 
@@ -91,13 +92,28 @@ void TestConversions::val_data()
     QTest::newRow("division answer") << QByteArray("2r1") << 2.0;
     QTest::newRow("comma stops") << QByteArray("1,000") << 1.0;
     QTest::newRow("8-bit byte stops") << QByteArray("4\xe9") << 4.0;
+    // Beyond a double's range the value, not the way it is written, decides.
+    const double infinity = std::numeric_limits<double>::infinity();
+    const QByteArray zeros(400, '0');
+    QTest::newRow("too large") << QByteArray("1e400") << infinity;
+    QTest::newRow("too large, negative") << QByteArray("-1e400") << -infinity;
+    QTest::newRow("too large, written with e-") << "1" + zeros + "e-5" << infinity;
+    QTest::newRow("too large, digits only") << "9" + zeros << infinity;
+    QTest::newRow("too small") << QByteArray("1e-400") << 0.0;
+    QTest::newRow("too small, written with e+") << "0." + zeros + "1e+5" << 0.0;
+    QTest::newRow("too small, digits only") << "0." + zeros + "1" << 0.0;
+    QTest::newRow("too small, huge exponent") << QByteArray("1e-99999999999999999999999") << 0.0;
+    QTest::newRow("denormal kept") << QByteArray("5e-324") << std::numeric_limits<double>::denorm_min();
 }
 
 void TestConversions::val()
 {
     QFETCH(QByteArray, text);
     QFETCH(double, number);
-    QCOMPARE(Val(text.toStdString()), number);
+    const double got = Val(text.toStdString());
+    QCOMPARE(got, number);
+    if (number == 0.0 || std::isinf(number))
+        QCOMPARE(std::signbit(got), std::signbit(number));
 }
 
 void TestConversions::trimRemovesBlanksOnly_data()
