@@ -107,6 +107,20 @@ QString quoteText(const QString &text)
     return out;
 }
 
+bool PropertyBag::isValidName(const QString &name)
+{
+    if (name.isEmpty() || name.front().isSpace() || name.back().isSpace())
+        return false;
+    if (name.startsWith(QLatin1Char('#')) || name.endsWith(QLatin1String(" =")) || name.contains(QLatin1String(" = ")))
+        return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph)
+            return false;
+    }
+    return true;
+}
+
 int PropertyBag::indexOf(const QString &name) const
 {
     for (int i = 0; i < m_entries.size(); ++i) {
@@ -129,6 +143,8 @@ Value PropertyBag::value(const QString &name) const
 
 void PropertyBag::set(const QString &name, const Value &value)
 {
+    if (!isValidName(name))
+        return;
     Entry entry;
     entry.name = name;
     entry.value = value;
@@ -153,6 +169,10 @@ void PropertyBag::remove(const QString &name)
 ctl::HResult PropertyBag::readProperty(const QString &name, Value &value, const Value &defaultValue)
 {
     m_lastRead = name;
+    if (!isValidName(name)) {
+        value = defaultValue;
+        return ctl::kInvalidArgument;
+    }
     const int i = indexOf(name);
     value = i < 0 ? defaultValue : m_entries.at(i).value;
     return ctl::kOk;
@@ -160,6 +180,8 @@ ctl::HResult PropertyBag::readProperty(const QString &name, Value &value, const 
 
 ctl::HResult PropertyBag::writeProperty(const QString &name, const Value &value, const Value &defaultValue)
 {
+    if (!isValidName(name))
+        return ctl::kInvalidArgument;
     if (equalsDefault(value, defaultValue)) {
         remove(name);
         return ctl::kOk;
@@ -224,6 +246,10 @@ bool PropertyBag::parseLine(const QString &line, QString *error)
         return false;
     }
     const QString name = line.left(eq).trimmed();
+    if (!isValidName(name)) {
+        *error = QStringLiteral("a bad entry name \"%1\"").arg(name);
+        return false;
+    }
     const QString rest = line.mid(eq + 3);
     const qsizetype space = rest.indexOf(QLatin1Char(' '));
     const QString type = space < 0 ? rest : rest.left(space);

@@ -16,6 +16,11 @@ namespace platform {
 // equal to the default given stores nothing (and drops an entry of that name).
 //
 // Text form, one entry a line:  name = type value
+// A name must read back as it was written: it is not blank, has no blanks at its
+// ends, no control characters (line ends), no " = " inside, does not end in " ="
+// and does not begin with "#" (a comment line in layout data). Such a name is
+// refused when writing (kInvalidArgument, nothing stored), when reading
+// (kInvalidArgument, the default) and in the text form (a bad line).
 //   i16 -5 | i32 70000 | bool true | single 1.5 | str "text with \" and \\"
 //   font "MS Sans Serif" size=8.25 weight=400 charset=0 bold=false italic=false
 //        underline=false strikethrough=false   (one line)
@@ -34,6 +39,9 @@ public:
     PropertyBag &operator=(const PropertyBag &) = default;
     virtual ~PropertyBag() = default;
 
+    // Whether the name can be stored and read back through the text form.
+    static bool isValidName(const QString &name);
+
     ctl::HResult readProperty(const QString &name, ctl::Value &value, const ctl::Value &defaultValue) override;
     ctl::HResult writeProperty(const QString &name, const ctl::Value &value,
                                const ctl::Value &defaultValue) override;
@@ -42,7 +50,8 @@ public:
     bool contains(const QString &name) const;
     // The stored value, or an empty one. Object pointers are borrowed from the bag.
     ctl::Value value(const QString &name) const;
-    // Stores a value under the name as given, replacing an entry of that name.
+    // Stores a value under the name as given, replacing an entry of that name; a
+    // name that is not valid stores nothing.
     void set(const QString &name, const ctl::Value &value);
     void remove(const QString &name);
     void clear() { m_entries.clear(); }

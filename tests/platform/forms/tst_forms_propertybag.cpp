@@ -25,6 +25,8 @@ private slots:
     void textFormRoundTrips();
     void badLinesAreRejected_data();
     void badLinesAreRejected();
+    void onlyNamesThatReadBackAreStored_data();
+    void onlyNamesThatReadBackAreStored();
     void conversions_data();
     void conversions();
     void layoutDataKeepsOrderHeaderAndBadLines();
@@ -151,6 +153,8 @@ void FormsPropertyBagTest::badLinesAreRejected_data()
     QTest::newRow("text after quote") << QStringLiteral("s = str \"abc\" x");
     QTest::newRow("bad font member") << QStringLiteral("f = font \"Arial\" size=big");
     QTest::newRow("bad picture") << QStringLiteral("p = picture bm90IGEgcG5n");
+    QTest::newRow("blank name") << QStringLiteral("  = i16 5");
+    QTest::newRow("name of a comment") << QStringLiteral("#n = i16 5");
 }
 
 void FormsPropertyBagTest::badLinesAreRejected()
@@ -161,6 +165,51 @@ void FormsPropertyBagTest::badLinesAreRejected()
     QVERIFY(!bag.parseLine(line, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(bag.isEmpty());
+}
+
+void FormsPropertyBagTest::onlyNamesThatReadBackAreStored_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("blanks only") << QStringLiteral("   ") << false;
+    QTest::newRow("ends in blank and equals sign") << QStringLiteral("caption =") << false;
+    QTest::newRow("holds the separator") << QStringLiteral("a = b") << false;
+    QTest::newRow("leading blank") << QStringLiteral(" caption") << false;
+    QTest::newRow("trailing blank") << QStringLiteral("caption ") << false;
+    QTest::newRow("line feed inside") << QStringLiteral("cap\ntion") << false;
+    QTest::newRow("begins like a comment") << QStringLiteral("#caption") << false;
+    QTest::newRow("equals sign without blanks") << QStringLiteral("a=b") << true;
+    QTest::newRow("blank before equals sign only") << QStringLiteral("a =b") << true;
+    QTest::newRow("blank inside") << QStringLiteral("tool tip") << true;
+    QTest::newRow("ordinary") << QStringLiteral("_ExtentX") << true;
+}
+
+void FormsPropertyBagTest::onlyNamesThatReadBackAreStored()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, valid);
+    QCOMPARE(PropertyBag::isValidName(name), valid);
+    PropertyBag bag;
+    QCOMPARE(bag.writeProperty(name, platform::int32Value(7), platform::int16Value(0)),
+             valid ? ctl::kOk : ctl::kInvalidArgument);
+    bag.set(name, platform::int16Value(8));
+    Value read;
+    QCOMPARE(bag.readProperty(name, read, platform::int16Value(-1)), valid ? ctl::kOk : ctl::kInvalidArgument);
+    if (!valid) {
+        QVERIFY(bag.isEmpty());
+        QCOMPARE(read.integer, -1);
+        return;
+    }
+    QCOMPARE(read.integer, 8);
+    // What is written reads back the same.
+    PropertyBag parsed;
+    const QString text = bag.toText();
+    QString error;
+    QVERIFY2(parsed.parseLine(text.chopped(1), &error), qPrintable(text + error));
+    QCOMPARE(parsed.entries().size(), 1);
+    QCOMPARE(parsed.entries().first().name, name);
+    QCOMPARE(parsed.toText(), text);
 }
 
 void FormsPropertyBagTest::conversions_data()
