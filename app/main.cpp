@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
     // main window is first shown.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    platform::SetProgramPath(argc > 0 ? argv[0] : "");
+    platform::SetProgramPathFromStart(argc > 0 ? argv[0] : "");
     ui::InstallMessageBoxHandler();
     // End stops the program where it stands. No file is held open between
     // operations, so nothing is lost by skipping the unwinding.

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdlib>
 #include <iostream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -92,9 +93,9 @@ std::string searchPath(const std::string &name)
     return {};
 }
 
-} // namespace
-
-void SetProgramPath(const std::string &startPath)
+// The start path as given: a bare name looked up along PATH, made absolute,
+// dot segments removed, links kept.
+std::string pathAsGiven(const std::string &startPath)
 {
     std::string path = startPath;
     if (!path.empty() && path.find('/') == std::string::npos) {
@@ -105,7 +106,55 @@ void SetProgramPath(const std::string &startPath)
     }
     if (!path.empty() && path[0] != '/')
         path = currentDirectory() + "/" + path;
-    services().programPath = path.empty() ? std::string() : normalize(path);
+    return path.empty() ? std::string() : normalize(path);
+}
+
+// Both paths, links followed, name one file (hard links included).
+bool sameFile(const std::string &a, const std::string &b)
+{
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// Where the running file really is, links followed.
+std::string resolved(const std::string &path)
+{
+    char buffer[PATH_MAX];
+    if (::realpath(path.c_str(), buffer))
+        return buffer;
+    // /proc/self/exe of a program file replaced on disk since it started: the link
+    // text still names where it was, marked " (deleted)".
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size() - 1);
+    if (length <= 0)
+        return path;
+    target.resize(static_cast<std::size_t>(length));
+    const std::string deleted = " (deleted)";
+    if (target.size() > deleted.size() && target.ends_with(deleted))
+        target.resize(target.size() - deleted.size());
+    return target;
+}
+
+} // namespace
+
+void SetProgramPath(const std::string &path)
+{
+    services().programPath = pathAsGiven(path);
+}
+
+std::string ProgramPathFromStart(const std::string &startPath, const std::string &runningExecutable)
+{
+    const std::string given = pathAsGiven(startPath);
+    if (!given.empty() && sameFile(given, runningExecutable))
+        return given;
+    return resolved(runningExecutable);
+}
+
+void SetProgramPathFromStart(const std::string &startPath)
+{
+    services().programPath = ProgramPathFromStart(startPath, "/proc/self/exe");
 }
 
 std::string ProgramDirectory()

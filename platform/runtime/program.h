@@ -8,9 +8,20 @@
 // run under a test driver; the windows install real handlers at start-up.
 namespace platform {
 
-// Records the program file's path as it was started (argv[0]). It is made absolute
-// against the current directory; symbolic links are deliberately not resolved.
-void SetProgramPath(const std::string &startPath);
+// Records the program file's path as given: made absolute against the current
+// directory, a bare name looked up along PATH, symbolic links deliberately not
+// resolved, the file not checked. Test drivers use it to place the program in a
+// scratch folder.
+void SetProgramPath(const std::string &path);
+// Records the program file's path from the start path (argv[0]), as main does.
+// A folder of links to the program is a program folder of its own, so the start
+// path's links are kept; but the start path is taken only when it names the very
+// file that runs, since `exec -a` or a search path holding another file of that
+// name can give any text. Otherwise the running executable's own path is taken.
+void SetProgramPathFromStart(const std::string &startPath);
+// The path SetProgramPathFromStart records, with the running program named by the
+// caller (main passes "/proc/self/exe").
+std::string ProgramPathFromStart(const std::string &startPath, const std::string &runningExecutable);
 // The folder of the program file, without a trailing separator.
 std::string ProgramDirectory();
 
