@@ -17,6 +17,8 @@ private slots:
     void lengthRemoveAndRename();
     void directoryOf_data();
     void directoryOf();
+    void resolvePathFindsWhereAFileLives_data();
+    void resolvePathFindsWhereAFileLives();
 
 private:
     QString path(const QString &name) const { return dir_->filePath(name); }
@@ -122,6 +124,37 @@ void TestFileSystem::directoryOf()
     QFETCH(QString, path);
     QFETCH(QString, dir);
     QCOMPARE(QString::fromStdString(DirectoryOf(path.toStdString())), dir);
+}
+
+void TestFileSystem::resolvePathFindsWhereAFileLives_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("resolved"); // relative to the scratch folder
+    QTest::newRow("ordinary file") << "ANNA.MIS" << "ANNA.MIS";
+    QTest::newRow("link in the same folder") << "link.MIS" << "ANNA.MIS";
+    QTest::newRow("link to a link in another folder") << "chain.MIS" << "sub/real.MIS";
+    QTest::newRow("through a linked folder") << "subway/real.MIS" << "sub/real.MIS";
+    QTest::newRow("dangling link kept as given") << "dangling.MIS" << "dangling.MIS";
+    QTest::newRow("missing file kept as given") << "nobody.MIS" << "nobody.MIS";
+}
+
+void TestFileSystem::resolvePathFindsWhereAFileLives()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, resolved);
+    // The scratch folder itself may sit behind a link (/tmp); compare real paths.
+    const QString root = QFileInfo(dir_->path()).canonicalFilePath();
+    QVERIFY(QDir(root).mkdir("sub"));
+    touch("ANNA.MIS");
+    touch("sub/real.MIS");
+    QVERIFY(QFile::link(root + "/ANNA.MIS", path("link.MIS")));
+    QVERIFY(QFile::link(root + "/sub/real.MIS", path("sub/link.MIS")));
+    QVERIFY(QFile::link(root + "/sub/link.MIS", path("chain.MIS")));
+    QVERIFY(QFile::link(root + "/sub", path("subway")));
+    QVERIFY(QFile::link(root + "/gone.MIS", path("dangling.MIS")));
+
+    const std::string given = (root + "/" + name).toStdString();
+    QCOMPARE(QString::fromStdString(ResolvePath(given)), root + "/" + resolved);
 }
 
 QTEST_APPLESS_MAIN(TestFileSystem)
