@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (tests/fuzz) with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer in a build folder of their own, then runs each one
+# from its seed corpus (tests/fuzz/corpus/<target>). New inputs go to a scratch
+# corpus, never into the repository. A failed property or a sanitizer report
+# fails the run; the input that caused it is kept and its path printed.
+#
+# By default each target runs a fixed number of inputs from a fixed random seed
+# (about 20 s each on CI's machine), so the same sources give the same run: CI
+# never fails by chance. --time explores instead, with a new seed each time.
+#
+# usage: scripts/fuzz.sh [--time SECONDS_EACH] [TARGET...]
+#   TAVRIN_FUZZ_BUILD_DIR  build folder (default build-fuzz)
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${TAVRIN_FUZZ_BUILD_DIR:-$root/build-fuzz}
+seconds=
+if [ "${1:-}" = --time ]; then
+  seconds=${2:?usage: $0 [--time SECONDS_EACH] [TARGET...]}
+  shift 2
+fi
+# Inputs each target runs by default.
+declare -A runs=(
+  [fuzz_val]=400000
+  [fuzz_pupilname]=60000
+  [fuzz_missedfile]=30000
+  [fuzz_propertybag]=100000
+  [fuzz_layoutdata]=100000
+  [fuzz_typelibrary]=50000
+)
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_val fuzz_pupilname fuzz_missedfile fuzz_propertybag fuzz_layoutdata
+                                     fuzz_typelibrary)
+
+command -v clang++ >/dev/null || { echo "fuzz: clang++ is not installed (scripts/packages/fuzz.list)" >&2; exit 1; }
+
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DTAVRIN_FUZZ=ON "-DCMAKE_CXX_FLAGS=$flags" >/dev/null
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+export QT_QPA_PLATFORM=offscreen
+failed=()
+for target in "${targets[@]}"; do
+  seeds=$root/tests/fuzz/corpus/$target
+  scratch=$(mktemp -d)
+  artifacts=$build/fuzz-artifacts/$target
+  mkdir -p "$artifacts"
+  if [ -n "$seconds" ]; then
+    limit=(-max_total_time="$seconds")
+  else
+    limit=(-runs="${runs[$target]:?unknown target $target}" -seed=1 -max_total_time=120)
+  fi
+  echo "=== $target"
+  if "$build/tests/fuzz/$target" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$artifacts/" "$scratch" "$seeds" >"$scratch.log" 2>&1; then
+    grep -E '^stat::number_of_executed_units|^Done' "$scratch.log" || true
+  else
+    grep -v '^#[0-9]' "$scratch.log" | tail -n 40
+    echo "FAIL: $target; the input is kept in $artifacts"
+    failed+=("$target")
+  fi
+  rm -rf "$scratch" "$scratch.log"
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz: ${#failed[@]} of ${#targets[@]} targets failed: ${failed[*]}"
+  echo "$((${#targets[@]} - ${#failed[@]})) passed, ${#failed[@]} failed"
+  exit 1
+fi
+echo "${#targets[@]} passed, 0 failed"
