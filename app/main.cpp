@@ -9,6 +9,7 @@
 #include "platform/runtime/program.h"
 #include "ui/artwork.h"
 #include "ui/frmmain.h"
+#include "ui/helpkey.h"
 #include "ui/messagebox.h"
 #include "ui/windowhooks.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
 
     platform::SetProgramPathFromStart(argc > 0 ? argv[0] : "");
     ui::InstallMessageBoxHandler();
+    ui::InstallHelpKey();
     // End stops the program where it stands. No file is held open between
     // operations, so nothing is lost by skipping the unwinding.
     platform::SetEndHandler([] {

@@ -102,7 +102,8 @@ constexpr void resource(Writer &w, std::string_view type, std::uint32_t id, Body
 constexpr std::string_view accessText(Access access)
 {
     switch (access) {
-    case Access::Method: return "";
+    case Access::Method:
+    case Access::StoredOnly: return "";
     case Access::GetLet: return "get,let";
     case Access::GetSetRef: return "get,putref";
     }
@@ -142,6 +143,8 @@ constexpr void typeLibrary(Writer &w)
     w.guidText(ctl::IID__UC1);
     w.text(" flags=dual,hidden,nonextensible,oleautomation base=stdole.IDispatch\n");
     for (const MemberInfo &member : kMembers) {
+        if (member.access == Access::StoredOnly)
+            continue;
         const bool method = member.access == Access::Method;
         w.text(method ? "method " : "property ");
         w.text(member.name);
@@ -175,6 +178,8 @@ constexpr void typeLibrary(Writer &w)
             w.text(event.params[i].name);
             w.byte(':');
             w.text(event.params[i].typeName);
+            if (event.params[i].byRef)
+                w.text(":byref");
         }
         w.byte('\n');
     }

@@ -1,15 +1,19 @@
 #include "uc1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPalette>
+#include <QShortcut>
 
 #include "platform/forms/fontobject.h"
 #include "platform/forms/imagebox.h"
+#include "platform/forms/keycodes.h"
 #include "platform/forms/objectcount.h"
 #include "platform/forms/objectref.h"
 #include "platform/forms/panel3d.h"
 #include "platform/forms/usercontrolsurface.h"
 #include "platform/forms/valueconvert.h"
+#include "uc1accessible.h"
 #include "uc1typeinfo.h"
 
 namespace rimbo {
@@ -24,6 +28,17 @@ constexpr std::int16_t False = 0;
 constexpr std::int16_t Flat = 0;
 constexpr std::int16_t Sunken = 1;
 constexpr std::int16_t Raised = 2;
+// The key codes that press a focused button.
+constexpr std::int16_t SpaceKeyCode = 0x20;
+constexpr std::int16_t ReturnKeyCode = 0x0D;
+
+// Assistive tools learn of the bevel buttons through this library's own factory,
+// installed while any of its controls lives.
+int &liveControls()
+{
+    static int count = 0;
+    return count;
+}
 } // namespace
 
 // Keeps the control alive while one of its handlers runs: a host's handler may let
@@ -86,11 +101,15 @@ UC1::UC1(ctl::IControlSite *site)
     m_panel->setBevelOuter(Raised);
     m_panel->setRoundedCorners(true);
     m_surface->setProperty("buttonUp", int(m_buttonUp));
+    m_surface->setProperty("rimboControl", QVariant::fromValue(static_cast<QObject *>(this)));
+    if (liveControls()++ == 0)
+        QAccessible::installFactory(accessibleFactory);
 
     using platform::FormsWidget;
     connect(m_surface, &FormsWidget::click, this, &UC1::UserControl_Click);
     connect(m_surface, &FormsWidget::dblClick, this, &UC1::UserControl_DblClick);
     connect(m_surface, &platform::UserControlSurface::gotFocus, this, &UC1::UserControl_GotFocus);
+    connect(m_surface, &platform::UserControlSurface::lostFocus, this, &UC1::UserControl_LostFocus);
     connect(m_surface, &FormsWidget::keyDown, this, &UC1::UserControl_KeyDown);
     connect(m_surface, &FormsWidget::keyPress, this, &UC1::UserControl_KeyPress);
     connect(m_surface, &FormsWidget::keyUp, this, &UC1::UserControl_KeyUp);
@@ -112,6 +131,8 @@ UC1::UC1(ctl::IControlSite *site)
 
 UC1::~UC1()
 {
+    if (--liveControls() == 0)
+        QAccessible::removeFactory(accessibleFactory);
     if (m_surface) {
         // Our widgets go with us, unless Qt has already deleted them with the window.
         m_surface->disconnect(this);
@@ -151,13 +172,18 @@ void UC1::setEventSink(ctl::IEventSink *sink)
     m_sink = sink;
 }
 
-void UC1::setExtent(int widthTwips, int heightTwips)
+// A size the control cannot take goes back to the caller as an error; the control
+// keeps its size.
+HResult UC1::setExtent(int widthTwips, int heightTwips)
 {
-    m_width = static_cast<float>(qMax(0, widthTwips));
-    m_height = static_cast<float>(qMax(0, heightTwips));
+    if (widthTwips < 0 || heightTwips < 0)
+        return ctl::kInvalidArgument;
+    m_width = static_cast<float>(widthTwips);
+    m_height = static_cast<float>(heightTwips);
     if (m_surface)
         m_surface->resizeTwips(m_width, m_height);
     UserControl_Resize();
+    return ctl::kOk;
 }
 
 void UC1::raiseEvent(std::int32_t eventId, ctl::ArgRef *args, int argc)
@@ -185,10 +211,10 @@ bool UC1::panelEnabled() const
     return m_panel && m_surface && m_panel->isEnabledTo(m_surface);
 }
 
-void UC1::propertyChanged(const char *name)
+void UC1::propertyChanged(std::string_view name)
 {
     if (m_site)
-        m_site->propertyChanged(QString::fromLatin1(name));
+        m_site->propertyChanged(QString::fromLatin1(name.data(), qsizetype(name.size())));
 }
 
 void UC1::MoveOffButton()
@@ -230,13 +256,109 @@ void UC1::UserControl_DblClick()
 void UC1::UserControl_GotFocus()
 {
     setButtonUp(True);
+    if (m_panel)
+        m_panel->setFocusShown(true);
 }
 
+// A key press under way ends without a click when the focus leaves.
+void UC1::UserControl_LostFocus()
+{
+    if (m_panel)
+        m_panel->setFocusShown(false);
+    if (m_keyHeld != 0) {
+        m_keyHeld = 0;
+        setButtonUp(True);
+        if (panelEnabled() && m_panel->bevelOuter() != Flat)
+            m_panel->setBevelOuter(Flat);
+    }
+}
+
+// The faces of a press from the keyboard or an assistive tool follow the mouse
+// rules: sunken while held, raised when let go.
+void UC1::pressDown()
+{
+    setButtonUp(False);
+    if (panelEnabled() && m_panel->bevelOuter() != Sunken)
+        m_panel->setBevelOuter(Sunken);
+    announce(QAccessible::StateChanged);
+}
+
+void UC1::pressUp()
+{
+    setButtonUp(True);
+    if (panelEnabled() && m_panel->bevelOuter() != Raised)
+        m_panel->setBevelOuter(Raised);
+    announce(QAccessible::StateChanged);
+    raiseEvent(ctl::eventid::Click);
+}
+
+void UC1::pressByAction()
+{
+    Busy busy(this);
+    if (!m_panel)
+        return;
+    pressDown();
+    pressUp();
+}
+
+QString UC1::captionText() const
+{
+    return m_panel ? m_panel->caption() : QString();
+}
+
+QString UC1::toolTipText() const
+{
+    return m_panel ? m_panel->toolTip() : QString();
+}
+
+bool UC1::isSunken() const
+{
+    return m_panel && m_panel->bevelOuter() == Sunken;
+}
+
+// Alt and the letter marked in the caption ("&Done": Alt+D) press the button
+// from anywhere in its window.
+void UC1::updateAccessKey()
+{
+    delete m_accessKey.data();
+    if (!m_surface || !m_panel)
+        return;
+    const QKeySequence key = QKeySequence::mnemonic(m_panel->caption());
+    if (key.isEmpty())
+        return;
+    m_accessKey = new QShortcut(key, m_surface);
+    m_accessKey->setContext(Qt::WindowShortcut);
+    connect(m_accessKey, &QShortcut::activated, this, &UC1::pressByAction);
+}
+
+// Tells assistive tools that the button's name, description or state changed.
+void UC1::announce(int accessibleEvent)
+{
+    if (!m_surface || !QAccessible::isActive())
+        return;
+    if (accessibleEvent == QAccessible::StateChanged) {
+        QAccessible::State changed;
+        changed.pressed = true;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent event(m_surface, changed);
+        QAccessible::updateAccessibility(&event);
+        return;
+    }
+    QAccessibleEvent event(m_surface, static_cast<QAccessible::Event>(accessibleEvent));
+    QAccessible::updateAccessibility(&event);
+}
+
+// Space or Enter, read after the host's handler (which may change the code),
+// presses the focused button: the face sinks on the key going down.
 void UC1::UserControl_KeyDown(std::int16_t &KeyCode, std::int16_t &Shift)
 {
     Busy busy(this);
     ctl::ArgRef args[2] = {{Type::Int16, &KeyCode}, {Type::Int16, &Shift}};
     raiseEvent(ctl::eventid::KeyDown, args, 2);
+    if (m_keyHeld == 0 && Shift == 0 && (KeyCode == SpaceKeyCode || KeyCode == ReturnKeyCode) && m_panel) {
+        m_keyHeld = KeyCode;
+        pressDown();
+    }
 }
 
 void UC1::UserControl_KeyPress(std::int16_t &KeyAscii)
@@ -246,11 +368,16 @@ void UC1::UserControl_KeyPress(std::int16_t &KeyAscii)
     raiseEvent(ctl::eventid::KeyPress, args, 1);
 }
 
+// Letting go of the key that pressed the button raises its face and Click.
 void UC1::UserControl_KeyUp(std::int16_t &KeyCode, std::int16_t &Shift)
 {
     Busy busy(this);
     ctl::ArgRef args[2] = {{Type::Int16, &KeyCode}, {Type::Int16, &Shift}};
     raiseEvent(ctl::eventid::KeyUp, args, 2);
+    if (m_keyHeld != 0 && KeyCode == m_keyHeld && m_panel) {
+        m_keyHeld = 0;
+        pressUp();
+    }
 }
 
 void UC1::UserControl_MouseDown(std::int16_t &Button, std::int16_t &Shift, float &X, float &Y)
@@ -259,7 +386,7 @@ void UC1::UserControl_MouseDown(std::int16_t &Button, std::int16_t &Shift, float
     raiseMouse(ctl::eventid::MouseDown, Button, Shift, X, Y);
     setButtonUp(False);
     // Read after the host's handler: it may have changed Button.
-    if (Button == 2)
+    if (Button == platform::RightButton)
         return;
     if (!panelEnabled())
         return;
@@ -343,8 +470,10 @@ HResult UC1::invoke(std::int32_t memberId, ctl::InvokeKind kind, Value *args, in
         const HResult hr = platform::convertValue(args[0], member->type, &converted);
         if (hr != ctl::kOk)
             return hr;
-        return putMember(memberId, converted);
+        return putMember(*member, converted);
     }
+    case Access::StoredOnly:
+        return ctl::kMemberNotFound;
     }
     return ctl::kMemberNotFound;
 }
@@ -364,64 +493,65 @@ HResult UC1::getMember(std::int32_t id, Value *result)
     case ctl::dispid::Font3D: *result = platform::int32Value(m_panel->font3D()); break;
     case ctl::dispid::Enabled: *result = platform::boolValue(panelEnabled()); break;
     case ctl::dispid::ToolTipText: *result = platform::stringValue(m_panel->toolTip()); break;
+    case kHelpContextEntry: *result = platform::int32Value(m_panel->helpContextId()); break;
     default: return ctl::kMemberNotFound;
     }
     return ctl::kOk;
 }
 
-// Every setter stores the value where it lives, then notifies the host by name.
-HResult UC1::putMember(std::int32_t id, const Value &value)
+// Stores a value where it lives. The setters notify the host afterwards; the
+// read procedure's direct steps store without a notification.
+HResult UC1::storeMember(std::int32_t id, const Value &value)
 {
     if (!m_surface || !m_panel || !m_image)
         return ctl::kFail;
     switch (id) {
-    case ctl::dispid::MouseIcon:
-        m_surface->setMouseIcon(value.picture);
-        propertyChanged("MouseIcon");
-        break;
+    case ctl::dispid::MouseIcon: m_surface->setMouseIcon(value.picture); break;
     case ctl::dispid::MousePointer:
+        if (!platform::UserControlSurface::isMousePointer(value.integer))
+            return ctl::kInvalidArgument;
         m_surface->setMousePointer(static_cast<std::int16_t>(value.integer));
-        propertyChanged("MousePointer");
         break;
-    case ctl::dispid::Picture:
-        m_image->setPicture(value.picture);
-        propertyChanged("Picture");
-        break;
-    case ctl::dispid::RoundedCorners:
-        m_panel->setRoundedCorners(value.boolean);
-        propertyChanged("RoundedCorners");
-        break;
-    case ctl::dispid::Outline:
-        m_panel->setOutline(value.boolean);
-        propertyChanged("Outline");
-        break;
+    case ctl::dispid::Picture: m_image->setPicture(value.picture); break;
+    case ctl::dispid::RoundedCorners: m_panel->setRoundedCorners(value.boolean); break;
+    case ctl::dispid::Outline: m_panel->setOutline(value.boolean); break;
     case ctl::dispid::Caption:
         m_panel->setCaption(value.string);
-        propertyChanged("Caption");
+        updateAccessKey();
+        announce(QAccessible::NameChanged);
         break;
     case ctl::dispid::Font:
-        // "No object" leaves the panel's font as it is.
+        // The caption always has a font: "no object" is refused.
         if (!value.font)
             return ctl::kInvalidArgument;
         m_panel->setFontObject(value.font);
-        propertyChanged("Font");
         break;
     case ctl::dispid::Font3D:
+        if (!platform::Panel3D::isTextStyle(value.integer))
+            return ctl::kInvalidArgument;
         m_panel->setFont3D(value.integer);
-        propertyChanged("Font3D");
         break;
     case ctl::dispid::Enabled:
         m_panel->setPanelEnabled(value.boolean);
-        propertyChanged("Enabled");
+        announce(QAccessible::StateChanged);
         break;
     case ctl::dispid::ToolTipText:
         m_panel->setPanelToolTip(value.string);
-        propertyChanged("ToolTipText");
+        announce(QAccessible::DescriptionChanged);
         break;
-    default:
-        return ctl::kMemberNotFound;
+    case kHelpContextEntry: m_panel->setHelpContextId(value.integer); break;
+    default: return ctl::kMemberNotFound;
     }
     return ctl::kOk;
+}
+
+// A setter: stores the value, then notifies the host with the property's name.
+HResult UC1::putMember(const MemberInfo &member, const Value &value)
+{
+    const HResult hr = storeMember(member.id, value);
+    if (hr == ctl::kOk)
+        propertyChanged(member.name);
+    return hr;
 }
 
 HResult UC1::initProperties()
@@ -430,99 +560,89 @@ HResult UC1::initProperties()
     return ctl::kOk;
 }
 
-HResult UC1::readEntry(ctl::IPropertyBag *bag, const char *name, const Value &defaultValue, Type wanted,
-                       Value *out)
+namespace {
+
+Value storedDefault(StoredDefault kind, ctl::IFontObject *ambient)
 {
-    Value stored;
-    const HResult hr = bag->readProperty(QString::fromLatin1(name), stored, defaultValue);
-    if (hr != ctl::kOk)
-        return hr;
-    return platform::convertValue(stored, wanted, out);
+    switch (kind) {
+    case StoredDefault::NoObject: return platform::pictureValue(nullptr);
+    case StoredDefault::Int16Zero: return platform::int16Value(0);
+    case StoredDefault::True: return platform::boolValue(true);
+    case StoredDefault::False: return platform::boolValue(false);
+    case StoredDefault::EmptyString: return platform::stringValue(QString());
+    case StoredDefault::AmbientFont: return platform::fontValue(ambient);
+    }
+    return {};
 }
 
-// Each step reads one entry; a value that cannot be converted stops the procedure
-// with the conversion error, and the steps before it stay applied.
+} // namespace
+
+platform::ObjectRef<ctl::IFontObject> UC1::ambientFont() const
+{
+    return platform::ObjectRef<ctl::IFontObject>::adopt(m_site ? m_site->ambientFont() : nullptr);
+}
+
+// Each step reads one entry, in the order of the stored settings' read steps; a
+// value that cannot be converted or is refused by its setter stops the procedure
+// with that error, and the steps before it stay applied.
 HResult UC1::readProperties(ctl::IPropertyBag *bag)
 {
     if (!bag)
         return ctl::kInvalidArgument;
     if (!m_surface || !m_panel || !m_image)
         return ctl::kFail;
-    Value v;
-    HResult hr;
-#define RIMBO_STEP(expr)                                                                                          \
-    if ((hr = (expr)) != ctl::kOk)                                                                                \
-        return hr;
-    RIMBO_STEP(readEntry(bag, "MouseIcon", platform::pictureValue(nullptr), Type::Picture, &v));
-    RIMBO_STEP(putMember(ctl::dispid::MouseIcon, v));
-    RIMBO_STEP(readEntry(bag, "MousePointer", platform::int16Value(0), Type::Int16, &v));
-    m_surface->setMousePointer(static_cast<std::int16_t>(v.integer));
-    RIMBO_STEP(readEntry(bag, "Picture", platform::pictureValue(nullptr), Type::Picture, &v));
-    RIMBO_STEP(putMember(ctl::dispid::Picture, v));
-    RIMBO_STEP(readEntry(bag, "RoundedCorners", platform::boolValue(true), Type::Bool, &v));
-    m_panel->setRoundedCorners(v.boolean);
-    RIMBO_STEP(readEntry(bag, "WhatsThisHelpID", platform::int16Value(0), Type::Int32, &v));
-    m_panel->setHelpContextId(v.integer);
-    RIMBO_STEP(readEntry(bag, "Outline", platform::boolValue(false), Type::Bool, &v));
-    m_panel->setOutline(v.boolean);
-    RIMBO_STEP(readEntry(bag, "Caption", platform::stringValue(QString()), Type::String, &v));
-    m_panel->setCaption(v.string);
-    {
+    for (int step = 1; step <= kStoredCount; ++step) {
+        const MemberInfo &entry = *storedAtStep(step, false);
         // The ambient font is fetched just before its entry is read.
-        auto ambient = platform::ObjectRef<ctl::IFontObject>::adopt(m_site ? m_site->ambientFont() : nullptr);
-        if (!ambient)
-            ambient = platform::ObjectRef<ctl::IFontObject>::adopt(platform::StdFont::create());
-        RIMBO_STEP(readEntry(bag, "Font", platform::fontValue(ambient.get()), Type::Font, &v));
-        if (v.font) {
-            RIMBO_STEP(putMember(ctl::dispid::Font, v));
+        platform::ObjectRef<ctl::IFontObject> ambient;
+        if (entry.stored.defaultValue == StoredDefault::AmbientFont) {
+            ambient = ambientFont();
+            if (!ambient)
+                ambient = platform::ObjectRef<ctl::IFontObject>::adopt(platform::StdFont::create());
         }
+        Value stored;
+        HResult hr = bag->readProperty(QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size())), stored,
+                                       storedDefault(entry.stored.defaultValue, ambient.get()));
+        if (hr != ctl::kOk)
+            return hr;
+        Value value;
+        hr = platform::convertValue(stored, entry.stored.type, &value);
+        if (hr != ctl::kOk)
+            return hr;
+        hr = entry.stored.apply == Apply::Setter ? putMember(entry, value) : storeMember(entry.id, value);
+        if (hr != ctl::kOk)
+            return hr;
     }
-    RIMBO_STEP(readEntry(bag, "Font3D", platform::int16Value(0), Type::Int32, &v));
-    m_panel->setFont3D(v.integer);
-    RIMBO_STEP(readEntry(bag, "Enabled", platform::boolValue(true), Type::Bool, &v));
-    m_panel->setPanelEnabled(v.boolean);
-    RIMBO_STEP(readEntry(bag, "ToolTipText", platform::stringValue(QString()), Type::String, &v));
-    m_panel->setPanelToolTip(v.string);
-#undef RIMBO_STEP
     return ctl::kOk;
 }
 
+// Each step writes the current value with its default, in the order of the
+// stored settings' write steps.
 HResult UC1::writeProperties(ctl::IPropertyBag *bag)
 {
     if (!bag)
         return ctl::kInvalidArgument;
     if (!m_surface || !m_panel || !m_image)
         return ctl::kFail;
-    HResult hr;
-#define RIMBO_STEP(expr)                                                                                          \
-    if ((hr = (expr)) != ctl::kOk)                                                                                \
-        return hr;
-    RIMBO_STEP(bag->writeProperty(QStringLiteral("MouseIcon"), platform::pictureValue(m_surface->mouseIcon()),
-                                  platform::pictureValue(nullptr)));
-    RIMBO_STEP(bag->writeProperty(QStringLiteral("MousePointer"), platform::int16Value(m_surface->mousePointer()),
-                                  platform::int16Value(0)));
-    RIMBO_STEP(bag->writeProperty(QStringLiteral("Picture"), platform::pictureValue(m_image->picture()),
-                                  platform::pictureValue(nullptr)));
-    RIMBO_STEP(bag->writeProperty(QStringLiteral("RoundedCorners"), platform::boolValue(m_panel->roundedCorners()),
-                                  platform::boolValue(true)));
-    RIMBO_STEP(bag->writeProperty(QStringLiteral("WhatsThisHelpID"), platform::int32Value(m_panel->helpContextId()),
-                                  platform::int16Value(0)));
-    RIMBO_STEP(bag->writeProperty(QStringLiteral("Outline"), platform::boolValue(m_panel->outline()),
-                                  platform::boolValue(false)));
-    RIMBO_STEP(bag->writeProperty(QStringLiteral("Caption"), platform::stringValue(m_panel->caption()),
-                                  platform::stringValue(QString())));
-    RIMBO_STEP(bag->writeProperty(QStringLiteral("Enabled"), platform::boolValue(panelEnabled()),
-                                  platform::boolValue(true)));
-    {
-        auto ambient = platform::ObjectRef<ctl::IFontObject>::adopt(m_site ? m_site->ambientFont() : nullptr);
-        RIMBO_STEP(bag->writeProperty(QStringLiteral("Font"), platform::fontValue(m_panel->fontObject()),
-                                      platform::fontValue(ambient.get())));
+    for (int step = 1; step <= kStoredCount; ++step) {
+        const MemberInfo &entry = *storedAtStep(step, true);
+        Value current;
+        HResult hr = getMember(entry.id, &current);
+        if (hr != ctl::kOk)
+            return hr;
+        // Written in the stored type: Font3D and the help id as 32-bit values.
+        Value written;
+        hr = platform::convertValue(current, entry.stored.type, &written);
+        if (hr != ctl::kOk)
+            return hr;
+        const auto ambient = entry.stored.defaultValue == StoredDefault::AmbientFont
+            ? ambientFont()
+            : platform::ObjectRef<ctl::IFontObject>();
+        hr = bag->writeProperty(QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size())), written,
+                                storedDefault(entry.stored.defaultValue, ambient.get()));
+        if (hr != ctl::kOk)
+            return hr;
     }
-    RIMBO_STEP(bag->writeProperty(QStringLiteral("Font3D"), platform::int32Value(m_panel->font3D()),
-                                  platform::int16Value(0)));
-    RIMBO_STEP(bag->writeProperty(QStringLiteral("ToolTipText"), platform::stringValue(m_panel->toolTip()),
-                                  platform::stringValue(QString())));
-#undef RIMBO_STEP
     return ctl::kOk;
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include <QObject>
 #include <QPointer>
 
 #include "platform/controlapi.h"
+#include "platform/forms/objectref.h"
+
+class QShortcut;
 
 namespace platform {
 class ImageBox;
@@ -14,6 +18,8 @@ class UserControlSurface;
 } // namespace platform
 
 namespace rimbo {
+
+struct MemberInfo;
 
 // The bevel button: a 3D panel (Pnl1) filling the control's surface with a
 // stretched picture (Img1) in its middle. Animates the panel's outer bevel (flat,
@@ -34,7 +40,7 @@ public:
 
     QWidget *widget() override;
     void setSite(ctl::IControlSite *site) override;
-    void setExtent(int widthTwips, int heightTwips) override;
+    ctl::HResult setExtent(int widthTwips, int heightTwips) override;
     void setEventSink(ctl::IEventSink *sink) override;
     ctl::HResult invoke(std::int32_t memberId, ctl::InvokeKind kind, ctl::Value *args, int argc,
                         ctl::Value *result) override;
@@ -44,10 +50,20 @@ public:
 
     void MoveOffButton();
 
+    // For assistive tools and the keyboard.
+    QString captionText() const;
+    QString toolTipText() const;
+    bool isPanelEnabled() const { return panelEnabled(); }
+    bool isSunken() const;
+    // Presses the button as a mouse press and release inside would: the face sinks
+    // and rises, and Click is raised once.
+    void pressByAction();
+
 private slots:
     void UserControl_Click();
     void UserControl_DblClick();
     void UserControl_GotFocus();
+    void UserControl_LostFocus();
     void UserControl_KeyDown(std::int16_t &KeyCode, std::int16_t &Shift);
     void UserControl_KeyPress(std::int16_t &KeyAscii);
     void UserControl_KeyUp(std::int16_t &KeyCode, std::int16_t &Shift);
@@ -66,12 +82,16 @@ private:
     void raiseEvent(std::int32_t eventId, ctl::ArgRef *args = nullptr, int argc = 0);
     void raiseMouse(std::int32_t eventId, std::int16_t &Button, std::int16_t &Shift, float &X, float &Y);
     void setButtonUp(std::int16_t value);
+    void pressDown();
+    void pressUp();
+    void updateAccessKey();
+    void announce(int accessibleEvent);
     bool panelEnabled() const;
-    void propertyChanged(const char *name);
+    void propertyChanged(std::string_view name);
     ctl::HResult getMember(std::int32_t id, ctl::Value *result);
-    ctl::HResult putMember(std::int32_t id, const ctl::Value &value);
-    ctl::HResult readEntry(ctl::IPropertyBag *bag, const char *name, const ctl::Value &defaultValue,
-                           ctl::Value::Type wanted, ctl::Value *out);
+    ctl::HResult storeMember(std::int32_t id, const ctl::Value &value);
+    ctl::HResult putMember(const MemberInfo &member, const ctl::Value &value);
+    platform::ObjectRef<ctl::IFontObject> ambientFont() const;
 
     int m_refs = 1;
     int m_eventDepth = 0;
@@ -82,6 +102,8 @@ private:
     QPointer<platform::Panel3D> m_panel;  // Pnl1
     QPointer<platform::ImageBox> m_image; // Img1
     std::int16_t m_buttonUp = 0;          // -1 true, 0 false
+    std::int16_t m_keyHeld = 0;           // the key code of a Space or Enter press under way
+    QPointer<QShortcut> m_accessKey;      // Alt and the caption's marked letter
     float m_width = 0;                    // twips
     float m_height = 0;
 };

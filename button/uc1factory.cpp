@@ -24,4 +24,9 @@ ctl::HResult UC1Factory::createInstance(ctl::IControlSite *site, ctl::IControl *
     return ctl::kOk;
 }
 
+ctl::HResult UC1Factory::queryInterface(const ctl::Guid &iid)
+{
+    return iid == ctl::IID__UC1 || iid == ctl::DIID___UC1 ? ctl::kOk : ctl::kNoInterface;
+}
+
 } // namespace rimbo

@@ -13,6 +13,7 @@ public:
     void addRef() override {}
     void release() override {}
     ctl::HResult createInstance(ctl::IControlSite *site, ctl::IControl **control) override;
+    ctl::HResult queryInterface(const ctl::Guid &iid) override;
 };
 
 } // namespace rimbo

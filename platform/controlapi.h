@@ -189,8 +189,9 @@ public:
     // Replaces the host's site; null detaches the control from its host, which the
     // host does before it lets go of its last reference.
     virtual void setSite(IControlSite *site) = 0;
-    // Sets the control's size in twips and runs its resize rule.
-    virtual void setExtent(int widthTwips, int heightTwips) = 0;
+    // Sets the control's size in twips and runs its resize rule; a size the control
+    // cannot take is refused with an error and changes nothing.
+    virtual HResult setExtent(int widthTwips, int heightTwips) = 0;
     virtual void setEventSink(IEventSink *sink) = 0;
     virtual HResult invoke(std::int32_t memberId, InvokeKind kind, Value *args, int argc, Value *result) = 0;
     virtual HResult initProperties() = 0;
@@ -204,6 +205,10 @@ protected:
 class IClassFactory : public IObject {
 public:
     virtual HResult createInstance(IControlSite *site, IControl **control) = 0;
+    // kOk when the class's instances serve the interface of that id (their default
+    // interface, or the event interface they raise their events through);
+    // kNoInterface otherwise.
+    virtual HResult queryInterface(const Guid &iid) = 0;
 
 protected:
     ~IClassFactory() = default;

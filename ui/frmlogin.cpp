@@ -81,6 +81,7 @@ frmLogin::frmLogin(QWidget *parent)
     const QFont nameFont = layoutFont(QStringLiteral("MS Sans Serif"), 12, true);
 
     Shape1 = new FormShape(red, yellow, this);
+    Shape1->setAccessibleName(QStringLiteral("First Name"));
     Shape1->setGeometry(twipsRect(60, 120, 1935, 765));
 
     lblLabels0 = new QLabel(QStringLiteral("First Name:"), this);
@@ -93,10 +94,12 @@ frmLogin::frmLogin(QWidget *parent)
     lblLabels0->setPalette(labelPalette);
 
     Shape2 = new FormShape(red, yellow, this);
+    Shape2->setAccessibleName(QStringLiteral("First Name"));
     Shape2->setGeometry(twipsRect(1980, 120, 1935, 765));
 
     txtUserName = new FormTextBox(this);
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
+    txtUserName->setAccessibleName(QStringLiteral("First Name"));
     txtUserName->setGeometry(twipsRect(2100, 360, 1695, 345));
     txtUserName->setFrame(false);
     txtUserName->setAlignment(Qt::AlignCenter);

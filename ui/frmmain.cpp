@@ -1,34 +1,25 @@
 #include "frmmain.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QDesktopServices>
 #include <QFile>
-#include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QLoggingCategory>
-#include <QMenuBar>
 #include <QRadioButton>
-#include <QShortcut>
-#include <QUrl>
 
 #include "ansitext.h"
-#include "artwork.h"
 #include "core/missedfile.h"
 #include "core/sharedstate.h"
-#include "formlabel.h"
-#include "formline.h"
 #include "formlistbox.h"
-#include "formshape.h"
 #include "formtextbox.h"
 #include "frmlogin.h"
 #include "frmmissed.h"
 #include "frmusers.h"
+#include "helpkey.h"
+#include "hover.h"
 #include "platform/forms/bevelbutton.h"
-#include "platform/forms/controlruntime.h"
-#include "platform/forms/formsupport.h"
+#include "platform/forms/keycodes.h"
 #include "platform/forms/panel3d.h"
 #include "platform/runtime/program.h"
 #include "platform/runtime/random.h"
@@ -37,393 +28,8 @@
 Q_LOGGING_CATEGORY(lcPractice, "tavrin.practice", QtWarningMsg)
 
 using core::PracticeSet;
-using platform::layoutColor;
-using platform::layoutFont;
-using platform::twipsRect;
 
 namespace ui {
-
-namespace {
-
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place,
-                  const QFont &font)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setFont(font);
-    return label;
-}
-
-void setTextColor(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    widget->setPalette(palette);
-}
-
-// An opaque label with a back colour, as the number displays are.
-void setBackColor(QLabel *label, const QColor &color)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, color);
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
-}
-
-// The practice panels and the table list's frame are a mid grey, on which both the
-// light yellow captions and the dark texts of the panels stay readable.
-void setPanelColor(QWidget *panel)
-{
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Button, QColor(128, 132, 140));
-    panel->setPalette(palette);
-}
-
-void setSingleBorder(QLabel *label)
-{
-    label->setFrameShape(QFrame::Box);
-    label->setFrameShadow(QFrame::Plain);
-    label->setLineWidth(1);
-}
-
-// A text box with fixed colours, enabled or not.
-void setBoxColors(QLineEdit *box, const QColor &back, const QColor &text)
-{
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, back);
-    palette.setColor(QPalette::Text, text);
-    box->setPalette(palette);
-}
-
-} // namespace
-
-frmMain::frmMain(QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , engine_(core::State(), *this)
-{
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(ProgramIcon());
-
-    form_ = new QWidget(this);
-    form_->setObjectName(QStringLiteral("form"));
-    form_->setFont(layoutFont(kSansSerif, 8.25));
-    form_->setFixedSize(twipsRect(0, 0, 7035, 6300).size());
-    form_->setMouseTracking(true);
-    form_->installEventFilter(this);
-    setCentralWidget(form_);
-
-    createStatistics(form_);
-    createDifficulty(form_);
-    createTableList(form_);
-    createTimesPanel(form_);
-    createDivisionPanel(form_);
-    createButton(3, form_, 720, 5760);
-    createMenus();
-
-    // Keyboard order: levels, table list, then the answer boxes and buttons. The
-    // key sinks take the focus only when the window puts it there.
-    setTabOrder(OptDiff[0], List1);
-    setTabOrder(List1, Text1);
-    setTabOrder(Text1, txtDivAnswer);
-
-    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, &frmMain::ShowHelp);
-
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(twipsRect(2235, 1920, 0, 0).topLeft());
-
-    Form_Load();
-}
-
-frmMain::~frmMain() = default;
-
-void frmMain::createStatistics(QWidget *form)
-{
-    const QFont bold12 = layoutFont(kSansSerif, 12, true);
-    Frame2 = new QGroupBox(form);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(twipsRect(-60, -60, 7245, 585));
-
-    Label5 = makeLabel(Frame2, QStringLiteral("Label5"), QStringLiteral("Right:"), twipsRect(600, 180, 735, 375),
-                       bold12);
-    Label10 = makeLabel(Frame2, QStringLiteral("Label10"), {}, twipsRect(1440, 150, 735, 375), bold12);
-    Label9 = new FormLabel(QStringLiteral("Wrong:"), Frame2);
-    Label9->setObjectName(QStringLiteral("Label9"));
-    Label9->setGeometry(twipsRect(2370, 180, 855, 375));
-    Label9->setFont(bold12);
-    Label9->setToolTip(QStringLiteral(" Click to show missed questions  "));
-    Label11 = makeLabel(Frame2, QStringLiteral("Label11"), {}, twipsRect(3330, 150, 735, 375), bold12);
-    Label12 = makeLabel(Frame2, QStringLiteral("Label12"), QStringLiteral("Percent:"),
-                        twipsRect(4230, 180, 1095, 375), bold12);
-    Label1 = makeLabel(Frame2, QStringLiteral("Label1"), {}, twipsRect(5310, 150, 1335, 375), bold12);
-    for (QLabel *count : {Label10, Label11, Label1}) {
-        setBackColor(count, layoutColor(0x00000080));
-        setTextColor(count, layoutColor(0x00FFFFFF));
-        setSingleBorder(count);
-        count->setAlignment(Qt::AlignCenter);
-    }
-    connect(Label9, &FormLabel::clicked, this, &frmMain::Label9_Click);
-}
-
-void frmMain::createDifficulty(QWidget *form)
-{
-    FraDiff = new QGroupBox(QStringLiteral("Select Difficulty Level"), form);
-    FraDiff->setObjectName(QStringLiteral("FraDiff"));
-    FraDiff->setGeometry(twipsRect(-30, 540, 7275, 525));
-    const QPalette plain = FraDiff->palette();
-    setTextColor(FraDiff, layoutColor(0x00FF0000));
-
-    static constexpr int lefts[4] = {210, 1740, 3690, 5400};
-    static constexpr int widths[4] = {1395, 1695, 1455, 1665};
-    for (int i = 0; i < 4; ++i) {
-        auto *option = new QRadioButton(QString::fromLatin1(core::LevelCaption(i)), FraDiff);
-        option->setObjectName(QStringLiteral("OptDiff%1").arg(i));
-        option->setGeometry(twipsRect(lefts[i], 210, widths[i], 255));
-        // Only the frame's caption is blue.
-        option->setPalette(plain);
-        connect(option, &QRadioButton::toggled, this, [this, i](bool checked) {
-            if (checked)
-                OptDiff_Click(i);
-        });
-        OptDiff[i] = option;
-    }
-    OptDiff[0]->setChecked(true);
-}
-
-void frmMain::createTableList(QWidget *form)
-{
-    SSPanel1 = new platform::Panel3D(form);
-    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-    SSPanel1->moveTwips(6330, 1110);
-    SSPanel1->resizeTwips(705, 5205);
-    setPanelColor(SSPanel1);
-
-    List1 = new FormListBox(SSPanel1);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(twipsRect(30, 60, 615, 5070));
-    List1->setFont(layoutFont(QStringLiteral("Courier New"), 9.75, true, true));
-    QPalette colours = List1->palette();
-    colours.setColor(QPalette::Base, layoutColor(0x00808000));
-    colours.setColor(QPalette::Text, layoutColor(0x0000FFFF));
-    List1->setPalette(colours);
-    List1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int n = 1; n <= 20; ++n)
-        List1->addItem(QString::number(n));
-    List1->setEnabled(false);
-    connect(List1, &FormListBox::click, this, &frmMain::List1_Click);
-}
-
-void frmMain::createTimesPanel(QWidget *form)
-{
-    PnlTimes = new platform::Panel3D(form);
-    PnlTimes->setObjectName(QStringLiteral("PnlTimes"));
-    PnlTimes->moveTwips(0, 1110);
-    PnlTimes->resizeTwips(6315, 5205);
-    setPanelColor(PnlTimes);
-    PnlTimes->setVisible(false);
-
-    const QFont bold24 = layoutFont(kSansSerif, 24, true);
-
-    Image1[0] = makeLabel(PnlTimes, QStringLiteral("Image1_0"), {}, twipsRect(180, 60, 2775, 2475), font());
-    Label16[0] = makeLabel(PnlTimes, QStringLiteral("Label16_0"), QStringLiteral("Select Number Table To Use >>>>"),
-                           twipsRect(2670, 60, 3675, 345), layoutFont(kSansSerif, 9.75, true));
-    Label3 = makeLabel(PnlTimes, QStringLiteral("Label3"), {}, twipsRect(4320, 1470, 1335, 555), bold24);
-    Label4 = makeLabel(PnlTimes, QStringLiteral("Label4"), QStringLiteral("X"), twipsRect(3840, 2220, 405, 465),
-                       bold24);
-    Label2 = makeLabel(PnlTimes, QStringLiteral("Label2"), {}, twipsRect(4320, 2100, 1335, 555), bold24);
-    Line1 = new FormLine(3870, 2760, 5670, 2760, 5, layoutColor(0x00800000), PnlTimes);
-    Shape1[0] = new FormShape(layoutColor(0x000040C0), Qt::black, PnlTimes);
-    Shape1[0]->setGeometry(twipsRect(780, 2820, 1635, 975));
-    Label6[0] = makeLabel(PnlTimes, QStringLiteral("Label6_0"), QStringLiteral("Enter Answer"),
-                          twipsRect(1080, 3000, 1095, 615), layoutFont(kSansSerif, 12, true));
-    Label13 = makeLabel(PnlTimes, QStringLiteral("Label13"), QStringLiteral(">>"), twipsRect(2400, 3180, 225, 255),
-                        layoutFont(kSansSerif, 8.25, true));
-    Text1 = new FormTextBox(PnlTimes);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twipsRect(2610, 2940, 1335, 675));
-    Text1->setFont(layoutFont(kSansSerif, 24));
-    // Five characters hold every answer, up to 10000 at the Master level.
-    Text1->setMaxLength(5);
-    Text1->setEnabled(false);
-    lblCorrect = makeLabel(PnlTimes, QStringLiteral("lblCorrect"), {}, twipsRect(4320, 2940, 1335, 675), bold24);
-    Label8 = makeLabel(PnlTimes, QStringLiteral("Label8"), QStringLiteral("Label8"), twipsRect(2580, 3660, 1335, 255),
-                       font());
-    Label7 = makeLabel(PnlTimes, QStringLiteral("Label7"), QStringLiteral("Correct Answer"),
-                       twipsRect(4320, 3660, 1335, 255), font());
-    Text2 = new FormTextBox(PnlTimes);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(twipsRect(1080, 900, 15, 105));
-
-    Image1[0]->setPixmap(PracticePicture());
-    Image1[0]->setScaledContents(true);
-    setTextColor(Label16[0], layoutColor(0x0080FFFF));
-    for (QLabel *factor : {Label3, Label2}) {
-        setBackColor(factor, layoutColor(0x000000C0));
-        setTextColor(factor, layoutColor(0x0080FFFF));
-        setSingleBorder(factor);
-        factor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    setBackColor(Label4, layoutColor(0x00808000));
-    setTextColor(Label4, layoutColor(0x00000080));
-    Label4->setAlignment(Qt::AlignCenter);
-    setBackColor(Label6[0], layoutColor(0x000040C0));
-    Label6[0]->setAlignment(Qt::AlignCenter);
-    Label6[0]->setWordWrap(true);
-    setTextColor(Label13, layoutColor(0x000000C0));
-    setBoxColors(Text1, layoutColor(0x000000C0), layoutColor(0x0000FFFF));
-    setBackColor(lblCorrect, layoutColor(0x00008000));
-    setTextColor(lblCorrect, layoutColor(0x0080FFFF));
-    setSingleBorder(lblCorrect);
-    lblCorrect->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setTextColor(Label8, layoutColor(0x0000C000));
-    Label8->setAlignment(Qt::AlignCenter);
-    setTextColor(Label7, layoutColor(0x00004000));
-    Label7->setAlignment(Qt::AlignCenter);
-    Text2->setFrame(false);
-    Text2->setFocusPolicy(Qt::ClickFocus);
-    setBoxColors(Text2, layoutColor(0x80000018), layoutColor(0x80000018));
-
-    createButton(0, PnlTimes, 720, 4050);
-    createButton(1, PnlTimes, 2340, 4050);
-    createButton(2, PnlTimes, 3960, 4050);
-
-    connect(PnlTimes, &platform::FormsWidget::mouseMove, this,
-            [this](std::int16_t &, std::int16_t &, float &, float &) { PnlTimes_MouseMove(); });
-    connect(Text1, &FormTextBox::keyPress, this, &frmMain::Text1_KeyPress);
-    connect(Text2, &FormTextBox::keyPress, this, &frmMain::Text2_KeyPress);
-}
-
-void frmMain::createDivisionPanel(QWidget *form)
-{
-    PnlDivision = new platform::Panel3D(form);
-    PnlDivision->setObjectName(QStringLiteral("PnlDivision"));
-    PnlDivision->moveTwips(0, 1110);
-    PnlDivision->resizeTwips(6315, 5205);
-    setPanelColor(PnlDivision);
-    PnlDivision->setVisible(false);
-
-    const QFont bold18 = layoutFont(kSansSerif, 18, true);
-
-    Image1[1] = makeLabel(PnlDivision, QStringLiteral("Image1_1"), {}, twipsRect(150, 60, 2775, 2475), font());
-    Label16[1] = makeLabel(PnlDivision, QStringLiteral("Label16_1"),
-                           QStringLiteral("Select Number Table To Use >>>>"), twipsRect(2670, 60, 3675, 345),
-                           layoutFont(kSansSerif, 9.75, true));
-    Label15 = makeLabel(PnlDivision, QStringLiteral("Label15"), QStringLiteral("Label15"),
-                        twipsRect(3720, 600, 1875, 315), layoutFont(kSansSerif, 9.75));
-    Label14 = makeLabel(PnlDivision, QStringLiteral("Label14"), {}, twipsRect(3900, 930, 1425, 525), bold18);
-    Shape1[1] = new FormShape(layoutColor(0x000040C0), Qt::black, PnlDivision);
-    Shape1[1]->setGeometry(twipsRect(3180, 1560, 2925, 1245));
-    Label6[1] = makeLabel(PnlDivision, QStringLiteral("Label6_1"), QStringLiteral("Enter Answer"),
-                          twipsRect(3780, 1710, 1665, 285), layoutFont(kSansSerif, 12, true));
-    txtDivAnswer = new FormTextBox(PnlDivision);
-    txtDivAnswer->setObjectName(QStringLiteral("txtDivAnswer"));
-    txtDivAnswer->setGeometry(twipsRect(3870, 2100, 1485, 495));
-    txtDivAnswer->setFont(bold18);
-    Line3 = new FormLine(3750, 2880, 5640, 2880, 3, layoutColor(0x00800000), PnlDivision);
-    Line2 = new FormLine(3750, 2880, 3750, 3510, 3, layoutColor(0x00800000), PnlDivision);
-    txtDivByNum = makeLabel(PnlDivision, QStringLiteral("txtDivByNum"), {}, twipsRect(2850, 3000, 795, 525), bold18);
-    txtDivNum = makeLabel(PnlDivision, QStringLiteral("txtDivNum"), {}, twipsRect(3900, 2970, 1455, 555), bold18);
-    Text3 = new FormTextBox(PnlDivision);
-    Text3->setObjectName(QStringLiteral("Text3"));
-    Text3->setGeometry(twipsRect(1020, 810, 0, 165));
-    Text3->setText(QStringLiteral("Text3"));
-
-    Image1[1]->setPixmap(PracticePicture());
-    Image1[1]->setScaledContents(true);
-    setTextColor(Label16[1], layoutColor(0x0080FFFF));
-    setTextColor(Label15, layoutColor(0x0000FF00));
-    Label15->setAlignment(Qt::AlignCenter);
-    setBackColor(Label14, layoutColor(0x00008000));
-    setTextColor(Label14, layoutColor(0x0000FFFF));
-    setSingleBorder(Label14);
-    Label14->setAlignment(Qt::AlignCenter);
-    setBackColor(Label6[1], layoutColor(0x000040C0));
-    Label6[1]->setAlignment(Qt::AlignCenter);
-    setBoxColors(txtDivAnswer, layoutColor(0x00004080), layoutColor(0x0000FFFF));
-    txtDivAnswer->setAlignment(Qt::AlignCenter);
-    for (QLabel *operand : {txtDivByNum, txtDivNum}) {
-        setBackColor(operand, layoutColor(0x00004080));
-        setTextColor(operand, layoutColor(0x0000FFFF));
-        setSingleBorder(operand);
-    }
-    txtDivByNum->setAlignment(Qt::AlignCenter);
-    txtDivNum->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Text3->setFrame(false);
-    Text3->setFocusPolicy(Qt::ClickFocus);
-    setBoxColors(Text3, layoutColor(0x80000018), layoutColor(0x80000018));
-
-    createButton(4, PnlDivision, 720, 4050);
-    createButton(5, PnlDivision, 2340, 4050);
-    createButton(6, PnlDivision, 3960, 4050);
-
-    connect(PnlDivision, &platform::FormsWidget::mouseMove, this,
-            [this](std::int16_t &, std::int16_t &, float &, float &) { PnlDivision_MouseMove(); });
-    connect(txtDivAnswer, &FormTextBox::keyPress, this, &frmMain::txtDivAnswer_KeyPress);
-    connect(Text3, &FormTextBox::keyPress, this, &frmMain::Text3_KeyPress);
-}
-
-void frmMain::createButton(int index, QWidget *parent, int left, int top)
-{
-    platform::BevelButton *button = platform::ControlRuntime::instance().createBevelButton(
-        parent, QStringLiteral("frmMain"), QStringLiteral("TimesButtons"), index);
-    button->moveTwips(left, top);
-    button->widget()->setObjectName(QStringLiteral("TimesButtons%1").arg(index));
-    connect(button, &platform::BevelButton::click, this, [this, index] { TimesButtons_Click(index); });
-    connect(button, &platform::BevelButton::mouseMove, this,
-            [this, index](std::int16_t &, std::int16_t &, float &, float &) { TimesButtons_MouseMove(index); });
-    TimesButtons[index] = button;
-}
-
-void frmMain::createMenus()
-{
-    auto action = [this](QMenu *menu, const char *name, const QString &caption, void (frmMain::*handler)()) {
-        QAction *item = menu->addAction(caption);
-        item->setObjectName(QLatin1String(name));
-        connect(item, &QAction::triggered, this, handler);
-        return item;
-    };
-    auto separator = [](QMenu *menu, const char *name) { menu->addSeparator()->setObjectName(QLatin1String(name)); };
-
-    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuMissed = action(mnuFile, "mnuMissed", QStringLiteral("&View Missed Questions"), &frmMain::mnuMissed_Click);
-    separator(mnuFile, "mnuSpace1");
-    mnuExit = action(mnuFile, "mnuExit", QStringLiteral("&Exit Program"), &frmMain::mnuExit_Click);
-
-    QMenu *mnuFilePractice = menuBar()->addMenu(QStringLiteral("&Practice"));
-    mnuFilePractice->setObjectName(QStringLiteral("mnuFilePractice"));
-    mnuTimes = action(mnuFilePractice, "mnuTimes", QStringLiteral("&Times Tables"), &frmMain::mnuTimes_Click);
-    mnuHigh = action(mnuFilePractice, "mnuHigh", QStringLiteral("Pick Random Times"), &frmMain::mnuHigh_Click);
-    separator(mnuFilePractice, "mnuspace6");
-    mnuFileDivision = action(mnuFilePractice, "mnuFileDivision", QStringLiteral("&Division Tables"),
-                             &frmMain::mnuFileDivision_Click);
-    mnuRandomD = action(mnuFilePractice, "mnuRandomD", QStringLiteral("Pick Random Division"),
-                        &frmMain::mnuRandomD_Click);
-
-    QMenu *mnuView = menuBar()->addMenu(QStringLiteral("&View"));
-    mnuView->setObjectName(QStringLiteral("mnuView"));
-    mnuViewTables = action(mnuView, "mnuViewTables", QStringLiteral("&Times Tables"), &frmMain::mnuViewTables_Click);
-    separator(mnuView, "mnuSpace4");
-    mnuViewDivision = action(mnuView, "mnuViewDivision", QStringLiteral("&Division Tables"),
-                             &frmMain::mnuViewDivision_Click);
-
-    QMenu *mnuUsers = menuBar()->addMenu(QStringLiteral("&Users"));
-    mnuUsers->setObjectName(QStringLiteral("mnuUsers"));
-    mnuNewUser = action(mnuUsers, "mnuNewUser", QStringLiteral("&Login as new user"), &frmMain::mnuNewUser_Click);
-    separator(mnuUsers, "space1");
-    mnuCurrentUser = action(mnuUsers, "mnuCurrentUser", QStringLiteral("List &Current Users"),
-                            &frmMain::mnuCurrentUser_Click);
-
-    mnuHelp = menuBar()->addAction(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    connect(mnuHelp, &QAction::triggered, this, &frmMain::mnuHelp_Click);
-}
 
 // --- Load, activation, unload -------------------------------------------------
 
@@ -433,12 +39,12 @@ void frmMain::Form_Load()
     helpFile_ = QFile::decodeName(core::State().AppPath.c_str()) + QStringLiteral("/vantro.hlp");
     platform::ProgramRandom().Randomize();
     PnlTimes->setVisible(true);
-    TimesButtons[3]->widget()->raise();
+    TimesButtons[QuitButton]->widget()->raise();
     mnuViewTables->setEnabled(false);
     mnuViewDivision->setEnabled(false);
     Label8->clear();
     Label15->clear();
-    core::State().MaxNumber = 5;
+    engine_.ResetLevel();
 }
 
 void frmMain::Form_Activate()
@@ -480,29 +86,23 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 void frmMain::Form_MouseMove()
 {
-    for (platform::BevelButton *button : TimesButtons)
-        button->moveOffButton();
+    MoveOffButtons(TimesButtons);
 }
 
 void frmMain::PnlTimes_MouseMove()
 {
-    for (platform::BevelButton *button : TimesButtons)
-        button->moveOffButton();
+    MoveOffButtons(TimesButtons);
 }
 
 void frmMain::PnlDivision_MouseMove()
 {
-    for (platform::BevelButton *button : TimesButtons)
-        button->moveOffButton();
+    MoveOffButtons(TimesButtons);
 }
 
 void frmMain::TimesButtons_MouseMove(int Index)
 {
-    for (int i = 0; i < int(TimesButtons.size()); ++i) {
-        if (i != Index)
-            TimesButtons[i]->moveOffButton();
-    }
-    TimesButtons[Index]->font()->setBold(TimesButtons[Index]->isEnabled());
+    MoveOffButtons(TimesButtons, Index);
+    ShowHoverCaption(TimesButtons[Index]);
 }
 
 // --- Practice -------------------------------------------------------------------
@@ -512,8 +112,8 @@ void frmMain::TimesButtons_Click(int Index)
     if (!TimesButtons[Index]->isEnabled())
         return;
     switch (Index) {
-    case 0:
-    case 4: {
+    case CheckTimes:
+    case CheckDivision: {
         const core::CheckOutcome outcome = engine_.CheckAnswer();
         qCDebug(lcPractice) << "checked:" << fromAnsi(Text(currentSet(), core::DisplayField::AnswerBox))
                             << (outcome == core::CheckOutcome::Right   ? "right"
@@ -523,8 +123,8 @@ void frmMain::TimesButtons_Click(int Index)
             FocusAnswerBox(currentSet());
         break;
     }
-    case 1:
-    case 5: {
+    case NextTimes:
+    case NextDivision: {
         engine_.NextQuestion();
         logQuestion();
         // Division practice enables these buttons but not Text1; after a switch to
@@ -532,14 +132,15 @@ void frmMain::TimesButtons_Click(int Index)
         FormTextBox *answerBox = currentSet() == PracticeSet::Times ? Text1 : txtDivAnswer;
         if (!answerBox->isEnabled())
             answerBox->setEnabled(true);
+        announceQuestion();
         FocusAnswerBox(currentSet());
         break;
     }
-    case 2:
-    case 6:
+    case ClearTimes:
+    case ClearDivision:
         engine_.ClearStats();
         break;
-    case 3:
+    case QuitButton:
         close();
         platform::EndProgram();
         break;
@@ -552,11 +153,11 @@ void frmMain::List1_Click()
 {
     enableDisabledButtons();
     engine_.SelectTable(List1->listIndex());
-    const bool times = core::State().DivisionMode == core::False;
+    const bool times = !engine_.InDivisionPractice();
     FormTextBox *answerBox = times ? Text1 : txtDivAnswer;
     if (!answerBox->isEnabled())
         answerBox->setEnabled(true);
-    TimesButtons_Click(times ? 1 : 5);
+    TimesButtons_Click(times ? NextTimes : NextDivision);
 }
 
 void frmMain::OptDiff_Click(int Index)
@@ -566,36 +167,34 @@ void frmMain::OptDiff_Click(int Index)
 
 void frmMain::Text1_KeyPress(std::int16_t &KeyAscii)
 {
-    if (!Text1->text().isEmpty() && KeyAscii == 13) {
-        TimesButtons_Click(0);
-        engine_.AwaitNext = core::True;
+    if (!Text1->text().isEmpty() && KeyAscii == platform::KeyReturn) {
+        TimesButtons_Click(CheckTimes);
+        engine_.AwaitNextKey();
         Text2->setFocus();
     }
 }
 
 void frmMain::txtDivAnswer_KeyPress(std::int16_t &KeyAscii)
 {
-    if (!txtDivAnswer->text().isEmpty() && KeyAscii == 13) {
-        TimesButtons_Click(4);
-        engine_.AwaitNext = core::True;
+    if (!txtDivAnswer->text().isEmpty() && KeyAscii == platform::KeyReturn) {
+        TimesButtons_Click(CheckDivision);
+        engine_.AwaitNextKey();
         Text3->setFocus();
     }
 }
 
+// The key is not cancelled: it lands in the sink and never reaches the new,
+// empty answer box.
 void frmMain::Text2_KeyPress(std::int16_t &)
 {
-    if (engine_.AwaitNext == core::True) {
-        TimesButtons_Click(1);
-        engine_.AwaitNext = core::False;
-    }
+    if (engine_.TakeAwaitedKey())
+        TimesButtons_Click(NextTimes);
 }
 
 void frmMain::Text3_KeyPress(std::int16_t &)
 {
-    if (engine_.AwaitNext == core::True) {
-        TimesButtons_Click(5);
-        engine_.AwaitNext = core::False;
-    }
+    if (engine_.TakeAwaitedKey())
+        TimesButtons_Click(NextDivision);
 }
 
 void frmMain::enableDisabledButtons()
@@ -608,7 +207,7 @@ void frmMain::enableDisabledButtons()
 
 core::PracticeSet frmMain::currentSet() const
 {
-    return core::State().DivisionMode == core::False ? PracticeSet::Times : PracticeSet::Division;
+    return engine_.InDivisionPractice() ? PracticeSet::Division : PracticeSet::Times;
 }
 
 void frmMain::logQuestion() const
@@ -628,7 +227,7 @@ void frmMain::mnuTimes_Click()
     mnuHigh->setEnabled(true);
     PnlTimes->setVisible(true);
     PnlDivision->setVisible(false);
-    TimesButtons[3]->widget()->raise();
+    TimesButtons[QuitButton]->widget()->raise();
     mnuViewTables->setEnabled(true);
     mnuViewDivision->setEnabled(false);
     List1->setEnabled(true);
@@ -640,7 +239,7 @@ void frmMain::mnuFileDivision_Click()
     mnuRandomD->setEnabled(true);
     mnuHigh->setEnabled(false);
     PnlDivision->setVisible(true);
-    TimesButtons[3]->widget()->raise();
+    TimesButtons[QuitButton]->widget()->raise();
     PnlTimes->setVisible(false);
     mnuViewTables->setEnabled(false);
     mnuViewDivision->setEnabled(true);
@@ -655,7 +254,7 @@ void frmMain::mnuHigh_Click()
     if (!Text1->isEnabled())
         Text1->setEnabled(true);
     engine_.StartRandomTimes();
-    TimesButtons_Click(1);
+    TimesButtons_Click(NextTimes);
 }
 
 void frmMain::mnuRandomD_Click()
@@ -666,7 +265,7 @@ void frmMain::mnuRandomD_Click()
     List1->setEnabled(false);
     enableDisabledButtons();
     engine_.StartRandomDivision();
-    TimesButtons_Click(5);
+    TimesButtons_Click(NextDivision);
 }
 
 void frmMain::Label9_Click()
@@ -720,13 +319,7 @@ void frmMain::mnuHelp_Click()
 
 void frmMain::ShowHelp()
 {
-    const std::string shownPath = QFile::encodeName(helpFile_).toStdString();
-    if (!QFileInfo(helpFile_).isFile()) {
-        platform::MsgBox("The help file " + shownPath + " was not found.", {}, platform::MsgIcon::Exclamation);
-        return;
-    }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile_)))
-        platform::MsgBox("The help file " + shownPath + " could not be opened.", {}, platform::MsgIcon::Exclamation);
+    OpenHelpFile(helpFile_);
 }
 
 // --- Reset for a new pupil ------------------------------------------------------
@@ -739,82 +332,15 @@ void frmMain::ResetForNewPupil()
     Label2->clear();
     txtDivByNum->clear();
     txtDivNum->clear();
-    core::State().MaxNumber = 5;
-    if (OptDiff[0]->isChecked())
-        OptDiff_Click(0);
+    engine_.ResetLevel();
+    // Selecting Easy runs its click, which selects the level again; an option that
+    // is already selected raises no click, so it is run by hand.
+    if (OptDiff[core::EasyLevel]->isChecked())
+        OptDiff_Click(core::EasyLevel);
     else
-        OptDiff[0]->setChecked(true);
-    for (int i = 0; i < 3; ++i)
+        OptDiff[core::EasyLevel]->setChecked(true);
+    for (int i : {CheckTimes, NextTimes, ClearTimes})
         TimesButtons[i]->setEnabled(false);
-}
-
-// --- Question display -------------------------------------------------------------
-
-std::string frmMain::Text(PracticeSet set, core::DisplayField field) const
-{
-    const bool times = set == PracticeSet::Times;
-    switch (field) {
-    case core::DisplayField::FirstOperand:
-        return toAnsi((times ? Label3 : txtDivByNum)->text());
-    case core::DisplayField::SecondOperand:
-        return toAnsi((times ? Label2 : txtDivNum)->text());
-    case core::DisplayField::AnswerBox:
-        return toAnsi((times ? Text1 : txtDivAnswer)->text());
-    case core::DisplayField::Verdict:
-        return toAnsi((times ? Label8 : Label15)->text());
-    case core::DisplayField::CorrectAnswer:
-        return toAnsi((times ? lblCorrect : Label14)->text());
-    }
-    return {};
-}
-
-void frmMain::SetText(PracticeSet set, core::DisplayField field, const std::string &text)
-{
-    const bool times = set == PracticeSet::Times;
-    const QString value = fromAnsi(text);
-    switch (field) {
-    case core::DisplayField::FirstOperand:
-        (times ? Label3 : txtDivByNum)->setText(value);
-        break;
-    case core::DisplayField::SecondOperand:
-        (times ? Label2 : txtDivNum)->setText(value);
-        break;
-    case core::DisplayField::AnswerBox:
-        (times ? Text1 : txtDivAnswer)->setText(value);
-        break;
-    case core::DisplayField::Verdict:
-        (times ? Label8 : Label15)->setText(value);
-        break;
-    case core::DisplayField::CorrectAnswer:
-        (times ? lblCorrect : Label14)->setText(value);
-        break;
-    }
-}
-
-void frmMain::SetVerdictColor(PracticeSet set, std::uint32_t bgr)
-{
-    setTextColor(set == PracticeSet::Times ? Label8 : Label15, layoutColor(bgr));
-}
-
-void frmMain::SetStatText(core::StatField field, const std::string &text)
-{
-    const QString value = fromAnsi(text);
-    switch (field) {
-    case core::StatField::RightCount:
-        Label10->setText(value);
-        break;
-    case core::StatField::WrongCount:
-        Label11->setText(value);
-        break;
-    case core::StatField::Percent:
-        Label1->setText(value);
-        break;
-    }
-}
-
-void frmMain::FocusAnswerBox(PracticeSet set)
-{
-    (set == PracticeSet::Times ? Text1 : txtDivAnswer)->setFocus();
 }
 
 } // namespace ui

@@ -20,6 +20,7 @@ class Panel3D;
 
 namespace ui {
 
+class FormFrame;
 class FormLabel;
 class FormLine;
 class FormListBox;
@@ -29,10 +30,36 @@ class FormTextBox;
 // The main window: the practice panels for times and division, the table list,
 // the statistics, the difficulty levels and the menus that open the dialogs. It
 // owns the question engine and is the engine's question display.
+//
+// How a question moves through it: Practice, Times Tables (mnuTimes_Click) shows
+// PnlTimes and enables the table list; a pick in List1 (List1_Click) enables the
+// buttons, has the engine select the table, and presses Next Question through
+// TimesButtons_Click(NextTimes). The engine writes the operands through the
+// QuestionDisplay mapping (frmmain_display.cpp) and the focus goes to Text1.
+// Enter in Text1 (Text1_KeyPress) presses Check Answer, CheckTimes: the engine
+// shows the verdict and the counts and, for a wrong answer, appends the line to
+// the pupil's file; the engine then waits for a key, and the focus parks in the
+// invisible sink Text2, whose next key (Text2_KeyPress) asks the next question.
+// Division runs the same way through txtDivAnswer, Text3 and the buttons 4 to 6.
+//
+// The units: frmmain_layout.cpp builds the controls, frmmain.cpp holds the
+// handlers, frmmain_display.cpp maps the engine's texts onto the controls.
 class frmMain : public QMainWindow, private core::QuestionDisplay {
     Q_OBJECT
 
 public:
+    // Indices of the TimesButtons control array; 0-2 sit on the times panel, 4-6 on
+    // the division panel, Quit on the window.
+    enum TimesButton : int {
+        CheckTimes = 0,
+        NextTimes = 1,
+        ClearTimes = 2,
+        QuitButton = 3,
+        CheckDivision = 4,
+        NextDivision = 5,
+        ClearDivision = 6,
+    };
+
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
 
@@ -93,6 +120,8 @@ private:
     void createTimesPanel(QWidget *form);
     void createDivisionPanel(QWidget *form);
     void createMenus();
+    void nameForAssistiveTools();
+    void announceQuestion();
     void createButton(int index, QWidget *parent, int left, int top);
     void enableDisabledButtons();
     core::PracticeSet currentSet() const;
@@ -100,60 +129,60 @@ private:
 
     core::QuestionEngine engine_;
     QString helpFile_;
-    QWidget *form_ = nullptr;
+    QWidget *form_ = nullptr;                   // the client area
 
     // Statistics strip.
-    QGroupBox *Frame2;
-    QLabel *Label5;
-    QLabel *Label10;
-    FormLabel *Label9;
-    QLabel *Label11;
-    QLabel *Label12;
-    QLabel *Label1;
+    FormFrame *Frame2;                          // the strip's frame, no caption
+    QLabel *Label5;                             // "Right:"
+    QLabel *Label10;                            // right count
+    FormLabel *Label9;                          // "Wrong:", click to view the missed questions
+    QLabel *Label11;                            // wrong count
+    QLabel *Label12;                            // "Percent:"
+    QLabel *Label1;                             // percent right
     // Difficulty levels.
-    QGroupBox *FraDiff;
-    std::array<QRadioButton *, 4> OptDiff{};
+    FormFrame *FraDiff;                         // "Select Difficulty Level"
+    std::array<QRadioButton *, 4> OptDiff{};    // Easy, Medium, Hard, Master
     // Table list.
-    platform::Panel3D *SSPanel1;
-    FormListBox *List1;
-    // Practice panels and what sits on them.
-    platform::Panel3D *PnlTimes;
-    platform::Panel3D *PnlDivision;
-    std::array<QLabel *, 2> Image1{};
-    std::array<QLabel *, 2> Label16{};
-    std::array<FormShape *, 2> Shape1{};
-    std::array<QLabel *, 2> Label6{};
-    QLabel *Label3;
-    QLabel *Label4;
-    QLabel *Label2;
-    FormLine *Line1;
-    QLabel *Label13;
-    FormTextBox *Text1;
-    QLabel *lblCorrect;
-    QLabel *Label8;
-    QLabel *Label7;
-    FormTextBox *Text2;
-    QLabel *Label15;
-    QLabel *Label14;
-    FormTextBox *txtDivAnswer;
-    FormLine *Line3;
-    FormLine *Line2;
-    QLabel *txtDivByNum;
-    QLabel *txtDivNum;
-    FormTextBox *Text3;
-    std::array<platform::BevelButton *, 7> TimesButtons{};
+    platform::Panel3D *SSPanel1;                // the list's frame
+    FormListBox *List1;                         // the tables 1 to 20
+    // Practice panels and what sits on them; (0) on the times panel, (1) on the division panel.
+    platform::Panel3D *PnlTimes;                // times practice
+    platform::Panel3D *PnlDivision;             // division practice
+    std::array<QLabel *, 2> Image1{};           // decorative picture
+    std::array<QLabel *, 2> Label16{};          // "Select Number Table To Use >>>>"
+    std::array<FormShape *, 2> Shape1{};        // oval behind "Enter Answer"
+    std::array<QLabel *, 2> Label6{};           // "Enter Answer"
+    QLabel *Label3;                             // times: first factor
+    QLabel *Label4;                             // times: "X"
+    QLabel *Label2;                             // times: second factor
+    FormLine *Line1;                            // times: the bar under the factors
+    QLabel *Label13;                            // times: ">>" pointing at the answer box
+    FormTextBox *Text1;                         // times: answer box
+    QLabel *lblCorrect;                         // times: expected answer, after a test
+    QLabel *Label8;                             // times: verdict
+    QLabel *Label7;                             // times: "Correct Answer" under lblCorrect
+    FormTextBox *Text2;                         // times: invisible key sink, the next key asks again
+    QLabel *Label15;                            // division: verdict
+    QLabel *Label14;                            // division: expected answer, after a test
+    FormTextBox *txtDivAnswer;                  // division: answer box
+    FormLine *Line3;                            // division: the bar over the dividend
+    FormLine *Line2;                            // division: the bracket left of the dividend
+    QLabel *txtDivByNum;                        // division: divisor
+    QLabel *txtDivNum;                          // division: dividend
+    FormTextBox *Text3;                         // division: invisible key sink
+    std::array<platform::BevelButton *, 7> TimesButtons{}; // see TimesButton
     // Menus.
-    QAction *mnuMissed;
-    QAction *mnuExit;
-    QAction *mnuTimes;
-    QAction *mnuHigh;
-    QAction *mnuFileDivision;
-    QAction *mnuRandomD;
-    QAction *mnuViewTables;
-    QAction *mnuViewDivision;
-    QAction *mnuNewUser;
-    QAction *mnuCurrentUser;
-    QAction *mnuHelp;
+    QAction *mnuMissed;                         // File, View Missed Questions
+    QAction *mnuExit;                           // File, Exit Program
+    QAction *mnuTimes;                          // Practice, Times Tables
+    QAction *mnuHigh;                           // Practice, Pick Random Times
+    QAction *mnuFileDivision;                   // Practice, Division Tables
+    QAction *mnuRandomD;                        // Practice, Pick Random Division
+    QAction *mnuViewTables;                     // View, Times Tables
+    QAction *mnuViewDivision;                   // View, Division Tables
+    QAction *mnuNewUser;                        // Users, Login as new user
+    QAction *mnuCurrentUser;                    // Users, List Current Users
+    QAction *mnuHelp;                           // Help
 };
 
 } // namespace ui

@@ -7,6 +7,7 @@
 #include "core/roster.h"
 #include "core/sharedstate.h"
 #include "formlistbox.h"
+#include "hover.h"
 #include "platform/forms/bevelbutton.h"
 #include "platform/forms/controlruntime.h"
 #include "platform/forms/formsupport.h"
@@ -30,6 +31,7 @@ frmMissed::frmMissed(QWidget *parent)
 
     List1 = new FormListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
+    List1->setAccessibleName(QStringLiteral("All Missed Questions"));
     List1->setGeometry(twipsRect(30, 30, 7065, 5670));
     List1->setFont(layoutFont(QStringLiteral("Courier New"), 11.25, true));
     QPalette colours = List1->palette();
@@ -60,18 +62,20 @@ void frmMissed::Form_Load()
 
 void frmMissed::Form_MouseMove()
 {
-    MissedDone->moveOffButton();
+    MoveOffButtons({&MissedDone, 1});
 }
 
 void frmMissed::List1_MouseMove()
 {
-    MissedDone->moveOffButton();
+    MoveOffButtons({&MissedDone, 1});
 }
 
+// Done is moved off even while the pointer is over it. The control picks its face
+// only after this handler, so it still ends raised, now with a bold caption.
 void frmMissed::MissedDone_MouseMove()
 {
-    MissedDone->moveOffButton();
-    MissedDone->font()->setBold(MissedDone->isEnabled());
+    MoveOffButtons({&MissedDone, 1});
+    ShowHoverCaption(MissedDone);
 }
 
 void frmMissed::MissedDone_Click()

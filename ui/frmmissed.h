@@ -30,8 +30,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    FormListBox *List1;
-    platform::BevelButton *MissedDone;
+    FormListBox *List1;                // the file's lines, in file order
+    platform::BevelButton *MissedDone; // "&Done"
 };
 
 } // namespace ui

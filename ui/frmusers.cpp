@@ -10,6 +10,7 @@
 #include "core/sharedstate.h"
 #include "formlistbox.h"
 #include "frmmissed.h"
+#include "hover.h"
 #include "platform/forms/bevelbutton.h"
 #include "platform/forms/controlruntime.h"
 #include "platform/forms/formsupport.h"
@@ -32,6 +33,7 @@ frmUsers::frmUsers(QWidget *parent)
 
     lstUsers = new FormListBox(this);
     lstUsers->setObjectName(QStringLiteral("lstUsers"));
+    lstUsers->setAccessibleName(QStringLiteral("Current Users"));
     lstUsers->setGeometry(twipsRect(0, 0, 2175, 3060));
     lstUsers->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 12, true));
     lstUsers->setToolTip(QStringLiteral(" Select name to View/Delete "));
@@ -45,8 +47,6 @@ frmUsers::frmUsers(QWidget *parent)
         connect(button, &platform::BevelButton::click, this, [this, i] { buttonUsers_Click(i); });
         connect(button, &platform::BevelButton::mouseMove, this,
                 [this, i](std::int16_t &, std::int16_t &, float &, float &) { buttonUsers_MouseMove(i); });
-        connect(button, &platform::BevelButton::keyPress, this,
-                [this, i](std::int16_t &KeyAscii) { buttonUsers_KeyPress(i, KeyAscii); });
         setTabOrder(previous, button->widget());
         previous = button->widget();
         buttonUsers[i] = button;
@@ -73,10 +73,10 @@ void frmUsers::FillUserList()
 
 void frmUsers::lstUsers_Click()
 {
-    if (!buttonUsers[0]->isEnabled())
-        buttonUsers[0]->setEnabled(true);
-    if (!buttonUsers[1]->isEnabled())
-        buttonUsers[1]->setEnabled(true);
+    if (!buttonUsers[ViewUser]->isEnabled())
+        buttonUsers[ViewUser]->setEnabled(true);
+    if (!buttonUsers[DeleteUser]->isEnabled())
+        buttonUsers[DeleteUser]->setEnabled(true);
     core::SelectUser(toAnsi(lstUsers->selectedText()));
 }
 
@@ -86,21 +86,21 @@ void frmUsers::buttonUsers_Click(int Index)
     if (!buttonUsers[Index]->isEnabled())
         return;
     switch (Index) {
-    case 0: {
+    case ViewUser: {
         core::State().ViewOtherUser = core::True;
         frmMissed missed(this);
         missed.exec();
         break;
     }
-    case 1:
+    case DeleteUser:
         core::DeleteUserFile();
         lstUsers->clearItems();
         FillUserList();
         // The deleted pupil stays picked until a new pick: nothing to view or delete.
-        buttonUsers[0]->setEnabled(false);
-        buttonUsers[1]->setEnabled(false);
+        buttonUsers[ViewUser]->setEnabled(false);
+        buttonUsers[DeleteUser]->setEnabled(false);
         break;
-    case 2:
+    case CloseUsers:
         core::State().ViewOtherUser = core::False;
         done(QDialog::Accepted);
         break;
@@ -111,31 +111,18 @@ void frmUsers::buttonUsers_Click(int Index)
 
 void frmUsers::Form_MouseMove()
 {
-    for (platform::BevelButton *button : buttonUsers)
-        button->moveOffButton();
+    MoveOffButtons(buttonUsers);
 }
 
 void frmUsers::lstUsers_MouseMove()
 {
-    for (platform::BevelButton *button : buttonUsers)
-        button->moveOffButton();
+    MoveOffButtons(buttonUsers);
 }
 
 void frmUsers::buttonUsers_MouseMove(int Index)
 {
-    for (int i = 0; i < 3; ++i) {
-        if (i != Index)
-            buttonUsers[i]->moveOffButton();
-    }
-    buttonUsers[Index]->font()->setBold(buttonUsers[Index]->isEnabled());
-}
-
-void frmUsers::buttonUsers_KeyPress(int Index, std::int16_t &KeyAscii)
-{
-    // The dialog has no close box: Enter or Space on a focused button presses it,
-    // so the keyboard alone can view, delete and leave.
-    if (KeyAscii == 13 || KeyAscii == 32)
-        buttonUsers_Click(Index);
+    MoveOffButtons(buttonUsers, Index);
+    ShowHoverCaption(buttonUsers[Index]);
 }
 
 void frmUsers::reject()

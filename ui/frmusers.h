@@ -15,10 +15,18 @@ class FormListBox;
 
 // The users dialog: every pupil who has a missed-questions file; the picked
 // pupil's file can be viewed or deleted. Close is its only way out.
+//
+// How a pick moves through it: FillUserList lists the roster in lstUsers; a pick
+// (lstUsers_Click) enables View and Delete and records the picked file in the
+// shared state; View opens the missed-questions dialog on that file, Delete removes
+// it and lists the roster anew, Close leaves.
 class frmUsers : public QDialog {
     Q_OBJECT
 
 public:
+    // Indices of the buttonUsers control array.
+    enum UsersButton : int { ViewUser = 0, DeleteUser = 1, CloseUsers = 2 };
+
     explicit frmUsers(QWidget *parent = nullptr);
 
     void Form_Load();
@@ -28,7 +36,6 @@ public:
     void Form_MouseMove();
     void lstUsers_MouseMove();
     void buttonUsers_MouseMove(int Index);
-    void buttonUsers_KeyPress(int Index, std::int16_t &KeyAscii);
 
     platform::BevelButton *button(int index) const { return buttonUsers.at(index); }
 
@@ -39,8 +46,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    FormListBox *lstUsers;
-    std::array<platform::BevelButton *, 3> buttonUsers{};
+    FormListBox *lstUsers;                                // the pupils, by file name
+    std::array<platform::BevelButton *, 3> buttonUsers{}; // see UsersButton
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "table.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "ansitext.h"
@@ -29,6 +30,7 @@ Table::Table(QWidget *parent)
 
     List2 = new FormListBox(this);
     List2->setObjectName(QStringLiteral("List2"));
+    List2->setAccessibleName(QStringLiteral("Select Number"));
     List2->setGeometry(twipsRect(0, 0, 585, 6660));
     List2->setFont(listFont);
     List2->setToolTip(QStringLiteral(" Select table to show   "));
@@ -40,6 +42,7 @@ Table::Table(QWidget *parent)
 
     List1 = new FormListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
+    List1->setAccessibleName(QStringLiteral("Table"));
     List1->setGeometry(twipsRect(600, 0, 2505, 6660));
     List1->setFont(listFont);
     QPalette rows = List1->palette();
@@ -50,6 +53,11 @@ Table::Table(QWidget *parent)
     btnOK = new QPushButton(QStringLiteral("&Done"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(twipsRect(90, 6720, 2955, 375));
+    // Done is no default button: Enter in a list must not close the dialog. It is
+    // pressed from the keyboard only while it has the focus (Space, or Enter).
+    btnOK->setAutoDefault(false);
+    btnOK->setDefault(false);
+    btnOK->installEventFilter(this);
 
     setTabOrder(btnOK, List1);
     setTabOrder(List1, List2);
@@ -89,6 +97,18 @@ void Table::reject()
 void Table::closeEvent(QCloseEvent *event)
 {
     event->ignore();
+}
+
+bool Table::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == btnOK && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            btnOK->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Table::fillRows(const QString &itemText)

@@ -1,10 +1,14 @@
 #include "bevelbutton.h"
 
+#include <QLoggingCategory>
+
 #include "bevelbutton_p.h"
 #include "controlruntime.h"
 #include "formsupport.h"
 #include "propertybag.h"
 #include "valueconvert.h"
+
+Q_LOGGING_CATEGORY(lcBevelButton, "tavrin.forms.bevelbutton", QtWarningMsg)
 
 namespace platform {
 
@@ -186,10 +190,13 @@ void BevelButton::moveTwips(int left, int top)
 
 void BevelButton::resizeTwips(int width, int height)
 {
-    if (d->control)
-        d->control->setExtent(width, height);
-    else if (d->placeholder)
+    if (d->control) {
+        if (d->control->setExtent(width, height) != ctl::kOk)
+            qCWarning(lcBevelButton) << "the bevel button refused the size" << width << "x" << height << "twips";
+    }
+    else if (d->placeholder) {
         d->placeholder->resize(twipsToPixels(width), twipsToPixels(height));
+    }
 }
 
 ctl::HResult BevelButton::writeSettings(PropertyBag *bag) const

@@ -1,5 +1,7 @@
 #include "controlruntime.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -18,7 +20,7 @@
 #include "platform/runtime/program.h"
 #include "valueconvert.h"
 
-Q_LOGGING_CATEGORY(lcControlRuntime, "tavrin.forms.runtime")
+Q_LOGGING_CATEGORY(lcControlRuntime, "tavrin.forms.runtime", QtWarningMsg)
 
 namespace platform {
 
@@ -70,6 +72,14 @@ bool ControlRuntime::Private::loadLibrary(const QString &path, LoadedLibrary *lo
     return true;
 }
 
+// The interfaces by which the windows reach instances of a class.
+static QList<ctl::Guid> interfacesOf(const ctl::Guid &clsid)
+{
+    if (clsid == ctl::CLSID_UC1)
+        return {ctl::IID__UC1, ctl::DIID___UC1};
+    return {};
+}
+
 ctl::IClassFactory *ControlRuntime::Private::factoryFor(const ctl::Guid &clsid, QString *libraryPath,
                                                         QString *error)
 {
@@ -99,11 +109,23 @@ ctl::IClassFactory *ControlRuntime::Private::factoryFor(const ctl::Guid &clsid, 
         }
         ctl::IClassFactory *factory = nullptr;
         const ctl::HResult hr = loaded.getClassObject(&clsid, &factory);
-        if (hr == ctl::kOk && factory) {
-            *libraryPath = loaded.library->fileName();
-            return factory;
+        if (hr != ctl::kOk || !factory) {
+            reasons.append(QStringLiteral("%1 does not serve the class %2").arg(path, guidToString(clsid)));
+            continue;
         }
-        reasons.append(QStringLiteral("%1 does not serve the class %2").arg(path, guidToString(clsid)));
+        // The windows reach the control through its default and event interfaces,
+        // named by id: a library whose class serves neither is no library of it.
+        const QList<ctl::Guid> wanted = interfacesOf(clsid);
+        const auto missing = std::find_if(wanted.begin(), wanted.end(), [factory](const ctl::Guid &iid) {
+            return factory->queryInterface(iid) != ctl::kOk;
+        });
+        if (missing != wanted.end()) {
+            reasons.append(QStringLiteral("%1 does not serve the interface %2 of the class %3")
+                               .arg(path, guidToString(*missing), guidToString(clsid)));
+            continue;
+        }
+        *libraryPath = loaded.library->fileName();
+        return factory;
     }
     if (candidates.isEmpty())
         reasons.append(QStringLiteral("the class %1 is not registered").arg(guidToString(clsid)));
@@ -302,8 +324,8 @@ BevelButton *ControlRuntime::createBevelButton(QWidget *parent, const QString &f
     instance->setEventSink(site);
 
     if (!section) {
+        // A new instance keeps its design look: the normal path, nothing to report.
         instance->initProperties();
-        reportLayoutProblem(form, site->name, QStringLiteral("no stored settings were found."));
     } else {
         if (!section->error.isEmpty())
             reportLayoutProblem(form, site->name,
@@ -319,7 +341,8 @@ BevelButton *ControlRuntime::createBevelButton(QWidget *parent, const QString &f
         site->storedExtentY = storedExtent(section->bag, "_extenty");
     }
     if (site->storedExtentX >= 0 && site->storedExtentY >= 0)
-        instance->setExtent(hmmToTwips(site->storedExtentX), hmmToTwips(site->storedExtentY));
+        if (instance->setExtent(hmmToTwips(site->storedExtentX), hmmToTwips(site->storedExtentY)) != ctl::kOk)
+            reportLayoutProblem(form, site->name, QStringLiteral("the stored size cannot be used."));
     if (QWidget *w = instance->widget())
         w->show();
     return button;

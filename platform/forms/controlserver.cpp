@@ -9,7 +9,7 @@
 #include "guidtext.h"
 #include "objectcount.h"
 
-Q_LOGGING_CATEGORY(lcControlServer, "tavrin.forms.server")
+Q_LOGGING_CATEGORY(lcControlServer, "tavrin.forms.server", QtWarningMsg)
 
 namespace platform {
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "formsupport.h"
+#include "keycodes.h"
 
 namespace platform {
 
@@ -60,11 +61,11 @@ std::int16_t FormsWidget::buttonCode(Qt::MouseButtons buttons)
 {
     std::int16_t code = 0;
     if (buttons & Qt::LeftButton)
-        code |= 1;
+        code |= LeftButton;
     if (buttons & Qt::RightButton)
-        code |= 2;
+        code |= RightButton;
     if (buttons & Qt::MiddleButton)
-        code |= 4;
+        code |= MiddleButton;
     return code;
 }
 
@@ -72,16 +73,34 @@ std::int16_t FormsWidget::shiftCode(Qt::KeyboardModifiers modifiers)
 {
     std::int16_t code = 0;
     if (modifiers & Qt::ShiftModifier)
-        code |= 1;
+        code |= ShiftMask;
     if (modifiers & Qt::ControlModifier)
-        code |= 2;
+        code |= CtrlMask;
     if (modifiers & Qt::AltModifier)
-        code |= 4;
+        code |= AltMask;
     return code;
 }
 
-std::int16_t FormsWidget::keyCode(int qtKey)
+// The runtime's key codes name the physical key, not the character: a shifted
+// digit or punctuation key reports its unshifted key (US layout), the keypad's keys
+// their own codes 96-111, the punctuation keys the codes 186-192 and 219-222.
+std::int16_t FormsWidget::keyCode(int qtKey, Qt::KeyboardModifiers modifiers)
 {
+    const bool keypad = modifiers & Qt::KeypadModifier;
+    if (keypad) {
+        if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+            return static_cast<std::int16_t>(0x60 + (qtKey - Qt::Key_0));
+        switch (qtKey) {
+        case Qt::Key_Asterisk: return 0x6A;
+        case Qt::Key_Plus: return 0x6B;
+        case Qt::Key_Minus: return 0x6D;
+        case Qt::Key_Period:
+        case Qt::Key_Comma: return 0x6E; // the decimal key, whatever its character
+        case Qt::Key_Slash: return 0x6F;
+        // With Num Lock off the keypad sends the cursor keys; they keep their codes.
+        default: break;
+        }
+    }
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
         return static_cast<std::int16_t>(qtKey);
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
@@ -95,7 +114,8 @@ std::int16_t FormsWidget::keyCode(int qtKey)
     case Qt::Key_Enter: return 0x0D;
     case Qt::Key_Shift: return 0x10;
     case Qt::Key_Control: return 0x11;
-    case Qt::Key_Alt: return 0x12;
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr: return 0x12;
     case Qt::Key_Pause: return 0x13;
     case Qt::Key_CapsLock: return 0x14;
     case Qt::Key_Escape: return 0x1B;
@@ -108,18 +128,49 @@ std::int16_t FormsWidget::keyCode(int qtKey)
     case Qt::Key_Up: return 0x26;
     case Qt::Key_Right: return 0x27;
     case Qt::Key_Down: return 0x28;
+    case Qt::Key_Select: return 0x29;
     case Qt::Key_Print: return 0x2C;
     case Qt::Key_Insert: return 0x2D;
     case Qt::Key_Delete: return 0x2E;
     case Qt::Key_Help: return 0x2F;
+    case Qt::Key_Meta: return 0x5B;
+    case Qt::Key_Menu: return 0x5D;
     case Qt::Key_NumLock: return 0x90;
     case Qt::Key_ScrollLock: return 0x91;
-    case Qt::Key_Asterisk: return 0x6A;
+    // Shifted digits: the digit key.
+    case Qt::Key_ParenRight: return '0';
+    case Qt::Key_Exclam: return '1';
+    case Qt::Key_At: return '2';
+    case Qt::Key_NumberSign: return '3';
+    case Qt::Key_Dollar: return '4';
+    case Qt::Key_Percent: return '5';
+    case Qt::Key_AsciiCircum: return '6';
+    case Qt::Key_Ampersand: return '7';
+    case Qt::Key_Asterisk: return '8';
+    case Qt::Key_ParenLeft: return '9';
+    // Punctuation keys, either shift state.
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon: return 0xBA;
+    case Qt::Key_Equal:
     case Qt::Key_Plus: return 0xBB;
-    case Qt::Key_Comma: return 0xBC;
-    case Qt::Key_Minus: return 0xBD;
-    case Qt::Key_Period: return 0xBE;
-    case Qt::Key_Slash: return 0xBF;
+    case Qt::Key_Comma:
+    case Qt::Key_Less: return 0xBC;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: return 0xBD;
+    case Qt::Key_Period:
+    case Qt::Key_Greater: return 0xBE;
+    case Qt::Key_Slash:
+    case Qt::Key_Question: return 0xBF;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde: return 0xC0;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft: return 0xDB;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar: return 0xDC;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight: return 0xDD;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl: return 0xDE;
     default: return 0;
     }
 }
@@ -179,7 +230,7 @@ void FormsWidget::mouseDoubleClickEvent(QMouseEvent *event)
 void FormsWidget::keyPressEvent(QKeyEvent *event)
 {
     event->accept();
-    std::int16_t code = keyCode(event->key());
+    std::int16_t code = keyCode(event->key(), event->modifiers());
     std::int16_t shift = shiftCode(event->modifiers());
     QPointer<FormsWidget> alive(this);
     if (code != 0)
@@ -196,7 +247,7 @@ void FormsWidget::keyReleaseEvent(QKeyEvent *event)
     event->accept();
     if (event->isAutoRepeat())
         return;
-    std::int16_t code = keyCode(event->key());
+    std::int16_t code = keyCode(event->key(), event->modifiers());
     std::int16_t shift = shiftCode(event->modifiers());
     if (code != 0)
         emit keyUp(code, shift);

@@ -32,7 +32,7 @@ public:
     static std::int16_t buttonCode(Qt::MouseButtons buttons);
     static std::int16_t shiftCode(Qt::KeyboardModifiers modifiers);
     // The key code of the forms runtime (the Windows virtual-key numbering), 0 if none.
-    static std::int16_t keyCode(int qtKey);
+    static std::int16_t keyCode(int qtKey, Qt::KeyboardModifiers modifiers = {});
 
 signals:
     void click();

@@ -84,6 +84,14 @@ void Panel3D::setOutline(bool outline)
     update();
 }
 
+void Panel3D::setFocusShown(bool shown)
+{
+    if (m_focusShown == shown)
+        return;
+    m_focusShown = shown;
+    update();
+}
+
 void Panel3D::setFont3D(std::int32_t style)
 {
     ++m_writeCount;
@@ -199,6 +207,14 @@ void Panel3D::paintEvent(QPaintEvent *)
                           raised ? dark : kHighlight);
             edge.adjust(1, 1, -1, -1);
         }
+    }
+
+    if (m_focusShown && edge.width() > 6 && edge.height() > 6) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        QPen dotted(palette().color(QPalette::Active, QPalette::ButtonText), 1, Qt::DotLine);
+        painter.setPen(dotted);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(edge.adjusted(2, 2, -3, -3));
     }
 
     if (m_caption.isEmpty())

@@ -34,6 +34,7 @@ public:
         TextInsetLight = 3,
         TextInsetHeavy = 4
     };
+    static constexpr bool isTextStyle(std::int32_t style) { return style >= TextFlat && style <= TextInsetHeavy; }
 
     explicit Panel3D(QWidget *parent = nullptr);
     ~Panel3D() override;
@@ -46,6 +47,10 @@ public:
     bool roundedCorners() const { return m_roundedCorners; }
     void setRoundedCorners(bool rounded);
     bool outline() const { return m_outline; }
+    // A dotted rectangle inside the bevel shows that the panel's control has the
+    // keyboard focus.
+    bool focusShown() const { return m_focusShown; }
+    void setFocusShown(bool shown);
     void setOutline(bool outline);
     std::int32_t font3D() const { return m_font3D; }
     void setFont3D(std::int32_t style);
@@ -76,6 +81,7 @@ private:
     void applyFont();
 
     std::int16_t m_bevelOuter = BevelRaised;
+    bool m_focusShown = false;
     int m_bevelWidth = 1;
     bool m_roundedCorners = false;
     bool m_outline = false;

@@ -155,10 +155,11 @@ bool TypeLibrary::parse(const QByteArray &text, TypeLibrary *library, QString *e
             if (!memberId(attribute(w, QStringLiteral("id")), &e.id))
                 return bad(QStringLiteral("an event needs an id"));
             for (const QString &param : listAttribute(w, QStringLiteral("params"))) {
-                const qsizetype colon = param.indexOf(QLatin1Char(':'));
-                if (colon <= 0)
-                    return bad(QStringLiteral("a parameter needs a name and a type"));
-                e.params.append({param.left(colon), param.mid(colon + 1)});
+                const QStringList parts = param.split(QLatin1Char(':'));
+                if (parts.size() < 2 || parts.size() > 3 || parts[0].isEmpty() || parts[1].isEmpty()
+                    || (parts.size() == 3 && parts[2] != QLatin1String("byref")))
+                    return bad(QStringLiteral("a parameter needs a name, a type and may be marked byref"));
+                e.params.append({parts[0], parts[1], parts.size() == 3});
             }
             interface->events.append(e);
         } else if (kind == QLatin1String("default")) {

@@ -20,7 +20,7 @@ namespace platform {
 //     property <name> id=0x<hex> access=get,let|get,putref type=<type> helpstring="..."
 //   end
 //   dispinterface <name> <iid> flags=<f,...>
-//     event <name> id=<n> [params=<name>:<type>,...]
+//     event <name> id=<n> [params=<name>:<type>[:byref],...]
 //   end
 //   coclass <name> <clsid> flags=<f,...> progid="..."
 //     default interface <name>
@@ -43,6 +43,7 @@ struct TypeLibrary {
     struct Param {
         QString name;
         QString type;
+        bool byRef = false; // the handler's changes are seen by whoever raised the event
     };
     struct Event {
         QString name;

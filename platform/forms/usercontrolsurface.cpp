@@ -39,39 +39,71 @@ void UserControlSurface::setMouseIcon(ctl::IPictureObject *icon)
     applyCursor();
 }
 
+namespace {
+
+// The mouse pointers by their MousePointer value, each drawn with the closest
+// pointer the platform has. 0 is the default pointer and 99 the custom icon.
+struct PointerShape {
+    std::int16_t value;
+    Qt::CursorShape shape;
+};
+constexpr PointerShape Pointers[] = {
+    {1, Qt::ArrowCursor},
+    {2, Qt::CrossCursor},
+    {3, Qt::IBeamCursor},
+    // The icon pointer, a small square: the platform has none, the plain arrow is closest.
+    {4, Qt::ArrowCursor},
+    {5, Qt::SizeAllCursor},
+    {6, Qt::SizeBDiagCursor},
+    {7, Qt::SizeVerCursor},
+    {8, Qt::SizeFDiagCursor},
+    {9, Qt::SizeHorCursor},
+    {10, Qt::UpArrowCursor},
+    {11, Qt::WaitCursor},
+    {12, Qt::ForbiddenCursor},
+    {13, Qt::BusyCursor},
+    {14, Qt::WhatsThisCursor},
+    {15, Qt::SizeAllCursor},
+};
+
+} // namespace
+
+bool UserControlSurface::isMousePointer(std::int32_t value)
+{
+    if (value == DefaultPointer || value == CustomPointer)
+        return true;
+    for (const PointerShape &pointer : Pointers) {
+        if (pointer.value == value)
+            return true;
+    }
+    return false;
+}
+
 void UserControlSurface::applyCursor()
 {
-    switch (m_mousePointer) {
-    case 1: setCursor(Qt::ArrowCursor); break;
-    case 2: setCursor(Qt::CrossCursor); break;
-    case 3: setCursor(Qt::IBeamCursor); break;
-    case 4: // icon
-    case 5: setCursor(Qt::SizeAllCursor); break;
-    case 6: setCursor(Qt::SizeBDiagCursor); break;
-    case 7: setCursor(Qt::SizeVerCursor); break;
-    case 8: setCursor(Qt::SizeFDiagCursor); break;
-    case 9: setCursor(Qt::SizeHorCursor); break;
-    case 10: setCursor(Qt::UpArrowCursor); break;
-    case 11: setCursor(Qt::WaitCursor); break;
-    case 12: setCursor(Qt::ForbiddenCursor); break;
-    case 13: setCursor(Qt::BusyCursor); break;
-    case 14: setCursor(Qt::WhatsThisCursor); break;
-    case 15: setCursor(Qt::SizeAllCursor); break;
-    case 99:
-        if (m_mouseIcon && !m_mouseIcon->image().isNull()) {
-            setCursor(QCursor(QPixmap::fromImage(m_mouseIcon->image())));
-            break;
-        }
-        unsetCursor();
-        break;
-    default: unsetCursor(); break;
+    if (m_mousePointer == CustomPointer && m_mouseIcon && !m_mouseIcon->image().isNull()) {
+        setCursor(QCursor(QPixmap::fromImage(m_mouseIcon->image())));
+        return;
     }
+    for (const PointerShape &pointer : Pointers) {
+        if (pointer.value == m_mousePointer) {
+            setCursor(pointer.shape);
+            return;
+        }
+    }
+    unsetCursor();
 }
 
 void UserControlSurface::focusInEvent(QFocusEvent *event)
 {
     FormsWidget::focusInEvent(event);
     emit gotFocus();
+}
+
+void UserControlSurface::focusOutEvent(QFocusEvent *event)
+{
+    FormsWidget::focusOutEvent(event);
+    emit lostFocus();
 }
 
 void UserControlSurface::resizeEvent(QResizeEvent *event)

@@ -18,6 +18,11 @@ public:
     explicit UserControlSurface(QWidget *parent = nullptr);
     ~UserControlSurface() override;
 
+    static constexpr std::int16_t DefaultPointer = 0;
+    static constexpr std::int16_t CustomPointer = 99; // the MouseIcon picture
+    // Whether a MousePointer value names a pointer: 0 to 15, or 99.
+    static bool isMousePointer(std::int32_t value);
+
     std::int16_t mousePointer() const { return m_mousePointer; }
     void setMousePointer(std::int16_t pointer);
     // Borrowed; null for none.
@@ -26,11 +31,13 @@ public:
 
 signals:
     void gotFocus();
+    void lostFocus();
     // The pixel size changed by a means other than resizeTwips().
     void resized();
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QtTest>
 
+#include "platform/forms/keycodes.h"
 #include "rimbotestsupport.h"
 
 using platform::BevelButton;
@@ -47,6 +48,8 @@ private slots:
     void clicksAndMouseEventsFromEveryElement();
     void doubleClicksOnlyFromSurface();
     void keyEventsForwardedByReference();
+    void everyKeyRaisesKeyDownAndUp_data();
+    void everyKeyRaisesKeyDownAndUp();
     void resizeRule_data();
     void resizeRule();
     void pictureReportsItsOwnCoordinates();
@@ -296,8 +299,8 @@ void RimboHostingTest::hostChangingButtonDecidesTheFace_data()
     QTest::addColumn<Qt::MouseButton>("pressed");
     QTest::addColumn<int>("replacement");
     QTest::addColumn<int>("faceAfter");
-    QTest::newRow("left made right: no sunken face") << Qt::LeftButton << 2 << 2;
-    QTest::newRow("right made left: sunken face") << Qt::RightButton << 1 << 1;
+    QTest::newRow("left made right: no sunken face") << Qt::LeftButton << int(platform::RightButton) << 2;
+    QTest::newRow("right made left: sunken face") << Qt::RightButton << int(platform::LeftButton) << 1;
 }
 
 void RimboHostingTest::hostChangingButtonDecidesTheFace()
@@ -449,6 +452,64 @@ void RimboHostingTest::keyEventsForwardedByReference()
     QCOMPARE(keys.join(QLatin1String(" | ")),
              QStringLiteral("KeyDown 65 0 | KeyPress 97 | KeyUp 65 0 | "
                             "KeyDown 17 2 | KeyDown 13 2 | KeyPress 13 | KeyUp 13 2 | KeyUp 17 0"));
+}
+
+// Every key raises KeyDown, KeyPress (when it types a character) and KeyUp, with
+// the code of the physical key and the shift state.
+void RimboHostingTest::everyKeyRaisesKeyDownAndUp_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("shift");
+    const int shifted = int(Qt::ShiftModifier);
+    const int keypad = int(Qt::KeypadModifier);
+    QTest::newRow("letter") << int(Qt::Key_A) << 0 << 65 << 0;
+    QTest::newRow("shifted digit") << int(Qt::Key_Exclam) << shifted << 49 << 1;
+    QTest::newRow("shifted nine") << int(Qt::Key_ParenLeft) << shifted << 57 << 1;
+    QTest::newRow("semicolon") << int(Qt::Key_Semicolon) << 0 << 186 << 0;
+    QTest::newRow("equals") << int(Qt::Key_Equal) << 0 << 187 << 0;
+    QTest::newRow("plus, shifted equals") << int(Qt::Key_Plus) << shifted << 187 << 1;
+    QTest::newRow("backquote") << int(Qt::Key_QuoteLeft) << 0 << 192 << 0;
+    QTest::newRow("opening bracket") << int(Qt::Key_BracketLeft) << 0 << 219 << 0;
+    QTest::newRow("backslash") << int(Qt::Key_Backslash) << 0 << 220 << 0;
+    QTest::newRow("closing brace") << int(Qt::Key_BraceRight) << shifted << 221 << 1;
+    QTest::newRow("quote") << int(Qt::Key_Apostrophe) << 0 << 222 << 0;
+    QTest::newRow("keypad 5") << int(Qt::Key_5) << keypad << 101 << 0;
+    QTest::newRow("keypad times") << int(Qt::Key_Asterisk) << keypad << 106 << 0;
+    QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << 107 << 0;
+    QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << 109 << 0;
+    QTest::newRow("keypad point") << int(Qt::Key_Period) << keypad << 110 << 0;
+    QTest::newRow("keypad divide") << int(Qt::Key_Slash) << keypad << 111 << 0;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << keypad << 13 << 0;
+    QTest::newRow("function key") << int(Qt::Key_F5) << 0 << 116 << 0;
+}
+
+void RimboHostingTest::everyKeyRaisesKeyDownAndUp()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, code);
+    QFETCH(int, shift);
+    QVERIFY(makeButton());
+    QList<int> downs, ups;
+    int presses = 0;
+    // The Shift key's own press and release around a shifted key are left out.
+    const auto shiftKey = [](std::int16_t c) { return c == 0x10; };
+    connect(m_button, &BevelButton::keyDown, this, [&](std::int16_t &c, std::int16_t &s) {
+        if (!shiftKey(c))
+            downs << c << s;
+    });
+    connect(m_button, &BevelButton::keyPress, this, [&](std::int16_t &) { ++presses; });
+    connect(m_button, &BevelButton::keyUp, this, [&](std::int16_t &c, std::int16_t &s) {
+        if (!shiftKey(c))
+            ups << c << s;
+    });
+    m_button->widget()->setFocus();
+    QTest::keyClick(m_button->widget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(downs, (QList<int>{code, shift}));
+    QCOMPARE(ups, (QList<int>{code, shift}));
+    QVERIFY(presses <= 1);
 }
 
 void RimboHostingTest::resizeRule_data()

@@ -69,6 +69,10 @@ private slots:
     void conversionErrorKeepsEarlierSteps();
     void badLayoutEntryIsReportedNamingWindowAndControl_data();
     void badLayoutEntryIsReportedNamingWindowAndControl();
+    void newInstanceWithoutStoredSettingsShowsNothing();
+    void invalidValuesAreRefusedAtRunTime_data();
+    void invalidValuesAreRefusedAtRunTime();
+    void negativeSizeIsAnError();
     void windowLayoutsRoundTripByteForByte_data();
     void windowLayoutsRoundTripByteForByte();
 
@@ -372,6 +376,18 @@ void RimboPropertiesTest::badLayoutEntryIsReportedNamingWindowAndControl_data()
     QTest::newRow("object where a number belongs")
         << QByteArray("caption = str \"Half\"\nmousepointer = font \"Arial\" size=8\n")
         << QStringLiteral("\"MousePointer\"") << QString();
+    // "No font" is refused on reading as the Font setter refuses it at run time.
+    QTest::newRow("stored no font") << QByteArray("caption = str \"Half\"\nfont = font none\n")
+                                    << QStringLiteral("\"Font\"") << QStringLiteral("Half");
+    QTest::newRow("text style out of range") << QByteArray("caption = str \"Half\"\nfont3d = i32 5\n")
+                                             << QStringLiteral("\"Font3D\"") << QStringLiteral("Half");
+    QTest::newRow("pointer out of range") << QByteArray("caption = str \"Half\"\nmousepointer = i16 16\n")
+                                          << QStringLiteral("\"MousePointer\"") << QString();
+    // The read order: an invalid Outline (step 6) after a valid Caption (step 7)
+    // stops before the caption is applied.
+    QTest::newRow("outline before caption")
+        << QByteArray("caption = str \"Half\"\noutline = str \"thick\"\n") << QStringLiteral("\"Outline\"")
+        << QString();
     // A line that cannot be read is skipped; the rest of the section still applies.
     QTest::newRow("malformed line") << QByteArray("caption = str \"Half\"\nfont3d = i32 four\n")
                                     << QStringLiteral("line 5") << QStringLiteral("Half");
@@ -398,6 +414,62 @@ void RimboPropertiesTest::badLayoutEntryIsReportedNamingWindowAndControl()
     bad->moveOffButton();
     QCOMPARE(face(bad), 0);
     runtime.clearLayout(QStringLiteral("frmBroken"));
+}
+
+// A window without stored settings for a button gets a new instance with its
+// design look, without a word: that is the normal path of a new instance.
+void RimboPropertiesTest::newInstanceWithoutStoredSettingsShowsNothing()
+{
+    auto &runtime = platform::ControlRuntime::instance();
+    runtime.setLayout(QStringLiteral("frmNew"), "[Other(0)]\ncaption = str \"x\"\n");
+    BevelButton *fresh = runtime.createBevelButton(m_window, QStringLiteral("frmNew"), QStringLiteral("Fresh"), 0);
+    QVERIFY(fresh && fresh->control());
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
+    QVERIFY(fresh->isEnabled());
+    runtime.clearLayout(QStringLiteral("frmNew"));
+}
+
+void RimboPropertiesTest::invalidValuesAreRefusedAtRunTime_data()
+{
+    QTest::addColumn<int>("member");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("text style 0") << int(ctl::dispid::Font3D) << 0 << true;
+    QTest::newRow("text style 4") << int(ctl::dispid::Font3D) << 4 << true;
+    QTest::newRow("text style 5") << int(ctl::dispid::Font3D) << 5 << false;
+    QTest::newRow("text style -1") << int(ctl::dispid::Font3D) << -1 << false;
+    QTest::newRow("pointer 15") << int(ctl::dispid::MousePointer) << 15 << true;
+    QTest::newRow("pointer 99, the custom icon") << int(ctl::dispid::MousePointer) << 99 << true;
+    QTest::newRow("pointer 16") << int(ctl::dispid::MousePointer) << 16 << false;
+    QTest::newRow("pointer -1") << int(ctl::dispid::MousePointer) << -1 << false;
+}
+
+void RimboPropertiesTest::invalidValuesAreRefusedAtRunTime()
+{
+    QFETCH(int, member);
+    QFETCH(int, value);
+    QFETCH(bool, accepted);
+    BevelButton *button = make(QByteArray());
+    QVERIFY(button);
+    ctl::Value before;
+    QCOMPARE(button->control()->invoke(member, ctl::InvokeKind::PropertyGet, nullptr, 0, &before), ctl::kOk);
+    ctl::Value arg = platform::int32Value(value);
+    const ctl::HResult hr = button->control()->invoke(member, ctl::InvokeKind::PropertyPut, &arg, 1, nullptr);
+    QCOMPARE(hr, accepted ? ctl::kOk : ctl::kInvalidArgument);
+    ctl::Value after;
+    QCOMPARE(button->control()->invoke(member, ctl::InvokeKind::PropertyGet, nullptr, 0, &after), ctl::kOk);
+    QCOMPARE(after.integer, accepted ? value : before.integer);
+}
+
+void RimboPropertiesTest::negativeSizeIsAnError()
+{
+    BevelButton *button = make(QByteArray());
+    QVERIFY(button);
+    QCOMPARE(button->control()->setExtent(1000, 600), ctl::kOk);
+    QCOMPARE(button->control()->setExtent(-15, 600), ctl::kInvalidArgument);
+    QCOMPARE(button->control()->setExtent(1000, -1), ctl::kInvalidArgument);
+    // The size stays as it was.
+    QCOMPARE(button->control()->widget()->size(), QSize(qRound(1000 / 15.0), qRound(600 / 15.0)));
 }
 
 void RimboPropertiesTest::windowLayoutsRoundTripByteForByte_data()

@@ -73,7 +73,15 @@ void RimboServerTest::registerCreateUnregister()
     auto registerServer = entry<ctl::DllRegisterServerFn>("DllRegisterServer");
     auto unregisterServer = entry<ctl::DllUnregisterServerFn>("DllUnregisterServer");
     QVERIFY(registerServer && unregisterServer);
-    QCOMPARE(registerServer(), ctl::kOk);
+    // A normal registration prints nothing: the logging is off below warnings.
+    static QStringList printed;
+    printed.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { printed << message; });
+    const ctl::HResult registered = registerServer();
+    qInstallMessageHandler(previous);
+    QCOMPARE(registered, ctl::kOk);
+    QVERIFY2(printed.isEmpty(), qPrintable(printed.join(QLatin1Char('\n'))));
 
     platform::ComponentRegistry registry(m_registryPath);
     QVERIFY(registry.load());
@@ -338,18 +346,18 @@ void RimboServerTest::typeLibrary()
     for (const auto &event : events->events) {
         QStringList params;
         for (const auto &param : event.params)
-            params << param.name + QLatin1Char(':') + param.type;
+            params << param.name + QLatin1Char(':') + param.type + (param.byRef ? QStringLiteral("&") : QString());
         described << QStringLiteral("%1 %2(%3)").arg(event.id).arg(event.name, params.join(QLatin1Char(',')));
     }
     QCOMPARE(described, (QStringList{
                             QStringLiteral("1 Click()"),
                             QStringLiteral("2 DblClick()"),
-                            QStringLiteral("3 KeyDown(KeyCode:i16,Shift:i16)"),
-                            QStringLiteral("4 KeyPress(KeyAscii:i16)"),
-                            QStringLiteral("5 KeyUp(KeyCode:i16,Shift:i16)"),
-                            QStringLiteral("6 MouseDown(Button:i16,Shift:i16,X:single,Y:single)"),
-                            QStringLiteral("7 MouseMove(Button:i16,Shift:i16,X:single,Y:single)"),
-                            QStringLiteral("8 MouseUp(Button:i16,Shift:i16,X:single,Y:single)"),
+                            QStringLiteral("3 KeyDown(KeyCode:i16&,Shift:i16&)"),
+                            QStringLiteral("4 KeyPress(KeyAscii:i16&)"),
+                            QStringLiteral("5 KeyUp(KeyCode:i16&,Shift:i16&)"),
+                            QStringLiteral("6 MouseDown(Button:i16&,Shift:i16&,X:single&,Y:single&)"),
+                            QStringLiteral("7 MouseMove(Button:i16&,Shift:i16&,X:single&,Y:single&)"),
+                            QStringLiteral("8 MouseUp(Button:i16&,Shift:i16&,X:single&,Y:single&)"),
                         }));
 
     QCOMPARE(lib.coclasses.size(), 1);

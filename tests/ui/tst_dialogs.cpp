@@ -6,14 +6,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "core/missedfile.h"
 #include "core/roster.h"
 #include "core/sharedstate.h"
+#include "ui/frmlogin.h"
 #include "ui/frmmissed.h"
 #include "ui/messagebox.h"
 #include "ui/frmusers.h"
 #include "ui/table.h"
 #include "uitestsupport.h"
 
+using ui::frmUsers;
 using uitest::bold;
 using uitest::face;
 
@@ -28,6 +31,8 @@ private slots:
     void tableCaptionsAndRows_data();
     void tableCaptionsAndRows();
     void tableKeepsItsRowCountAndOnlyDoneCloses();
+    void tableDoneIsPressedOnlyWhileFocused_data();
+    void tableDoneIsPressedOnlyWhileFocused();
 
     void missedListsTheFileInOrder_data();
     void missedListsTheFileInOrder();
@@ -43,6 +48,10 @@ private slots:
     void usersOnlyCloseLeaves();
     void usersButtonsPressFromTheKeyboard();
 
+    void helpKeyFromEveryDialog_data();
+    void helpKeyFromEveryDialog();
+
+    // Last: installs the real message box handler.
     void messageBoxesAreModalBoxes_data();
     void messageBoxesAreModalBoxes();
 
@@ -159,6 +168,34 @@ void TestDialogs::tableKeepsItsRowCountAndOnlyDoneCloses()
     QVERIFY(!table->isVisible());
 }
 
+// Done is no default button: Enter in either list leaves the dialog open; Enter or
+// Space on the focused Done closes it.
+void TestDialogs::tableDoneIsPressedOnlyWhileFocused_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestDialogs::tableDoneIsPressedOnlyWhileFocused()
+{
+    QFETCH(int, key);
+    auto table = open<ui::Table>();
+    auto *done = table->findChild<QPushButton *>("btnOK");
+    QVERIFY(!done->isDefault());
+    for (const char *list : {"List2", "List1"}) {
+        auto *widget = table->findChild<QListWidget *>(list);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Return);
+        QTest::keyClick(widget, Qt::Key_Enter);
+        QVERIFY2(table->isVisible(), list);
+    }
+    done->setFocus();
+    QTest::keyClick(done, Qt::Key(key));
+    QVERIFY(!table->isVisible());
+}
+
 // --- Missed questions -------------------------------------------------------------
 
 void TestDialogs::missedListsTheFileInOrder_data()
@@ -249,10 +286,10 @@ void TestDialogs::usersListedInDirectoryOrder()
     QCOMPARE(items(users.get(), "lstUsers"), directoryOrder());
     QCOMPARE(items(users.get(), "lstUsers").size(), 2);
     QCOMPARE(QApplication::focusWidget(), users->findChild<QWidget *>("lstUsers"));
-    QVERIFY(!users->button(0)->isEnabled());
-    QVERIFY(!users->button(1)->isEnabled());
-    QVERIFY(users->button(2)->isEnabled());
-    QCOMPARE(users->button(0)->caption(), QStringLiteral("View Selected User List"));
+    QVERIFY(!users->button(frmUsers::ViewUser)->isEnabled());
+    QVERIFY(!users->button(frmUsers::DeleteUser)->isEnabled());
+    QVERIFY(users->button(frmUsers::CloseUsers)->isEnabled());
+    QCOMPARE(users->button(frmUsers::ViewUser)->caption(), QStringLiteral("View Selected User List"));
 }
 
 void TestDialogs::usersPickByMouseViewAndDone()
@@ -264,8 +301,8 @@ void TestDialogs::usersPickByMouseViewAndDone()
     core::State().UserFilePath = scratch_->file(QStringLiteral("ANNA.MIS")).toStdString();
     auto users = open<ui::frmUsers>();
     clickItem(users.get(), "lstUsers", QStringLiteral("bob"));
-    QVERIFY(users->button(0)->isEnabled());
-    QVERIFY(users->button(1)->isEnabled());
+    QVERIFY(users->button(frmUsers::ViewUser)->isEnabled());
+    QVERIFY(users->button(frmUsers::DeleteUser)->isEnabled());
     QCOMPARE(core::State().SelectedUserFile, std::string("BOB.MIS"));
 
     QStringList shown;
@@ -273,7 +310,7 @@ void TestDialogs::usersPickByMouseViewAndDone()
         shown = items(dialog, "List1");
         QTest::mouseClick(dialog->doneButton()->widget(), Qt::LeftButton);
     });
-    QTest::mouseClick(users->button(0)->widget(), Qt::LeftButton);
+    QTest::mouseClick(users->button(frmUsers::ViewUser)->widget(), Qt::LeftButton);
     QVERIFY(missed.ran());
     QCOMPARE(shown, (QStringList{"2 x 3 = 6\t ***>  Your answer was  (5)", "2 / 7 = 3r1\t ***>  Your answer was  (3)"}));
     QCOMPARE(core::State().ViewOtherUser, core::True);
@@ -281,7 +318,7 @@ void TestDialogs::usersPickByMouseViewAndDone()
     QVERIFY(users->isVisible());
     QCOMPARE(items(users.get(), "lstUsers"), directoryOrder());
     QCOMPARE(users->findChild<QListWidget *>("lstUsers")->selectedItems().value(0)->text(), QStringLiteral("bob"));
-    QVERIFY(users->button(0)->isEnabled());
+    QVERIFY(users->button(frmUsers::ViewUser)->isEnabled());
 }
 
 void TestDialogs::usersPickByKeyboard()
@@ -291,8 +328,8 @@ void TestDialogs::usersPickByKeyboard()
     auto users = open<ui::frmUsers>();
     const QStringList order = items(users.get(), "lstUsers");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QVERIFY(users->button(0)->isEnabled());
-    QVERIFY(users->button(1)->isEnabled());
+    QVERIFY(users->button(frmUsers::ViewUser)->isEnabled());
+    QVERIFY(users->button(frmUsers::DeleteUser)->isEnabled());
     QCOMPARE(core::State().SelectedUserFile, order.at(0).toStdString() + ".MIS");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(core::State().SelectedUserFile, order.at(1).toStdString() + ".MIS");
@@ -305,7 +342,7 @@ void TestDialogs::usersDeleteRelists()
     scratch_->writeFile(QStringLiteral("CAT.MIS"), "");
     auto users = open<ui::frmUsers>();
     clickItem(users.get(), "lstUsers", QStringLiteral("bob"));
-    QTest::mouseClick(users->button(1)->widget(), Qt::LeftButton);
+    QTest::mouseClick(users->button(frmUsers::DeleteUser)->widget(), Qt::LeftButton);
     QVERIFY(!QFile::exists(scratch_->file(QStringLiteral("bob.mis"))));
     QVERIFY(QFile::exists(scratch_->file(QStringLiteral("ANNA.MIS"))));
     QCOMPARE(items(users.get(), "lstUsers"), directoryOrder());
@@ -313,17 +350,17 @@ void TestDialogs::usersDeleteRelists()
     QVERIFY(users->findChild<QListWidget *>("lstUsers")->selectedItems().isEmpty());
     QCOMPARE(core::State().SelectedUserFile, std::string("BOB.MIS"));
     // Nothing is picked now: View and Delete wait for a new pick.
-    QVERIFY(!users->button(0)->isEnabled());
-    QVERIFY(!users->button(1)->isEnabled());
-    QTest::mouseClick(users->button(1)->widget(), Qt::LeftButton);
-    QTest::mouseClick(users->button(0)->widget(), Qt::LeftButton);
+    QVERIFY(!users->button(frmUsers::ViewUser)->isEnabled());
+    QVERIFY(!users->button(frmUsers::DeleteUser)->isEnabled());
+    QTest::mouseClick(users->button(frmUsers::DeleteUser)->widget(), Qt::LeftButton);
+    QTest::mouseClick(users->button(frmUsers::ViewUser)->widget(), Qt::LeftButton);
     QCOMPARE(core::State().ViewOtherUser, core::False);
     QCOMPARE(items(users.get(), "lstUsers").size(), 2);
     clickItem(users.get(), "lstUsers", QStringLiteral("CAT"));
-    QVERIFY(users->button(1)->isEnabled());
+    QVERIFY(users->button(frmUsers::DeleteUser)->isEnabled());
     // A file removed behind the dialog's back: the delete stops nothing.
     QVERIFY(QFile::remove(scratch_->file(QStringLiteral("CAT.MIS"))));
-    QTest::mouseClick(users->button(1)->widget(), Qt::LeftButton);
+    QTest::mouseClick(users->button(frmUsers::DeleteUser)->widget(), Qt::LeftButton);
     QCOMPARE(items(users.get(), "lstUsers"), QStringList{"ANNA"});
     QVERIFY(users->isVisible());
 }
@@ -337,10 +374,10 @@ void TestDialogs::usersCloseResetsViewOtherUser()
     auto users = open<ui::frmUsers>();
     clickItem(users.get(), "lstUsers", QStringLiteral("BOB"));
     uitest::WhenModal<ui::frmMissed> missed([](ui::frmMissed *dialog) { dialog->close(); });
-    QTest::mouseClick(users->button(0)->widget(), Qt::LeftButton);
+    QTest::mouseClick(users->button(frmUsers::ViewUser)->widget(), Qt::LeftButton);
     QVERIFY(missed.ran());
     QCOMPARE(core::State().ViewOtherUser, core::True);
-    QTest::mouseClick(users->button(2)->widget(), Qt::LeftButton);
+    QTest::mouseClick(users->button(frmUsers::CloseUsers)->widget(), Qt::LeftButton);
     QVERIFY(!users->isVisible());
     QCOMPARE(core::State().ViewOtherUser, core::False);
     // The main window's own view shows the signed-in pupil again.
@@ -353,32 +390,32 @@ void TestDialogs::usersHover()
     scratch_->writeFile(QStringLiteral("ANNA.MIS"), "");
     auto users = open<ui::frmUsers>();
     // Over a disabled button: no bold caption, the others reset all the same.
-    QTest::mouseMove(users->button(2)->widget(), users->button(2)->widget()->rect().center());
-    QVERIFY(bold(users->button(2)));
-    QTest::mouseMove(users->button(0)->widget(), users->button(0)->widget()->rect().center());
-    QVERIFY(!bold(users->button(0)));
-    QVERIFY(!bold(users->button(2)));
-    QCOMPARE(face(users->button(2)), 0);
+    QTest::mouseMove(users->button(frmUsers::CloseUsers)->widget(), users->button(frmUsers::CloseUsers)->widget()->rect().center());
+    QVERIFY(bold(users->button(frmUsers::CloseUsers)));
+    QTest::mouseMove(users->button(frmUsers::ViewUser)->widget(), users->button(frmUsers::ViewUser)->widget()->rect().center());
+    QVERIFY(!bold(users->button(frmUsers::ViewUser)));
+    QVERIFY(!bold(users->button(frmUsers::CloseUsers)));
+    QCOMPARE(face(users->button(frmUsers::CloseUsers)), 0);
 
     clickItem(users.get(), "lstUsers", QStringLiteral("ANNA"));
     // The pointer comes from the background onto View, then straight onto Delete.
-    QTest::mouseMove(users.get(), QPoint(1, users->button(0)->widget()->y() + 2));
-    QTest::mouseMove(users->button(0)->widget(), users->button(0)->widget()->rect().center());
-    QCOMPARE(face(users->button(0)), 2);
-    QVERIFY(bold(users->button(0)));
-    QTest::mouseMove(users->button(1)->widget(), users->button(1)->widget()->rect().center());
-    QCOMPARE(face(users->button(0)), 0);
-    QVERIFY(!bold(users->button(0)));
-    QCOMPARE(face(users->button(1)), 2);
-    QVERIFY(bold(users->button(1)));
+    QTest::mouseMove(users.get(), QPoint(1, users->button(frmUsers::ViewUser)->widget()->y() + 2));
+    QTest::mouseMove(users->button(frmUsers::ViewUser)->widget(), users->button(frmUsers::ViewUser)->widget()->rect().center());
+    QCOMPARE(face(users->button(frmUsers::ViewUser)), 2);
+    QVERIFY(bold(users->button(frmUsers::ViewUser)));
+    QTest::mouseMove(users->button(frmUsers::DeleteUser)->widget(), users->button(frmUsers::DeleteUser)->widget()->rect().center());
+    QCOMPARE(face(users->button(frmUsers::ViewUser)), 0);
+    QVERIFY(!bold(users->button(frmUsers::ViewUser)));
+    QCOMPARE(face(users->button(frmUsers::DeleteUser)), 2);
+    QVERIFY(bold(users->button(frmUsers::DeleteUser)));
     auto *list = users->findChild<QListWidget *>("lstUsers");
     QTest::mouseMove(list->viewport(), QPoint(5, list->viewport()->height() - 5));
-    QCOMPARE(face(users->button(1)), 0);
-    QVERIFY(!bold(users->button(1)));
-    QTest::mouseMove(users->button(2)->widget(), users->button(2)->widget()->rect().center());
+    QCOMPARE(face(users->button(frmUsers::DeleteUser)), 0);
+    QVERIFY(!bold(users->button(frmUsers::DeleteUser)));
+    QTest::mouseMove(users->button(frmUsers::CloseUsers)->widget(), users->button(frmUsers::CloseUsers)->widget()->rect().center());
     QTest::mouseMove(users.get(), QPoint(users->width() - 1, users->height() - 1));
-    QCOMPARE(face(users->button(2)), 0);
-    QVERIFY(!bold(users->button(2)));
+    QCOMPARE(face(users->button(frmUsers::CloseUsers)), 0);
+    QVERIFY(!bold(users->button(frmUsers::CloseUsers)));
 }
 
 void TestDialogs::usersOnlyCloseLeaves()
@@ -387,7 +424,7 @@ void TestDialogs::usersOnlyCloseLeaves()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     users->close();
     QVERIFY(users->isVisible());
-    QTest::mouseClick(users->button(2)->widget(), Qt::LeftButton);
+    QTest::mouseClick(users->button(frmUsers::CloseUsers)->widget(), Qt::LeftButton);
     QVERIFY(!users->isVisible());
 }
 
@@ -400,7 +437,7 @@ void TestDialogs::usersButtonsPressFromTheKeyboard()
 
     // Tab to View, Enter opens the picked pupil's missed questions.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), users->button(0)->widget());
+    QCOMPARE(QApplication::focusWidget(), users->button(frmUsers::ViewUser)->widget());
     QStringList shown;
     uitest::WhenModal<ui::frmMissed> missed([&](ui::frmMissed *dialog) {
         shown = items(dialog, "List1");
@@ -413,12 +450,48 @@ void TestDialogs::usersButtonsPressFromTheKeyboard()
     // Space on Close leaves the dialog.
     users->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(users.get()));
-    users->button(2)->widget()->setFocus();
-    QCOMPARE(QApplication::focusWidget(), users->button(2)->widget());
+    users->button(frmUsers::CloseUsers)->widget()->setFocus();
+    QCOMPARE(QApplication::focusWidget(), users->button(frmUsers::CloseUsers)->widget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(!users->isVisible());
     QCOMPARE(core::State().ViewOtherUser, core::False);
     QVERIFY(QFileInfo::exists(scratch_->file(QStringLiteral("ANNA.MIS"))));
+}
+
+// --- Help -------------------------------------------------------------------------
+
+// F1 opens the help from every dialog, as from the main window; with no help file
+// in the program's folder that is the message naming the file.
+void TestDialogs::helpKeyFromEveryDialog_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("table") << "Table";
+    QTest::newRow("users") << "frmUsers";
+    QTest::newRow("missed questions") << "frmMissed";
+    QTest::newRow("login") << "frmLogin";
+}
+
+void TestDialogs::helpKeyFromEveryDialog()
+{
+    QFETCH(QString, dialog);
+    core::State().UserName = "ANNA";
+    core::EnsureMissedFile();
+    std::unique_ptr<QDialog> window;
+    if (dialog == QLatin1String("Table"))
+        window = open<ui::Table>();
+    else if (dialog == QLatin1String("frmUsers"))
+        window = open<ui::frmUsers>();
+    else if (dialog == QLatin1String("frmMissed"))
+        window = open<ui::frmMissed>();
+    else
+        window = open<ui::frmLogin>();
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+    QTest::keyClick(focus, Qt::Key_F1);
+    QCOMPARE(int(uitest::recorders().messages.size()), 1);
+    const std::string &text = uitest::recorders().messages[0].text;
+    QVERIFY2(text.find("vantro.hlp") != std::string::npos && text.find("was not found") != std::string::npos,
+             text.c_str());
+    QVERIFY(window->isVisible());
 }
 
 // --- Message boxes ------------------------------------------------------------------

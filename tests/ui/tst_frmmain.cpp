@@ -3,6 +3,8 @@
 // new pupil, help, and closing.
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include "ui/windowhooks.h"
 #include "uitestsupport.h"
 
+using ui::frmMain;
 using uitest::bold;
 using uitest::face;
 using uitest::recorders;
@@ -68,6 +71,10 @@ private slots:
     void helpFileInAFolderWithAnAccentedName();
     void closing_data();
     void closing();
+    void menuCaptionsAndAccessKeys_data();
+    void menuCaptionsAndAccessKeys();
+    void panelSwitchSetsTheRandomItems_data();
+    void panelSwitchSetsTheRandomItems();
 
 private:
     ui::frmMain *window() const { return ui::MainForm(); }
@@ -136,10 +143,11 @@ void TestMainWindow::startState()
     QVERIFY(!child<QWidget>("PnlDivision")->isVisible());
     QVERIFY(!child<QListWidget>("List1")->isEnabled());
     QCOMPARE(child<QListWidget>("List1")->count(), 20);
-    for (int i : {0, 1, 2, 4, 5, 6})
+    for (int i : {frmMain::CheckTimes, frmMain::NextTimes, frmMain::ClearTimes, frmMain::CheckDivision,
+                  frmMain::NextDivision, frmMain::ClearDivision})
         QVERIFY2(!button(i)->isEnabled(), qPrintable(QString::number(i)));
-    QVERIFY(button(3)->isEnabled());
-    QCOMPARE(button(3)->caption(), QStringLiteral("Quit"));
+    QVERIFY(button(frmMain::QuitButton)->isEnabled());
+    QCOMPARE(button(frmMain::QuitButton)->caption(), QStringLiteral("Quit"));
     QVERIFY(!child<QLineEdit>("Text1")->isEnabled());
     QVERIFY(child<QLineEdit>("txtDivAnswer")->isEnabled());
     QVERIFY(!action("mnuViewTables")->isEnabled());
@@ -166,8 +174,8 @@ void TestMainWindow::tablePickAsksTheFirstQuestion()
     const int factor = text("Label2").trimmed().toInt();
     QVERIFY(factor >= 1 && factor <= 5);
     QVERIFY(text("Label2").startsWith(QLatin1Char(' ')));
-    QCOMPARE(engine().AnswerNumber, 7.0 * factor);
-    QCOMPARE(engine().TableNumber, std::int16_t(7));
+    QCOMPARE(engine().Question().AnswerNumber, 7.0 * factor);
+    QCOMPARE(engine().Question().TableNumber, std::int16_t(7));
     QCOMPARE(QApplication::focusWidget(), child<QWidget>("Text1"));
 }
 
@@ -178,16 +186,16 @@ void TestMainWindow::answerEnterThenAnyKeyAsksTheNext()
     const QString answer = timesAnswer();
     type(answer);
     press(Qt::Key_Return);
-    QCOMPARE(engine().RightCount, 1);
+    QCOMPARE(engine().Question().RightCount, 1);
     QCOMPARE(text("Label8"), QStringLiteral("Correct Answer"));
     QCOMPARE(text("lblCorrect"), QLatin1Char(' ') + answer);
     QCOMPARE(text("Label10"), QStringLiteral(" 1"));
     QCOMPARE(text("Label1"), QStringLiteral("100.00%"));
     QCOMPARE(QApplication::focusWidget(), child<QWidget>("Text2"));
-    QCOMPARE(engine().AwaitNext, core::True);
+    QCOMPARE(engine().Question().AwaitNext, core::True);
 
     press(Qt::Key_Space);
-    QCOMPARE(engine().AwaitNext, core::False);
+    QCOMPARE(engine().Question().AwaitNext, core::False);
     QCOMPARE(QApplication::focusWidget(), child<QWidget>("Text1"));
     QCOMPARE(child<QLineEdit>("Text1")->text(), QString());
     QCOMPARE(text("Label8"), QString());
@@ -196,9 +204,9 @@ void TestMainWindow::answerEnterThenAnyKeyAsksTheNext()
     // A key in the sink with no answer pending asks nothing.
     child<QWidget>("Text2")->setFocus();
     const QString before = text("Label2");
-    const double expected = engine().AnswerNumber;
+    const double expected = engine().Question().AnswerNumber;
     press(Qt::Key_Space);
-    QCOMPARE(engine().AnswerNumber, expected);
+    QCOMPARE(engine().Question().AnswerNumber, expected);
     QCOMPARE(QApplication::focusWidget(), child<QWidget>("Text2"));
     QCOMPARE(text("Label2"), before);
 }
@@ -219,15 +227,15 @@ void TestMainWindow::enterInAnEmptyOrBlankBox()
     pickTable(3);
     type(typed);
     press(Qt::Key_Return);
-    QCOMPARE(engine().RightCount + engine().WrongCount, 0);
+    QCOMPARE(engine().Question().RightCount + engine().Question().WrongCount, 0);
     QCOMPARE(text("Label8"), QString());
     QCOMPARE(QApplication::focusWidget(), child<QWidget>(toSink ? "Text2" : "Text1"));
-    QCOMPARE(engine().AwaitNext, toSink ? core::True : core::False);
+    QCOMPARE(engine().Question().AwaitNext, toSink ? core::True : core::False);
     QCOMPARE(core::CountMissedLines(core::State().UserFilePath), 0);
     if (toSink) {
         press(Qt::Key_A);
         QCOMPARE(QApplication::focusWidget(), child<QWidget>("Text1"));
-        QCOMPARE(engine().AwaitNext, core::False);
+        QCOMPARE(engine().Question().AwaitNext, core::False);
     }
 }
 
@@ -240,7 +248,7 @@ void TestMainWindow::keypadWorksLikeTheMainKeys()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_0 + digit.digitValue()), Qt::KeypadModifier);
     QCOMPARE(child<QLineEdit>("Text1")->text(), answer);
     press(Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(engine().RightCount, 1);
+    QCOMPARE(engine().Question().RightCount, 1);
     QCOMPARE(QApplication::focusWidget(), child<QWidget>("Text2"));
 }
 
@@ -256,7 +264,7 @@ void TestMainWindow::wrongAnswerIsAppendedToThePupilsFile()
     child<QLineEdit>("Text1")->clear();
     type(wrong);
     press(Qt::Key_Return);
-    QCOMPARE(engine().WrongCount, 1);
+    QCOMPARE(engine().Question().WrongCount, 1);
     QCOMPARE(text("Label8"), QStringLiteral("Incorrect Answer"));
     QCOMPARE(child<QLabel>("Label8")->palette().color(QPalette::WindowText), QColor(192, 0, 0));
     QCOMPARE(text("Label1"), QStringLiteral(".00%"));
@@ -278,15 +286,15 @@ void TestMainWindow::divisionPanelSwitchKeepsQuitOnTop()
     QCOMPARE(core::State().DivisionMode, core::True);
     pickTable(6);
     QWidget *form = window()->centralWidget();
-    QWidget *quit = button(3)->widget();
-    QWidget *top = form->childAt(uitest::centreIn(button(3), form));
+    QWidget *quit = button(frmMain::QuitButton)->widget();
+    QWidget *top = form->childAt(uitest::centreIn(button(frmMain::QuitButton), form));
     QVERIFY(top == quit || quit->isAncestorOf(top));
     QVERIFY(quit->isVisible());
     QVERIFY(!text("txtDivByNum").isEmpty());
     QCOMPARE(QApplication::focusWidget(), child<QWidget>("txtDivAnswer"));
 
     action("mnuTimes")->trigger();
-    top = form->childAt(uitest::centreIn(button(3), form));
+    top = form->childAt(uitest::centreIn(button(frmMain::QuitButton), form));
     QVERIFY(top == quit || quit->isAncestorOf(top));
     QVERIFY(child<QWidget>("PnlTimes")->isVisible());
     QCOMPARE(core::State().DivisionMode, core::False);
@@ -325,7 +333,7 @@ void TestMainWindow::nextQuestionKeepsOnlyTheDivisionVerdict()
     QCOMPARE(QApplication::focusWidget(), child<QWidget>("Text3"));
     // Any key in the division sink asks the next question.
     press(Qt::Key_N);
-    QCOMPARE(engine().AwaitNext, core::False);
+    QCOMPARE(engine().Question().AwaitNext, core::False);
     QCOMPARE(text("Label15"), QStringLiteral("Correct Answer"));
     QCOMPARE(text("Label14"), QString());
     QCOMPARE(child<QLineEdit>("txtDivAnswer")->text(), QString());
@@ -334,7 +342,7 @@ void TestMainWindow::nextQuestionKeepsOnlyTheDivisionVerdict()
     type(divisionAnswer() + QLatin1Char(' '));
     press(Qt::Key_Return);
     QCOMPARE(text("Label15"), QStringLiteral("Incorrect Answer"));
-    QTest::mouseClick(button(5)->widget(), Qt::LeftButton);
+    QTest::mouseClick(button(frmMain::NextDivision)->widget(), Qt::LeftButton);
     QCOMPARE(text("Label15"), QStringLiteral("Incorrect Answer"));
     QCOMPARE(text("Label14"), QString());
 
@@ -343,7 +351,7 @@ void TestMainWindow::nextQuestionKeepsOnlyTheDivisionVerdict()
     type(QStringLiteral("0"));
     press(Qt::Key_Return);
     QCOMPARE(text("Label8"), QStringLiteral("Incorrect Answer"));
-    QTest::mouseClick(button(1)->widget(), Qt::LeftButton);
+    QTest::mouseClick(button(frmMain::NextTimes)->widget(), Qt::LeftButton);
     QCOMPARE(text("Label8"), QString());
     QCOMPARE(text("lblCorrect"), QString());
 }
@@ -352,15 +360,15 @@ void TestMainWindow::disabledButtonsDoNothing()
 {
     // Nothing picked yet: the practice buttons are disabled, whether pressed or
     // called by the key handlers.
-    QTest::mouseClick(button(1)->widget(), Qt::LeftButton);
-    window()->TimesButtons_Click(5);
+    QTest::mouseClick(button(frmMain::NextTimes)->widget(), Qt::LeftButton);
+    window()->TimesButtons_Click(frmMain::NextDivision);
     QCOMPARE(text("Label3"), QString());
     QCOMPARE(text("txtDivByNum"), QString());
     std::int16_t key = 32;
-    engine().AwaitNext = core::True;
+    engine().AwaitNextKey();
     window()->Text2_KeyPress(key);
     QCOMPARE(text("Label3"), QString());
-    QCOMPARE(engine().AwaitNext, core::False);
+    QCOMPARE(engine().Question().AwaitNext, core::False);
     QVERIFY(window()->isVisible());
 }
 
@@ -400,13 +408,13 @@ void TestMainWindow::timesQuestionAfterDivisionPracticeCanBeAnswered()
         pickTable(5);
     }
     action("mnuTimes")->trigger();
-    QTest::mouseClick(button(1)->widget(), Qt::LeftButton);
+    QTest::mouseClick(button(frmMain::NextTimes)->widget(), Qt::LeftButton);
     QVERIFY(!text("Label3").isEmpty());
     QVERIFY(child<QLineEdit>("Text1")->isEnabled());
     QCOMPARE(QApplication::focusWidget(), child<QWidget>("Text1"));
     type(timesAnswer());
     press(Qt::Key_Return);
-    QCOMPARE(engine().RightCount, 1);
+    QCOMPARE(engine().Question().RightCount, 1);
     QCOMPARE(text("Label8"), QStringLiteral("Correct Answer"));
 }
 
@@ -418,53 +426,53 @@ void TestMainWindow::hoverMovesFromButtonToButton()
     QWidget *panel = child<QWidget>("PnlTimes");
     // The pointer comes over the panel, then onto Check Answer, across the gap
     // between the buttons, and onto Next Question.
-    const QPoint check = uitest::centreIn(button(0), panel);
-    const QPoint next = uitest::centreIn(button(1), panel);
-    const int gapX = (button(0)->widget()->geometry().right() + button(1)->widget()->geometry().left()) / 2;
+    const QPoint check = uitest::centreIn(button(frmMain::CheckTimes), panel);
+    const QPoint next = uitest::centreIn(button(frmMain::NextTimes), panel);
+    const int gapX = (button(frmMain::CheckTimes)->widget()->geometry().right() + button(frmMain::NextTimes)->widget()->geometry().left()) / 2;
     QTest::mouseMove(panel, QPoint(check.x(), check.y() - 40));
     QTest::mouseMove(panel, check);
-    QCOMPARE(face(button(0)), 2);
-    QVERIFY(bold(button(0)));
+    QCOMPARE(face(button(frmMain::CheckTimes)), 2);
+    QVERIFY(bold(button(frmMain::CheckTimes)));
     QTest::mouseMove(panel, QPoint(gapX, check.y()));
-    QCOMPARE(face(button(0)), 0);
-    QVERIFY(!bold(button(0)));
+    QCOMPARE(face(button(frmMain::CheckTimes)), 0);
+    QVERIFY(!bold(button(frmMain::CheckTimes)));
     QTest::mouseMove(panel, next);
-    QCOMPARE(face(button(0)), 0);
-    QVERIFY(!bold(button(0)));
-    QCOMPARE(face(button(1)), 2);
-    QVERIFY(bold(button(1)));
+    QCOMPARE(face(button(frmMain::CheckTimes)), 0);
+    QVERIFY(!bold(button(frmMain::CheckTimes)));
+    QCOMPARE(face(button(frmMain::NextTimes)), 2);
+    QVERIFY(bold(button(frmMain::NextTimes)));
     // Straight from one button onto another: the one left turns flat and plain.
-    QTest::mouseMove(panel, uitest::centreIn(button(2), panel));
-    QCOMPARE(face(button(1)), 0);
-    QVERIFY(!bold(button(1)));
-    QVERIFY(bold(button(2)));
+    QTest::mouseMove(panel, uitest::centreIn(button(frmMain::ClearTimes), panel));
+    QCOMPARE(face(button(frmMain::NextTimes)), 0);
+    QVERIFY(!bold(button(frmMain::NextTimes)));
+    QVERIFY(bold(button(frmMain::ClearTimes)));
     // Over the window's background every button is flat and plain again.
     // (the strip between the difficulty frame and the panels)
     const QPoint background(10, platform::twipsToPixels(1088));
     QCOMPARE(form->childAt(background), nullptr);
     QTest::mouseMove(form, background);
-    QCOMPARE(face(button(2)), 0);
-    QVERIFY(!bold(button(2)));
+    QCOMPARE(face(button(frmMain::ClearTimes)), 0);
+    QVERIFY(!bold(button(frmMain::ClearTimes)));
 
     // A disabled button gets no bold caption; the others are reset all the same.
-    QTest::mouseMove(form, uitest::centreIn(button(3), form));
-    QVERIFY(bold(button(3)));
-    button(2)->setEnabled(false);
-    QTest::mouseMove(panel, uitest::centreIn(button(2), panel));
-    QVERIFY(!bold(button(2)));
-    QCOMPARE(face(button(2)), 0);
-    QCOMPARE(face(button(3)), 0);
-    QVERIFY(!bold(button(3)));
+    QTest::mouseMove(form, uitest::centreIn(button(frmMain::QuitButton), form));
+    QVERIFY(bold(button(frmMain::QuitButton)));
+    button(frmMain::ClearTimes)->setEnabled(false);
+    QTest::mouseMove(panel, uitest::centreIn(button(frmMain::ClearTimes), panel));
+    QVERIFY(!bold(button(frmMain::ClearTimes)));
+    QCOMPARE(face(button(frmMain::ClearTimes)), 0);
+    QCOMPARE(face(button(frmMain::QuitButton)), 0);
+    QVERIFY(!bold(button(frmMain::QuitButton)));
 
     // The division panel resets the buttons like the times panel.
     action("mnuFileDivision")->trigger();
     pickTable(5);
     QWidget *division = child<QWidget>("PnlDivision");
-    QTest::mouseMove(division, uitest::centreIn(button(4), division));
-    QVERIFY(bold(button(4)));
+    QTest::mouseMove(division, uitest::centreIn(button(frmMain::CheckDivision), division));
+    QVERIFY(bold(button(frmMain::CheckDivision)));
     QTest::mouseMove(division, QPoint(division->width() - 4, division->height() - 4));
-    QVERIFY(!bold(button(4)));
-    QCOMPARE(face(button(4)), 0);
+    QVERIFY(!bold(button(frmMain::CheckDivision)));
+    QCOMPARE(face(button(frmMain::CheckDivision)), 0);
 }
 
 void TestMainWindow::viewMissedQuestions_data()
@@ -540,7 +548,7 @@ void TestMainWindow::usersMenuOpensTheUsersDialog()
         auto *list = dialog->findChild<QListWidget *>("lstUsers");
         for (int i = 0; i < list->count(); ++i)
             names << list->item(i)->text();
-        QTest::mouseClick(dialog->button(2)->widget(), Qt::LeftButton);
+        QTest::mouseClick(dialog->button(frmMain::ClearTimes)->widget(), Qt::LeftButton);
     });
     action("mnuCurrentUser")->trigger();
     QVERIFY(users.ran());
@@ -560,8 +568,8 @@ void TestMainWindow::changingPupilResetsTheWindow()
     pickTable(6);
     type(timesAnswer());
     press(Qt::Key_Return);
-    QCOMPARE(engine().RightCount, 1);
-    QCOMPARE(engine().WrongCount, 1);
+    QCOMPARE(engine().Question().RightCount, 1);
+    QCOMPARE(engine().Question().WrongCount, 1);
 
     uitest::WhenModal<ui::frmLogin> login([](ui::frmLogin *dialog) {
         QTest::keyClicks(dialog->focusWidget(), QStringLiteral("bob"));
@@ -581,9 +589,9 @@ void TestMainWindow::changingPupilResetsTheWindow()
     QVERIFY(child<QRadioButton>("OptDiff0")->isChecked());
     QCOMPARE(core::State().MaxNumber, std::int16_t(5));
     QVERIFY(!child<QListWidget>("List1")->isEnabled());
-    for (int i : {0, 1, 2})
+    for (int i : {frmMain::CheckTimes, frmMain::NextTimes, frmMain::ClearTimes})
         QVERIFY(!button(i)->isEnabled());
-    for (int i : {3, 4, 5, 6})
+    for (int i : {frmMain::QuitButton, frmMain::CheckDivision, frmMain::NextDivision, frmMain::ClearDivision})
         QVERIFY(button(i)->isEnabled());
     QCOMPARE(text("Label8"), QStringLiteral("Correct Answer"));
     QVERIFY(child<QWidget>("PnlTimes")->isVisible());
@@ -596,8 +604,8 @@ void TestMainWindow::changingPupilResetsTheWindow()
     pickTable(8);
     type(timesAnswer());
     press(Qt::Key_Return);
-    QCOMPARE(engine().RightCount, 1);
-    QCOMPARE(engine().WrongCount, 0);
+    QCOMPARE(engine().Question().RightCount, 1);
+    QCOMPARE(engine().Question().WrongCount, 0);
     QCOMPARE(text("Label10"), QStringLiteral(" 1"));
 }
 
@@ -660,7 +668,7 @@ void TestMainWindow::closing()
     QFETCH(int, ends);
     QPointer<ui::frmMain> form = window();
     if (how == 0)
-        QTest::mouseClick(button(3)->widget(), Qt::LeftButton);
+        QTest::mouseClick(button(frmMain::QuitButton)->widget(), Qt::LeftButton);
     else if (how == 1)
         action("mnuExit")->trigger();
     else
@@ -671,4 +679,57 @@ void TestMainWindow::closing()
 }
 
 QTEST_MAIN(TestMainWindow)
+// The menu bar, item for item: the caption with its access key, in order.
+void TestMainWindow::menuCaptionsAndAccessKeys_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("File") << "&File" << QStringList{"&View Missed Questions", "-", "&Exit Program"};
+    QTest::newRow("Practice") << "&Practice"
+                              << QStringList{"&Times Tables", "Pick Random Times", "-", "&Division Tables",
+                                             "Pick Random Division"};
+    QTest::newRow("View") << "&View" << QStringList{"&Times Tables", "-", "&Division Tables"};
+    QTest::newRow("Users") << "&Users" << QStringList{"&Login as new user", "-", "List &Current Users"};
+    QTest::newRow("Help") << "&Help" << QStringList{};
+}
+
+void TestMainWindow::menuCaptionsAndAccessKeys()
+{
+    QFETCH(QString, menu);
+    QFETCH(QStringList, items);
+    const QList<QAction *> bar = window()->menuBar()->actions();
+    const auto found = std::find_if(bar.begin(), bar.end(), [&](QAction *a) { return a->text() == menu; });
+    QVERIFY2(found != bar.end(), qPrintable(menu));
+    QStringList shown;
+    if (QMenu *sub = (*found)->menu()) {
+        for (QAction *item : sub->actions())
+            shown << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    }
+    QCOMPARE(shown, items);
+}
+
+// Each panel switch enables its own random item and disables the other's, also
+// when switching back and forth.
+void TestMainWindow::panelSwitchSetsTheRandomItems_data()
+{
+    QTest::addColumn<QStringList>("switches");
+    QTest::addColumn<bool>("randomTimes");
+    QTest::addColumn<bool>("randomDivision");
+    QTest::newRow("times") << QStringList{"mnuTimes"} << true << false;
+    QTest::newRow("division") << QStringList{"mnuFileDivision"} << false << true;
+    QTest::newRow("times after division") << QStringList{"mnuFileDivision", "mnuTimes"} << true << false;
+    QTest::newRow("division after times") << QStringList{"mnuTimes", "mnuFileDivision"} << false << true;
+}
+
+void TestMainWindow::panelSwitchSetsTheRandomItems()
+{
+    QFETCH(QStringList, switches);
+    QFETCH(bool, randomTimes);
+    QFETCH(bool, randomDivision);
+    for (const QString &item : switches)
+        action(item.toLatin1().constData())->trigger();
+    QCOMPARE(action("mnuHigh")->isEnabled(), randomTimes);
+    QCOMPARE(action("mnuRandomD")->isEnabled(), randomDivision);
+}
+
 #include "tst_frmmain.moc"

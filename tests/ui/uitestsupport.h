@@ -22,6 +22,7 @@
 #include "platform/forms/bevelbutton.h"
 #include "platform/forms/controlruntime.h"
 #include "platform/runtime/program.h"
+#include "ui/helpkey.h"
 
 namespace uitest {
 
@@ -52,6 +53,7 @@ inline void initProgram()
     qputenv("TAVRIN_COMPONENT_REGISTRY", (registryDir.path() + QStringLiteral("/components")).toLocal8Bit());
     platform::SetProgramPath(TAVRIN_BIN_DIR "/tavrin");
     installRecorders();
+    ui::InstallHelpKey();
     QString error;
     if (!platform::ControlRuntime::instance().load(&error))
         qFatal("The control library could not be loaded: %s", qPrintable(error));
