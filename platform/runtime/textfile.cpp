@@ -1,6 +1,7 @@
 #include "textfile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -165,6 +166,42 @@ std::size_t findLineEnd(const char *p, std::size_t n)
     const std::size_t limit = lf ? static_cast<std::size_t>(static_cast<const char *>(lf) - p) : n;
     const void *cr = std::memchr(p, '\r', limit);
     return cr ? static_cast<std::size_t>(static_cast<const char *>(cr) - p) : limit;
+}
+
+// A word with the top bit set in each byte of w that equals c, and no other bit.
+std::uint64_t bytesEqual(std::uint64_t w, unsigned char c)
+{
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t x = w ^ (0x0101010101010101ULL * c);
+    return ~(((x & Low7) + Low7) | x | Low7);
+}
+
+// The line ends in [p, p + n): every CR, and every LF that does not follow a CR.
+// `afterCr` says whether the byte before p was a CR, and is left saying so of the
+// last byte. Eight bytes at a time where words are little-endian.
+std::int64_t countLineEnds(const char *p, std::size_t n, bool &afterCr)
+{
+    std::int64_t ends = 0;
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t crBefore = afterCr ? 0x80u : 0u; // a CR just before byte 0
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            const std::uint64_t cr = bytesEqual(w, '\r');
+            const std::uint64_t lf = bytesEqual(w, '\n');
+            const std::uint64_t endMask = cr | (lf & ~((cr << 8) | crBefore));
+            // At most one top bit a byte: gathered into the top byte by one multiply.
+            ends += static_cast<std::int64_t>(((endMask >> 7) * 0x0101010101010101ULL) >> 56);
+            crBefore = cr >> 56;
+        }
+        afterCr = crBefore != 0;
+    }
+    for (; i < n; ++i) {
+        ends += p[i] == '\r' || (p[i] == '\n' && !afterCr);
+        afterCr = p[i] == '\r';
+    }
+    return ends;
 }
 
 } // namespace
@@ -382,25 +419,22 @@ std::int64_t TextFile::CountLines()
 {
     if (AtEnd())
         return 0;
-    // A line end is every CR and every LF that does not follow a CR; a last line
-    // without one still counts. `previous` starts as a line end: the position is
-    // at the start of a line.
+    // The position is at the start of a line, so an LF first is a line end of its
+    // own; a last line without a line end still counts.
     std::int64_t lines = 0;
-    char previous = '\n';
+    bool afterCr = false;
+    char last = '\n';
     for (;;) {
-        const char *p = buffer_.data() + bufferPos_;
         const std::size_t n = buffer_.size() - bufferPos_;
         if (n > 0) {
-            lines += (p[0] == '\r') | ((p[0] == '\n') & (previous != '\r'));
-            for (std::size_t i = 1; i < n; ++i)
-                lines += (p[i] == '\r') | ((p[i] == '\n') & (p[i - 1] != '\r'));
-            previous = p[n - 1];
+            lines += countLineEnds(buffer_.data() + bufferPos_, n, afterCr);
+            last = buffer_.back();
         }
         bufferPos_ = buffer_.size();
         if (eof_ || (FillBuffer(), eof_))
             break;
     }
-    if (previous != '\r' && previous != '\n')
+    if (last != '\r' && last != '\n')
         ++lines;
     skipLf_ = false;
     return lines;

@@ -26,6 +26,7 @@ private slots:
     void readsLineEnds_data();
     void readsLineEnds();
     void readsLinesAcrossBufferBoundaries();
+    void countingAgreesWithReading();
     void writesCrLfAndKeepsBytes();
     void outputEmptiesAppendKeeps();
     void openErrors_data();
@@ -98,6 +99,9 @@ void TestTextFile::readsLineEnds_data()
     QTest::newRow("only CR line ends") << QByteArray("a\rb\rc") << QList<QByteArray>{"a", "b", "c"};
     QTest::newRow("CR before CR LF") << QByteArray("a\r\r\nb") << QList<QByteArray>{"a", "", "b"};
     QTest::newRow("LF CR is two line ends") << QByteArray("a\n\rb") << QList<QByteArray>{"a", "", "b"};
+    QTest::newRow("mixed line ends over many bytes")
+        << QByteArray("ab\rcdefg\r\nhijklmn\n\ropq\r\r\n")
+        << QList<QByteArray>{"ab", "cdefg", "hijklmn", "", "opq", ""};
     QTest::newRow("8-bit bytes and tab") << QByteArray("\xe9t\xe9\t\xff\r\n")
                                          << QList<QByteArray>{"\xe9t\xe9\t\xff"};
     QTest::newRow("NUL byte") << QByteArray("a\0b\r\n", 5) << QList<QByteArray>{QByteArray("a\0b", 3)};
@@ -156,6 +160,25 @@ void TestTextFile::readsLinesAcrossBufferBoundaries()
             file.Rewind();
             QVERIFY2(file.CountLines() == 3, situation.constData());
         }
+    }
+}
+
+void TestTextFile::countingAgreesWithReading()
+{
+    // Texts of letters, CRs and LFs in every arrangement a seeded draw gives.
+    QRandomGenerator random(7);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray text;
+        for (int i = random.bounded(40); i > 0; --i)
+            text += "a\r\n"[random.bounded(3)];
+        writeRaw("f.txt", text);
+        TextFile file(spath("f.txt"), TextFile::Mode::Input);
+        std::int64_t lines = 0;
+        std::string line;
+        while (file.ReadLine(line))
+            ++lines;
+        file.Rewind();
+        QVERIFY2(file.CountLines() == lines, text.toHex().constData());
     }
 }
 
