@@ -9,7 +9,9 @@ namespace core {
 std::vector<std::string> ListUserNames();
 // SelectedUserFile becomes the entry in capitals followed by ".MIS". The file the
 // entry was listed from is remembered too, so that where names differ only in
-// case (bob.mis beside BOB.MIS) the picked file, not its namesake, is used.
+// case (bob.mis beside BOB.MIS) the picked file, not its namesake, is used. It is
+// taken from the last ListUserNames of AppPath while that file is still there, so
+// the folder is not listed a second time; otherwise the folder is listed afresh.
 void SelectUser(const std::string &entry);
 // The picked pupil's file: the file its entry was listed from while that is still
 // there and still named by SelectedUserFile, else SelectedUserFile in AppPath

@@ -464,19 +464,27 @@ void TestMissedFile::halvingKeepsTheFileWhereItLivesWithItsPermissions_data()
 {
     QTest::addColumn<QString>("target"); // where a link ANNA.MIS leads; empty: no link
     QTest::addColumn<int>("mode");
-    QTest::newRow("private file") << QString() << 0600;
-    QTest::newRow("file shared with a group") << QString() << 0660;
-    QTest::newRow("link to a file in another folder") << "elsewhere/anna.txt" << 0640;
-    QTest::newRow("link to a file in the same folder") << "anna.real" << 0600;
+    QTest::addColumn<bool>("otherOwner"); // the file belongs to another user (needs root)
+    QTest::newRow("private file") << QString() << 0600 << false;
+    QTest::newRow("file shared with a group") << QString() << 0660 << false;
+    QTest::newRow("link to a file in another folder") << "elsewhere/anna.txt" << 0640 << false;
+    QTest::newRow("link to a file in the same folder") << "anna.real" << 0600 << false;
+    QTest::newRow("another user's file") << QString() << 0664 << true;
 }
 
 void TestMissedFile::halvingKeepsTheFileWhereItLivesWithItsPermissions()
 {
     QFETCH(QString, target);
     QFETCH(int, mode);
+    QFETCH(bool, otherOwner);
+    if (otherOwner && ::geteuid() != 0)
+        QSKIP("only root can give a file to another user");
+    const uid_t owner = otherOwner ? 65534 : ::geteuid();
+    const gid_t group = otherOwner ? 65534 : ::getegid();
     const QString real = target.isEmpty() ? QStringLiteral("ANNA.MIS") : target;
     QVERIFY(QDir(fx.dirPath()).mkpath("elsewhere"));
     fx.writeRaw(real, CoreFixture::numberedLines(10));
+    QCOMPARE(::chown(fx.spath(real).c_str(), owner, group), 0);
     QCOMPARE(::chmod(fx.spath(real).c_str(), mode_t(mode)), 0);
     if (!target.isEmpty())
         QVERIFY(QFile::link(fx.path(target), fx.path("ANNA.MIS")));
@@ -492,7 +500,8 @@ void TestMissedFile::halvingKeepsTheFileWhereItLivesWithItsPermissions()
     struct stat info {};
     QCOMPARE(::stat(fx.spath(real).c_str(), &info), 0);
     QCOMPARE(int(info.st_mode & 07777), mode);
-    QCOMPARE(info.st_uid, ::geteuid());
+    QCOMPARE(info.st_uid, owner);
+    QCOMPARE(info.st_gid, group);
     QCOMPARE(fx.files(), before);
     QVERIFY(QDir(fx.path("elsewhere")).entryList(QDir::Files).filter("Question").isEmpty());
     QVERIFY(fx.messages.empty());
