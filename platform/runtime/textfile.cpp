@@ -544,6 +544,9 @@ void TextFile::Close()
 FileRewrite::FileRewrite(const std::string &path, const std::string &tempPath)
     : tempPath_(tempPath)
 {
+    // Taking the temporary would remove the very file to be rewritten.
+    if (path == tempPath)
+        throw FileError(ErrPathFileAccess, path, "the file has the temporary file's name");
     // The temporary: opened without following a link, locked, and used only when
     // it is still the file at its name, ordinary, empty and this user's own.
     for (int attempt = 0;; ++attempt) {

@@ -107,7 +107,8 @@ private:
 // Lock order: the temporary first, then the source. Appends take only the source.
 class FileRewrite {
 public:
-    // Throws FileError; nothing is left behind then.
+    // Throws FileError; nothing is left behind then. `path` names the file where it
+    // really lives (no link); a file that is itself at tempPath is refused.
     FileRewrite(const std::string &path, const std::string &tempPath);
     // Without Commit the temporary is removed and the file is left as it was.
     ~FileRewrite();

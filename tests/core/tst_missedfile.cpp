@@ -359,6 +359,17 @@ void TestMissedFile::staleQuestionNewNeverMixesIn()
     QCOMPARE(fx.readRaw("BOB.MIS"), QByteArray("bob's line\r\n"));
     QCOMPARE(fx.readRaw("ANNA.MIS"), CoreFixture::numberedLines(2, 40, 3));
     QCOMPARE(fx.files(), (QStringList{"ANNA.MIS", "BOB.MIS"}));
+    QVERIFY(fx.messages.empty());
+
+    // A pupil's file that is a link to a file named Question.New is not taken
+    // for a stale one: it is refused, and kept.
+    QVERIFY(QFile::remove(fx.path("ANNA.MIS")));
+    fx.writeRaw("Question.New", CoreFixture::numberedLines(4));
+    QVERIFY(QFile::link(fx.path("Question.New"), fx.path("ANNA.MIS")));
+    core::TrimMissedFile();
+    QCOMPARE(fx.readRaw("Question.New"), CoreFixture::numberedLines(4));
+    QCOMPARE(fx.messages.size(), std::size_t(1));
+    QCOMPARE(fx.messages[0].text, std::string("75Path/File access error"));
 }
 
 void TestMissedFile::halvingSurvivesAFailureAtEveryStep()
