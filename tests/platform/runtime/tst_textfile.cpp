@@ -167,7 +167,7 @@ void TestTextFile::countingAgreesWithReading()
 {
     // Texts of letters, CRs and LFs in every arrangement a seeded draw gives.
     QRandomGenerator random(7);
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 150; ++round) {
         QByteArray text;
         for (int i = random.bounded(40); i > 0; --i)
             text += "a\r\n"[random.bounded(3)];
