@@ -65,7 +65,8 @@ QPixmap PracticePicture()
 QIcon ProgramIcon()
 {
     QIcon icon;
-    for (int side : {16, 32, 48, 64}) {
+    // Every size a desktop asks for, up to twice the largest for high-DPI screens.
+    for (int side : {16, 22, 24, 32, 48, 64, 96, 128, 256}) {
         QPixmap tile(side, side);
         tile.fill(Qt::transparent);
         QPainter p(&tile);

@@ -151,9 +151,13 @@ void frmMain::createTableList(QWidget *form)
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(twipsRect(30, 60, 615, 5070));
     List1->setFont(layoutFont(QStringLiteral("Courier New"), 9.75, true, true));
+    // The layout's colours while the list can be used; disabled, it greys as the
+    // platform draws disabled lists, so a pupil sees that a click would do nothing.
     QPalette colours = List1->palette();
-    colours.setColor(QPalette::Base, layoutColor(0x00808000));
-    colours.setColor(QPalette::Text, layoutColor(0x0000FFFF));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::Base, layoutColor(0x00808000));
+        colours.setColor(group, QPalette::Text, layoutColor(0x0000FFFF));
+    }
     List1->setPalette(colours);
     List1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -401,6 +405,8 @@ void frmMain::nameForAssistiveTools()
     };
     for (const auto &[widget, name] : names)
         widget->setAccessibleName(QString::fromLatin1(name));
+    form_->setAccessibleName(QStringLiteral("Tables practice"));
+    menuBar()->setAccessibleName(QStringLiteral("Menu"));
 }
 
 } // namespace ui

@@ -75,6 +75,7 @@ private slots:
     void menuCaptionsAndAccessKeys();
     void panelSwitchSetsTheRandomItems_data();
     void panelSwitchSetsTheRandomItems();
+    void disabledTableListLooksDisabled();
 
 private:
     ui::frmMain *window() const { return ui::MainForm(); }
@@ -730,6 +731,24 @@ void TestMainWindow::panelSwitchSetsTheRandomItems()
         action(item.toLatin1().constData())->trigger();
     QCOMPARE(action("mnuHigh")->isEnabled(), randomTimes);
     QCOMPARE(action("mnuRandomD")->isEnabled(), randomDivision);
+}
+
+// The table list keeps the layout's colours while it can be used and greys as
+// the platform's disabled lists do otherwise.
+void TestMainWindow::disabledTableListLooksDisabled()
+{
+    auto *list = child<QListWidget>("List1");
+    const QColor teal(0, 128, 128);
+    QVERIFY(!list->isEnabled());
+    const QImage disabled = list->grab().toImage();
+    QVERIFY(list->palette().color(QPalette::Disabled, QPalette::Base) != teal);
+    action("mnuTimes")->trigger();
+    QVERIFY(list->isEnabled());
+    QCOMPARE(list->palette().color(QPalette::Active, QPalette::Base), teal);
+    const QImage enabled = list->grab().toImage();
+    const QPoint inside(list->width() / 2, list->height() - 4);
+    QCOMPARE(enabled.pixelColor(inside), teal);
+    QVERIFY(disabled.pixelColor(inside) != teal);
 }
 
 #include "tst_frmmain.moc"

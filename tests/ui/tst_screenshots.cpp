@@ -60,7 +60,12 @@ private:
         }
         const QPixmap picture = window->grab();
         QVERIFY(!picture.isNull());
-        QVERIFY(picture.save(QStringLiteral(SCREENSHOT_DIR "/%1.png").arg(name)));
+        // At a scale factor the picture has that many device pixels per pixel: the
+        // text and lines are drawn at that resolution, not enlarged.
+        const qreal scale = window->devicePixelRatioF();
+        QCOMPARE(picture.size(), (QSizeF(window->size()) * scale).toSize());
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        QVERIFY(picture.save(QStringLiteral(SCREENSHOT_DIR "/%1%2.png").arg(name, suffix)));
     }
 
     std::unique_ptr<uitest::ScratchState> scratch_;
@@ -100,7 +105,7 @@ void TestScreenshots::mainWindow()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
     QWidget *form1 = form->centralWidget();
-    QTest::mouseMove(form1, uitest::centreIn(form->timesButton(division ? 5 : 1), form1));
+    QTest::mouseMove(form1, uitest::centreIn(form->timesButton(division ? ui::frmMain::NextDivision : ui::frmMain::NextTimes), form1));
     shoot(form, division ? QStringLiteral("main-division") : QStringLiteral("main-times"));
 }
 

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# End to end with the keyboard alone: no pointer event is sent. A new pupil signs
+# in, picks table 7, answers one question right and one wrong, opens and leaves
+# the users, missed-questions and table dialogs, and leaves by File, Exit Program.
+# The pupil's file must then hold exactly the one line of the wrong answer.
+#
+# usage: e2e_keyboard.sh BIN_DIR        (runs itself again on a virtual X server)
+set -euo pipefail
+
+bin=${1:?usage: $0 BIN_DIR}
+script=${BASH_SOURCE[0]}
+limit=150
+source "$(dirname "$script")/e2e_lib.sh"
+
+cp "$bin/tavrin" "$bin/librimbo.so" "$work/"
+export QT_LOGGING_RULES="tavrin.practice.debug=true"
+start_program
+
+keys() { xdotool key --clearmodifiers --delay 80 "$@"; sleep 0.4; }
+
+# Waits (up to 10 s) until the log holds at least N question lines; prints the last.
+question() {
+  local n=$1 lines
+  for _ in $(seq 100); do
+    lines=$(grep -c 'question:' "$log" || true)
+    if [ "$lines" -ge "$n" ]; then
+      grep 'question:' "$log" | tail -n1 | sed 's/.*question: //'
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# xdotool matches a window on any one of its conditions unless told --all.
+named() { xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -n1; }
+
+# Waits (up to 10 s) for a visible window of the program with that title; prints its id.
+shown() {
+  local id
+  for _ in $(seq 100); do
+    id=$(named "$1")
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits (up to 10 s) until no visible window of the program has that title.
+gone() {
+  for _ in $(seq 100); do
+    [ -z "$(named "$1")" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Opens a dialog with menu keys, checks it shows, leaves it with more keys.
+dialog() {
+  local title=$1 open=$2 leave=$3 id
+  keys $open
+  id=$(shown "$title") || fail "no dialog '$title' after $open"
+  xdotool windowfocus --sync "$id"
+  keys $leave
+  gone "$title" || fail "the dialog '$title' stayed open after $leave"
+  xdotool windowfocus --sync "$main"
+  sleep 0.3
+}
+
+login=$(shown "Please Enter First Name") || fail "no login dialog"
+xdotool windowfocus --sync "$login"
+xdotool type --delay 80 "kim"
+keys Return
+gone "Please Enter First Name" || fail "the login dialog stayed open"
+main=$(window ".") || fail "no main window after signing in"
+xdotool windowfocus --sync "$main"
+sleep 0.5
+
+keys alt+p t
+asked=
+for _ in $(seq 12); do
+  keys Tab 7
+  if grep -q 'question: 7 x' "$log"; then asked=yes; break; fi
+done
+[ -n "$asked" ] || fail "table 7 was never picked"
+
+q1=$(question 1) || fail "no first question"
+read -r a x b <<<"$q1"
+xdotool type --delay 80 "$((a * b))"
+keys Return
+grep -q 'checked: .* right' "$log" || fail "the right answer was not counted right"
+keys space
+q2=$(question 2) || fail "no second question"
+read -r a x b <<<"$q2"
+wrong=$((a * b + 1))
+xdotool type --delay 80 "$wrong"
+keys Return
+grep -q 'checked: .* wrong' "$log" || fail "the wrong answer was not counted wrong"
+
+# Users: the list has the focus; Tab past View and Delete to Close, Space presses it.
+dialog "Current Users" "alt+u c" "Tab Tab Tab space"
+# Missed questions: Done's access key.
+dialog "All Missed Questions" "alt+f v" "alt+d"
+# Table: Done has the focus when the dialog opens; Enter presses it.
+dialog "Select Number" "alt+v t" "Return"
+
+keys alt+f e
+await_end "the program did not end after Exit Program"
+wait "$app_pid" || fail "the program ended with an error"
+app_pid=
+
+expected=$(printf '7 x %d = %d\t ***>  Your answer was  (%d)\r\n' "$b" "$((a * b))" "$wrong" | od -c)
+actual=$(od -c <"$work/KIM.MIS")
+[ "$expected" = "$actual" ] || fail "KIM.MIS holds
+$actual
+instead of
+$expected"
+
+echo "1 passed, 0 failed"

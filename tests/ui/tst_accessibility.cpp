@@ -1,0 +1,256 @@
+// What assistive tools see of the windows, through Qt's accessibility interface:
+// every control has a role and a name, the bevel buttons are push buttons that an
+// assistive tool can press, and questions and verdicts are announced.
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+
+#include "core/missedfile.h"
+#include "core/sharedstate.h"
+#include "core/startup.h"
+#include "ui/frmlogin.h"
+#include "ui/frmmain.h"
+#include "ui/frmmissed.h"
+#include "ui/frmusers.h"
+#include "ui/table.h"
+#include "ui/windowhooks.h"
+#include "uitestsupport.h"
+
+namespace {
+
+// The accessibility events raised, with the object's name and description then.
+struct SeenEvent {
+    QAccessible::Event type;
+    QString name;
+    QString description;
+};
+
+std::vector<SeenEvent> &seenEvents()
+{
+    static std::vector<SeenEvent> events;
+    return events;
+}
+
+void recordEvent(QAccessibleEvent *event)
+{
+    QAccessibleInterface *iface = event->accessibleInterface();
+    seenEvents().push_back({event->type(), iface ? iface->text(QAccessible::Name) : QString(),
+                            iface ? iface->text(QAccessible::Description) : QString()});
+}
+
+// What a screen reader reads of a control now: its name and description. The
+// events announcing a change reach an assistive tool only while one listens (the
+// platform's accessibility is active), which a test machine has not; where they
+// are raised they must carry the same text.
+bool announced(QWidget *control, const QString &name, const QString &description)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+    if (!iface || iface->text(QAccessible::Name) != name || iface->text(QAccessible::Description) != description)
+        return false;
+    for (const SeenEvent &e : seenEvents()) {
+        if (e.type == QAccessible::DescriptionChanged && e.name == name && e.description != description)
+            return false;
+    }
+    return true;
+}
+
+// Every object assistive tools reach from the window, with what is missing.
+void collectUnnamed(QAccessibleInterface *iface, const QString &path, QStringList *missing)
+{
+    if (!iface || iface->state().invisible)
+        return;
+    const QString name = iface->text(QAccessible::Name);
+    if (iface->role() == QAccessible::NoRole || name.trimmed().isEmpty())
+        missing->append(QStringLiteral("%1 (role %2)").arg(path).arg(int(iface->role())));
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        QString childPath = path + QLatin1Char('/');
+        if (child && child->object())
+            childPath += child->object()->objectName().isEmpty()
+                ? QString::fromLatin1(child->object()->metaObject()->className())
+                : child->object()->objectName();
+        collectUnnamed(child, childPath, missing);
+    }
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        uitest::initProgram();
+        QAccessible::setActive(true);
+        QAccessible::installUpdateHandler(recordEvent);
+    }
+    void init()
+    {
+        scratch_ = std::make_unique<uitest::ScratchState>();
+        seenEvents().clear();
+    }
+    void cleanup()
+    {
+        delete ui::MainForm();
+        scratch_.reset();
+    }
+
+    void everyControlHasARoleAndAName_data();
+    void everyControlHasARoleAndAName();
+    void bevelButtonIsAPushButton();
+    void pressActionRaisesOneClick();
+    void questionVerdictAndAnswerAreAnnounced_data();
+    void questionVerdictAndAnswerAreAnnounced();
+
+private:
+    ui::frmMain *signIn()
+    {
+        ui::InstallWindowHooks();
+        if (core::SignIn("anna") != core::SignInResult::Accepted)
+            return nullptr;
+        core::State().LoginShown = core::True;
+        ui::frmMain *form = ui::MainForm();
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form))
+            qWarning("the main window did not become active");
+        return form;
+    }
+
+    std::unique_ptr<uitest::ScratchState> scratch_;
+};
+
+void TestAccessibility::everyControlHasARoleAndAName_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window, times") << "main-times";
+    QTest::newRow("main window, division") << "main-division";
+    QTest::newRow("login") << "login";
+    QTest::newRow("users") << "users";
+    QTest::newRow("missed questions") << "missed";
+    QTest::newRow("table") << "table";
+}
+
+void TestAccessibility::everyControlHasARoleAndAName()
+{
+    QFETCH(QString, window);
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"), "7 x 8 = 56\t ***>  Your answer was  (54)\r\n");
+    std::unique_ptr<QWidget> dialog;
+    QWidget *shown = nullptr;
+    if (window.startsWith(QLatin1String("main"))) {
+        ui::frmMain *form = signIn();
+        QVERIFY(form);
+        form->findChild<QAction *>(window == QLatin1String("main-division") ? "mnuFileDivision" : "mnuTimes")
+            ->trigger();
+        form->findChild<QListWidget *>("List1")->setCurrentRow(6);
+        shown = form;
+    } else {
+        core::State().UserName = "ANNA";
+        core::EnsureMissedFile();
+        if (window == QLatin1String("login"))
+            dialog = std::make_unique<ui::frmLogin>();
+        else if (window == QLatin1String("users"))
+            dialog = std::make_unique<ui::frmUsers>();
+        else if (window == QLatin1String("missed"))
+            dialog = std::make_unique<ui::frmMissed>();
+        else
+            dialog = std::make_unique<ui::Table>();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        shown = dialog.get();
+    }
+    QStringList missing;
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(shown);
+    QVERIFY(root);
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface *child = root->child(i);
+        collectUnnamed(child, child && child->object() ? child->object()->objectName() : QString(), &missing);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
+}
+
+void TestAccessibility::bevelButtonIsAPushButton()
+{
+    ui::frmMain *form = signIn();
+    QVERIFY(form);
+    platform::BevelButton *quit = form->timesButton(ui::frmMain::QuitButton);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(quit->widget());
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Quit"));
+    QVERIFY(!iface->state().disabled);
+
+    platform::BevelButton *check = form->timesButton(ui::frmMain::CheckTimes);
+    QAccessibleInterface *checkIface = QAccessible::queryAccessibleInterface(check->widget());
+    QCOMPARE(checkIface->text(QAccessible::Name), QStringLiteral("Check Answer"));
+    QVERIFY(checkIface->state().disabled);
+    check->setEnabled(true);
+    QVERIFY(!checkIface->state().disabled);
+
+    // The caption's access-key marker is not read out.
+    core::State().UserName = "ANNA";
+    core::EnsureMissedFile();
+    ui::frmMissed missed;
+    QAccessibleInterface *done = QAccessible::queryAccessibleInterface(missed.doneButton()->widget());
+    QCOMPARE(done->text(QAccessible::Name), QStringLiteral("Done"));
+    QVERIFY(done->actionInterface());
+    QCOMPARE(done->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+}
+
+// The press action raises Click exactly once, as a mouse press and release inside
+// would; here Clear Stats empties the counts.
+void TestAccessibility::pressActionRaisesOneClick()
+{
+    ui::frmMain *form = signIn();
+    QVERIFY(form);
+    platform::BevelButton *next = form->timesButton(ui::frmMain::NextTimes);
+    int clicks = 0;
+    connect(next, &platform::BevelButton::click, this, [&clicks] { ++clicks; });
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(next->widget());
+    QVERIFY(iface && iface->actionInterface());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks, 1);
+    // A disabled button still raises it; the window ignores it, as for the mouse.
+    QVERIFY(!next->isEnabled());
+    QVERIFY(form->findChild<QLabel *>("Label3")->text().isEmpty());
+}
+
+void TestAccessibility::questionVerdictAndAnswerAreAnnounced_data()
+{
+    QTest::addColumn<bool>("division");
+    QTest::newRow("times") << false;
+    QTest::newRow("division") << true;
+}
+
+void TestAccessibility::questionVerdictAndAnswerAreAnnounced()
+{
+    QFETCH(bool, division);
+    ui::frmMain *form = signIn();
+    QVERIFY(form);
+    form->findChild<QAction *>(division ? "mnuFileDivision" : "mnuTimes")->trigger();
+    seenEvents().clear();
+    auto *list = form->findChild<QListWidget *>("List1");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(6)).center());
+    const auto operand = [form](const char *name) {
+        return form->findChild<QLabel *>(QLatin1String(name))->text().trimmed();
+    };
+    const QString sentence = division ? operand("txtDivNum") + QStringLiteral(" divided by ") + operand("txtDivByNum")
+                                      : operand("Label3") + QStringLiteral(" times ") + operand("Label2");
+    QWidget *answerBox = form->findChild<QWidget *>(division ? "txtDivAnswer" : "Text1");
+    QVERIFY2(announced(answerBox, QStringLiteral("Your answer"), sentence), qPrintable(sentence));
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("999"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(announced(form->findChild<QWidget *>(division ? "Label15" : "Label8"), QStringLiteral("Verdict"),
+                      QStringLiteral("Incorrect Answer")));
+    QLabel *answer = form->findChild<QLabel *>(division ? "Label14" : "lblCorrect");
+    const QString expected = answer->text().trimmed();
+    QVERIFY(!expected.isEmpty());
+    QVERIFY(announced(answer, QStringLiteral("Expected answer"), QStringLiteral("Expected answer ") + expected));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
