@@ -40,7 +40,7 @@ QStringList TestRoster::listed() const
 void TestRoster::listsEveryPupilFileInFolderOrder()
 {
     for (const char *name : {"ANNA.MIS", "BOB.MIS", "bob.mis", "ANNA12345.MIS", ".MIS", "x.Mis",
-                             "notes.txt", "ANNA.MIS.bak", "MIS", ".hidden.MIS"})
+                             "notes.txt", "ANNA.MIS.bak", "MIS", ".hidden.MIS", "A.B.MIS"})
         touch(name);
     QVERIFY(QDir(fx.dirPath()).mkdir("FOLDER.MIS"));
 
@@ -57,7 +57,8 @@ void TestRoster::listsEveryPupilFileInFolderOrder()
 
     QStringList sorted = expected;
     sorted.sort();
-    QCOMPARE(sorted, (QStringList{"", "ANNA", "ANNA12345", "BOB", "bob", "x"}));
+    // Only the extension is cut: "A.B.MIS" is "A.B", never "A".
+    QCOMPARE(sorted, (QStringList{"", "A.B", "ANNA", "ANNA12345", "BOB", "bob", "x"}));
 }
 
 void TestRoster::emptyOrMissingFolderListsNobody()

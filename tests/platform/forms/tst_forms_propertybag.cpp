@@ -47,9 +47,13 @@ void FormsPropertyBagTest::namesMatchWithoutCaseAndWriteLowerCase()
     QCOMPARE(bag.readProperty(QStringLiteral("FONT3D"), read, platform::int16Value(0)), ctl::kOk);
     QCOMPARE(read.type, Type::Int32);
     QCOMPARE(read.integer, 2);
-    // Writing again under another case replaces the entry.
+    // Writing again under another case replaces the entry where it stands.
+    bag.writeProperty(QStringLiteral("Caption"), platform::stringValue(QStringLiteral("Quit")),
+                      platform::stringValue(QString()));
     bag.writeProperty(QStringLiteral("font3D"), platform::int32Value(3), platform::int16Value(0));
-    QCOMPARE(bag.entries().size(), 1);
+    QCOMPARE(bag.entries().size(), 2);
+    QCOMPARE(bag.entries().at(0).name, QStringLiteral("font3d"));
+    QCOMPARE(bag.entries().at(1).name, QStringLiteral("caption"));
     QCOMPARE(bag.value(QStringLiteral("Font3d")).integer, 3);
     QCOMPARE(bag.lastRead(), QStringLiteral("FONT3D"));
 }
