@@ -110,24 +110,35 @@ void QuestionEngine::SelectTable(int listIndex)
 {
     if (listIndex < 0 || listIndex >= TableCount)
         return;
+    source_ = nullptr;
     state_.RandomMode = False;
     question_.TableNumber = static_cast<std::int16_t>(listIndex + 1);
 }
 
 void QuestionEngine::StartRandomTimes()
 {
+    source_ = nullptr;
     state_.RandomMode = True;
     state_.DivisionMode = False;
 }
 
 void QuestionEngine::StartRandomDivision()
 {
+    source_ = nullptr;
     state_.RandomMode = True;
     state_.DivisionMode = True;
 }
 
 void QuestionEngine::NextQuestion()
 {
+    askedFact_.reset();
+    if (source_) {
+        if (const std::optional<Fact> fact = source_->NextFact()) {
+            AskFact(*fact);
+            return;
+        }
+        source_ = nullptr;
+    }
     display_.SetText(PracticeSet::Times, DisplayField::Verdict, {});
     if (state_.DivisionMode == True)
         AskDivision();
@@ -177,6 +188,36 @@ void QuestionEngine::AskDivision()
     display_.FocusAnswerBox(set);
 }
 
+void QuestionEngine::AskFrom(FactSource *source)
+{
+    source_ = source;
+}
+
+void QuestionEngine::AskFact(const Fact &fact)
+{
+    display_.SetText(PracticeSet::Times, DisplayField::Verdict, {});
+    const bool times = fact.kind == FactKind::Times;
+    const PracticeSet set = times ? PracticeSet::Times : PracticeSet::Division;
+    state_.DivisionMode = times ? False : True;
+    display_.SetText(set, DisplayField::AnswerBox, {});
+    random_->Randomize();
+    if (times) {
+        display_.SetText(set, DisplayField::FirstOperand, platform::StrText(std::int64_t{fact.first}));
+        display_.SetText(set, DisplayField::SecondOperand, platform::StrText(std::int64_t{fact.second}));
+        question_.AnswerNumber = double(fact.first) * double(fact.second);
+    } else {
+        question_.Divisor = fact.second < 1 ? 1 : fact.second;
+        question_.Dividend = fact.first;
+        question_.Quotient = question_.Dividend / question_.Divisor;
+        question_.AnswerText = Fact::Division(question_.Dividend, question_.Divisor).ExpectedAnswer();
+        display_.SetText(set, DisplayField::FirstOperand, platform::StrText(std::int64_t{question_.Divisor}));
+        display_.SetText(set, DisplayField::SecondOperand, platform::StrText(std::int64_t{question_.Dividend}));
+    }
+    display_.SetText(set, DisplayField::CorrectAnswer, {});
+    askedFact_ = fact;
+    display_.FocusAnswerBox(set);
+}
+
 CheckOutcome QuestionEngine::CheckAnswer()
 {
     const PracticeSet set = CurrentSet();
@@ -204,6 +245,11 @@ CheckOutcome QuestionEngine::CheckAnswer()
                                           typed));
     }
     display_.SetStatText(StatField::Percent, PercentText(question_.RightCount, question_.WrongCount));
+    if (source_ && askedFact_) {
+        const Fact fact = *askedFact_;
+        askedFact_.reset();
+        source_->Tested(fact, right);
+    }
     return right ? CheckOutcome::Right : CheckOutcome::Wrong;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "missedfacts.h"
 #include "sharedstate.h"
 
 namespace platform {
@@ -35,6 +37,16 @@ inline constexpr std::uint32_t RightColor = 0x0000C000; // green 192
 inline constexpr std::uint32_t WrongColor = 0x000000C0; // red 192
 
 enum class CheckOutcome { Blank, Right, Wrong };
+
+// Supplies the facts to ask in place of table or random questions.
+class FactSource {
+public:
+    virtual ~FactSource() = default;
+    // The next fact; none ends the asking from this source.
+    virtual std::optional<Fact> NextFact() = 0;
+    // The first test of each fact asked from this source.
+    virtual void Tested(const Fact &fact, bool right) = 0;
+};
 
 // The state of the question on screen and of the session's counts. The main
 // window holds it through the engine; only the engine's calls change it.
@@ -71,6 +83,14 @@ public:
 
     void NextQuestion();
     CheckOutcome CheckAnswer();
+
+    // Asks the given fact on its own panel (DivisionMode follows the fact), as
+    // NextQuestion asks one: the same texts, tests, counts and missed lines.
+    void AskFact(const Fact &fact);
+    // While a source is set, NextQuestion asks its facts; a table pick, a random
+    // pick or null ends that and the table or random questions return.
+    void AskFrom(FactSource *source);
+    FactSource *Source() const { return source_; }
     void ClearStats();
 
     // The flow after Enter in an answer box: the tested question stays on screen
@@ -92,6 +112,8 @@ private:
     QuestionDisplay &display_;
     platform::UniformSource *random_;
     QuestionState question_;
+    FactSource *source_ = nullptr;
+    std::optional<Fact> askedFact_; // the fact on screen, until its first test
 };
 
 // The difficulty levels, by the index of their option.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+
+#include "missedfacts.h"
+
+namespace platform {
+class UniformSource;
+}
+
+namespace core {
+
+// Picks which of a pupil's missed facts to ask next. A fact's weight grows with
+// how often it was missed and with how recently: count x (1 + newest line / last
+// line of the file), so of two facts missed equally often the later one comes up
+// up to twice as often. A fact answered right three times in a row here rests:
+// it is not asked again for as long as this picker lives, which the window keeps
+// for the run and replaces when another pupil signs in. A wrong answer counts as
+// one more miss, the newest.
+class MissedPicker {
+public:
+    static constexpr int RightInARowToRest = 3;
+
+    MissedPicker(const MissedTallies &tallies, platform::UniformSource &random);
+
+    // The next fact, drawn by weight from the facts that do not rest; none when
+    // every fact rests or there were none. Reseeds the source first, as every
+    // question does.
+    std::optional<Fact> Draw();
+    // The first test of a fact asked from here.
+    void Tested(const Fact &fact, bool right);
+
+    bool Resting(const Fact &fact) const { return resting_.count(fact) != 0; }
+    bool HasFactsToAsk() const { return resting_.size() < records_.size(); }
+    double Weight(const Fact &fact) const;
+
+private:
+    std::map<Fact, FactRecord> records_;
+    std::map<Fact, int> rightInARow_;
+    std::set<Fact> resting_;
+    std::int64_t lastLine_ = 0;
+    platform::UniformSource *random_;
+};
+
+} // namespace core
