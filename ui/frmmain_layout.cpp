@@ -18,6 +18,7 @@
 #include "formstyle.h"
 #include "formtextbox.h"
 #include "helpkey.h"
+#include "learnmenu.h"
 #include "platform/forms/bevelbutton.h"
 #include "platform/forms/controlruntime.h"
 #include "platform/forms/formsupport.h"
@@ -364,6 +365,7 @@ void frmMain::createMenus()
     mnuCurrentUser = action(mnuUsers, "mnuCurrentUser", QStringLiteral("List &Current Users"),
                             &frmMain::mnuCurrentUser_Click);
 
+    LearnMenu::Install(this);
     mnuHelp = menuBar()->addAction(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     connect(mnuHelp, &QAction::triggered, this, &frmMain::mnuHelp_Click);

@@ -691,6 +691,9 @@ void TestMainWindow::menuCaptionsAndAccessKeys_data()
                                              "Pick Random Division"};
     QTest::newRow("View") << "&View" << QStringList{"&Times Tables", "-", "&Division Tables"};
     QTest::newRow("Users") << "&Users" << QStringList{"&Login as new user", "-", "List &Current Users"};
+    QTest::newRow("Learn") << "&Learn"
+                           << QStringList{"Practise &Missed Questions", "-", "Progress &Grid...",
+                                          "&Class Overview...", "-", "&Print..."};
     QTest::newRow("Help") << "&Help" << QStringList{};
 }
 

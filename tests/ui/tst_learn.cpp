@@ -1,0 +1,527 @@
+// The Learn menu: practising the missed questions in the practice panels, the
+// progress grid, the class overview and printing; what assistive tools read of
+// the new windows.
+
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTableWidget>
+
+#include "core/missedfile.h"
+#include "ui/classoverview.h"
+#include "ui/frmmain.h"
+#include "ui/learnmenu.h"
+#include "ui/learnprint.h"
+#include "ui/progressgrid.h"
+#include "ui/windowhooks.h"
+#include "uitestsupport.h"
+
+using ui::frmMain;
+using uitest::recorders;
+
+namespace {
+
+QByteArray missedLine(const char *line)
+{
+    return QByteArray(line) + "\r\n";
+}
+
+const char *const Times78 = "7 x 8 = 56\t ***>  Your answer was  (54)";
+const char *const Division197 = "7 / 19 = 2r5\t ***>  Your answer was  (2r4)";
+const char *const Times1719 = "17 x 19 = 323\t ***>  Your answer was  (300)";
+
+// The pages of a PDF file and the size of its first page in points.
+struct PdfFacts {
+    int pages = 0;
+    QSizeF firstPage;
+};
+
+PdfFacts readPdf(const QString &path)
+{
+    QFile file(path);
+    PdfFacts facts;
+    if (!file.open(QIODevice::ReadOnly))
+        return facts;
+    const QByteArray bytes = file.readAll();
+    const QString text = QString::fromLatin1(bytes);
+    facts.pages = int(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
+    const QRegularExpressionMatch box = QRegularExpression(
+        QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)")).match(text);
+    if (box.hasMatch())
+        facts.firstPage = QSizeF(box.captured(1).toDouble(), box.captured(2).toDouble());
+    return facts;
+}
+
+void collectUnnamed(QAccessibleInterface *iface, const QString &path, QStringList *missing)
+{
+    if (!iface || iface->state().invisible)
+        return;
+    // A table's top-left corner cell is drawn by the table itself, no control of its own.
+    const bool tableCorner = !iface->object() && iface->role() == QAccessible::Pane && iface->parent()
+        && iface->parent()->role() == QAccessible::Table;
+    if (!tableCorner && (iface->role() == QAccessible::NoRole || iface->text(QAccessible::Name).trimmed().isEmpty()))
+        missing->append(QStringLiteral("%1 (role %2)").arg(path).arg(int(iface->role())));
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        QString childPath = path + QLatin1Char('/');
+        if (child && child->object())
+            childPath += child->object()->objectName().isEmpty()
+                ? QString::fromLatin1(child->object()->metaObject()->className())
+                : child->object()->objectName();
+        collectUnnamed(child, childPath, missing);
+    }
+}
+
+} // namespace
+
+class TestLearn : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { uitest::initProgram(); }
+    void init();
+    void cleanup();
+
+    void practiseAsksTheFactsOfThePupilsFile_data();
+    void practiseAsksTheFactsOfThePupilsFile();
+    void factsOfBothKindsSwitchThePanel();
+    void threeRightInARowRestsAFact();
+    void nothingToPractiseSaysSoAndStays_data();
+    void nothingToPractiseSaysSoAndStays();
+    void leavingGivesBackTheDocumentedQuestions_data();
+    void leavingGivesBackTheDocumentedQuestions();
+    void anotherPupilEndsTheModeAndItsRests();
+    void progressGridCountsEachFact();
+    void progressGridShowsAnyPupil();
+    void bigFileIsReadWhileTheWindowGoesOn();
+    void classOverviewListsAndSorts();
+    void printJobsWriteTheirPages_data();
+    void printJobsWriteTheirPages();
+    void printDialogSavesTheWorksheet();
+    void everyControlOfTheNewWindowsHasAName_data();
+    void everyControlOfTheNewWindowsHasAName();
+
+private:
+    frmMain *window() const { return ui::MainForm(); }
+    ui::LearnMenu *learn() const { return window()->findChild<ui::LearnMenu *>(QStringLiteral("LearnMenu")); }
+    template <class T>
+    T *child(const char *name) const
+    {
+        T *found = window()->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QString text(const char *label) const { return child<QLabel>(label)->text(); }
+    void trigger(const char *item) const { child<QAction>(item)->trigger(); }
+    void pickTable(int number)
+    {
+        auto *list = child<QListWidget>("List1");
+        QListWidgetItem *item = list->item(number - 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+    static void answer(const QString &keys)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    static void nextKey() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }
+    QByteArray pupilFile() const { return scratch_->readFile(QStringLiteral("ANNA.MIS")); }
+
+    std::unique_ptr<uitest::ScratchState> scratch_;
+};
+
+void TestLearn::init()
+{
+    scratch_ = std::make_unique<uitest::ScratchState>();
+    ui::InstallWindowHooks();
+    QCOMPARE(core::SignIn("anna"), core::SignInResult::Accepted);
+    core::State().LoginShown = core::True;
+    QVERIFY(window());
+    window()->show();
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QVERIFY(learn());
+}
+
+void TestLearn::cleanup()
+{
+    delete window();
+    scratch_.reset();
+}
+
+// A one-fact file: the fact is asked; a wrong answer is written as every wrong
+// answer is, a right one writes nothing.
+void TestLearn::practiseAsksTheFactsOfThePupilsFile_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("division");
+    QTest::addColumn<QString>("wrong");
+    QTest::addColumn<QString>("right");
+    QTest::newRow("times") << QByteArray(Times78) << " 7" << " 8" << false << "54" << "56";
+    QTest::newRow("division") << QByteArray(Division197) << " 7" << " 19" << true << "2r4" << "2r5";
+    QTest::newRow("Master level times") << QByteArray("57 x 83 = 4731\t ***>  Your answer was  (1)") << " 57" << " 83"
+                                        << false << "4730" << "4731";
+}
+
+void TestLearn::practiseAsksTheFactsOfThePupilsFile()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, division);
+    QFETCH(QString, wrong);
+    QFETCH(QString, right);
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"), missedLine(line));
+
+    trigger("mnuPractiseMissed");
+
+    QVERIFY(learn()->Practising());
+    QVERIFY(recorders().messages.empty());
+    QCOMPARE(child<QWidget>(division ? "PnlDivision" : "PnlTimes")->isVisible(), true);
+    QCOMPARE(text(division ? "txtDivByNum" : "Label3"), first);
+    QCOMPARE(text(division ? "txtDivNum" : "Label2"), second);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString(division ? "txtDivAnswer" : "Text1"));
+
+    answer(wrong);
+    QCOMPARE(text(division ? "Label15" : "Label8"), QString("Incorrect Answer"));
+    const QByteArray expectedLine = line.left(line.indexOf('(') + 1) + wrong.toLatin1() + ")\r\n";
+    QCOMPARE(pupilFile(), missedLine(line) + expectedLine);
+    nextKey();
+    QCOMPARE(text(division ? "txtDivNum" : "Label2"), second); // the only fact, asked again
+    answer(right);
+    QCOMPARE(text(division ? "Label15" : "Label8"), QString("Correct Answer"));
+    QCOMPARE(text("Label10").trimmed(), QString("1"));
+    QCOMPARE(text("Label11").trimmed(), QString("1"));
+    QCOMPARE(pupilFile(), missedLine(line) + expectedLine);
+}
+
+void TestLearn::factsOfBothKindsSwitchThePanel()
+{
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"), missedLine(Times78) + missedLine(Division197));
+    trigger("mnuPractiseMissed");
+    QSet<QString> seen;
+    for (int i = 0; i < 40 && seen.size() < 2; ++i) {
+        const bool times = child<QWidget>("PnlTimes")->isVisible();
+        QCOMPARE(child<QWidget>("PnlDivision")->isVisible(), !times);
+        QCOMPARE(window()->engine().InDivisionPractice(), !times);
+        seen.insert(times ? text("Label3") + text("Label2") : text("txtDivByNum") + text("txtDivNum"));
+        answer(QStringLiteral("0"));
+        nextKey();
+    }
+    QCOMPARE(seen, (QSet<QString>{" 7 8", " 7 19"}));
+    QVERIFY(learn()->Practising());
+}
+
+void TestLearn::threeRightInARowRestsAFact()
+{
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"), missedLine(Times78));
+    trigger("mnuPractiseMissed");
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(text("Label3") + text("Label2"), QString(" 7 8"));
+        answer(QStringLiteral("56"));
+        nextKey();
+    }
+    QCOMPARE(int(recorders().messages.size()), 1);
+    QCOMPARE(QString::fromStdString(recorders().messages[0].text),
+             QString("Every missed question has been answered right three times in a row."));
+    QVERIFY(!learn()->Practising());
+    // It rests for the rest of the run: practising again says so at once.
+    trigger("mnuPractiseMissed");
+    QCOMPARE(int(recorders().messages.size()), 2);
+    QVERIFY(!learn()->Practising());
+}
+
+void TestLearn::nothingToPractiseSaysSoAndStays_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("only hand-written lines") << QByteArray("7x8=56\r\nlearn the sevens\r\n");
+}
+
+void TestLearn::nothingToPractiseSaysSoAndStays()
+{
+    QFETCH(QByteArray, content);
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"), content);
+    trigger("mnuTimes");
+    pickTable(3);
+    const QString question = text("Label3") + text("Label2");
+
+    trigger("mnuPractiseMissed");
+
+    QCOMPARE(int(recorders().messages.size()), 1);
+    QCOMPARE(QString::fromStdString(recorders().messages[0].text),
+             QString("There are no missed questions to practise."));
+    QCOMPARE(QString::fromStdString(recorders().messages[0].title), QString("Practise Missed Questions"));
+    QVERIFY(!learn()->Practising());
+    QCOMPARE(text("Label3") + text("Label2"), question);
+    window()->TimesButtons_Click(frmMain::NextTimes);
+    QCOMPARE(text("Label3"), QString(" 3"));
+}
+
+// After leaving, the window asks what the documented program would ask: table 3
+// or random operands of the Easy level, never the fact 17 and 19.
+void TestLearn::leavingGivesBackTheDocumentedQuestions_data()
+{
+    QTest::addColumn<bool>("fromDivision"); // the fact and the panel the mode starts on
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Practice, Times Tables") << true << "mnuTimes";
+    QTest::newRow("Practice, Division Tables") << false << "mnuFileDivision";
+    QTest::newRow("Pick Random Times") << false << "mnuHigh";
+    QTest::newRow("Pick Random Division") << true << "mnuRandomD";
+    QTest::newRow("table pick, times") << false << "table";
+    QTest::newRow("table pick, division") << true << "table";
+}
+
+void TestLearn::leavingGivesBackTheDocumentedQuestions()
+{
+    QFETCH(bool, fromDivision);
+    QFETCH(QString, how);
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"),
+                        missedLine(fromDivision ? "17 / 19 = 1r2\t ***>  Your answer was  (1)" : Times1719));
+    trigger(fromDivision ? "mnuFileDivision" : "mnuTimes");
+    pickTable(3);
+    trigger("mnuPractiseMissed");
+    QCOMPARE(fromDivision ? text("txtDivByNum") + text("txtDivNum") : text("Label3") + text("Label2"),
+             QString(" 17 19"));
+
+    if (how == QLatin1String("table")) {
+        pickTable(3);
+    } else {
+        QVERIFY(child<QAction>(how.toLatin1().constData())->isEnabled());
+        trigger(how.toLatin1().constData());
+        // The panel switches ask nothing themselves.
+        if (how == QLatin1String("mnuTimes") || how == QLatin1String("mnuFileDivision"))
+            window()->TimesButtons_Click(how == QLatin1String("mnuTimes") ? frmMain::NextTimes : frmMain::NextDivision);
+    }
+
+    QVERIFY(!learn()->Practising());
+    QVERIFY(!window()->engine().Source());
+    const bool division = window()->engine().InDivisionPractice();
+    QCOMPARE(child<QWidget>("PnlDivision")->isVisible(), division);
+    const std::array<const char *, 2> labels = division ? std::array<const char *, 2>{"txtDivByNum", "txtDivNum"}
+                                                        : std::array<const char *, 2>{"Label3", "Label2"};
+    for (const char *label : labels) {
+        const int operand = text(label).trimmed().toInt();
+        QVERIFY2(operand >= 1 && operand <= 5, label);
+    }
+}
+
+void TestLearn::anotherPupilEndsTheModeAndItsRests()
+{
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"), missedLine(Times78));
+    trigger("mnuPractiseMissed");
+    QVERIFY(learn()->Practising());
+    QCOMPARE(core::SignIn("bob"), core::SignInResult::Accepted);
+    window()->Form_Activate(); // the title names the new pupil
+    QVERIFY(!learn()->Practising());
+    // Bob's own, empty file: nothing to practise.
+    trigger("mnuPractiseMissed");
+    QCOMPARE(QString::fromStdString(recorders().messages.back().text),
+             QString("There are no missed questions to practise."));
+}
+
+void TestLearn::progressGridCountsEachFact()
+{
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"), missedLine(Times78) + missedLine(Times78) + missedLine(Times78)
+                                                        + missedLine(Division197) + missedLine(Times1719)
+                                                        + missedLine("57 x 83 = 4731\t ***>  Your answer was  (1)")
+                                                        + "scribbled\r\n");
+    ui::ProgressGrid grid(window());
+    QSignalSpy shown(&grid, &ui::ProgressGrid::shown);
+    grid.show();
+    QVERIFY(shown.wait(5000));
+
+    auto *times = grid.findChild<QTableWidget *>(QStringLiteral("grdTimes"));
+    auto *division = grid.findChild<QTableWidget *>(QStringLiteral("grdDivision"));
+    QCOMPARE(times->item(6, 7)->text(), QString("3"));
+    QCOMPARE(times->item(6, 7)->toolTip(), QString("7 x 8 = 56: missed 3 times"));
+    QCOMPARE(times->item(6, 7)->background().color(), ui::BandOf(3).color);
+    QCOMPARE(times->item(7, 6)->text(), QString()); // 8 x 7 is another fact
+    QCOMPARE(times->item(7, 6)->background().color(), ui::BandOf(0).color);
+    QCOMPARE(times->item(16, 18)->toolTip(), QString("17 x 19 = 323: missed once"));
+    QCOMPARE(division->item(18, 6)->text(), QString("1")); // 19 / 7: dividend down, divisor across
+    QCOMPARE(division->item(6, 18)->text(), QString());
+    const QString summary = grid.findChild<QLabel *>(QStringLiteral("lblSummary"))->text();
+    QVERIFY2(summary.contains(QStringLiteral("Missed questions: 7.")), qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("Beyond 20 (Master level): 1 times, 0 division.")), qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("Unreadable lines: 1.")), qPrintable(summary));
+}
+
+void TestLearn::progressGridShowsAnyPupil()
+{
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"), missedLine(Times78));
+    scratch_->writeFile(QStringLiteral("BOB.MIS"), missedLine("2 x 3 = 6\t ***>  Your answer was  (5)"));
+    ui::ProgressGrid grid(window());
+    QSignalSpy shown(&grid, &ui::ProgressGrid::shown);
+    QVERIFY(shown.wait(5000));
+    auto *pupil = grid.findChild<QComboBox *>(QStringLiteral("cboPupil"));
+    QCOMPARE(pupil->currentText(), QString("ANNA"));
+    QCOMPARE(grid.tallies().Count(core::Fact::Times(7, 8)), 1);
+    pupil->setCurrentIndex(pupil->findText(QStringLiteral("BOB")));
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(grid.tallies().Count(core::Fact::Times(7, 8)), 0);
+    QCOMPARE(grid.tallies().Count(core::Fact::Times(2, 3)), 1);
+}
+
+// The window is built and handles events while a big file is still being read.
+void TestLearn::bigFileIsReadWhileTheWindowGoesOn()
+{
+    QByteArray block;
+    for (int i = 0; i < 10000; ++i)
+        block += missedLine(Times78);
+    QFile file(scratch_->file(QStringLiteral("ANNA.MIS")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 60; ++i) // 600000 lines, about 25 MB
+        QVERIFY(file.write(block) == block.size());
+    file.close();
+
+    ui::ProgressGrid grid(window());
+    QSignalSpy shown(&grid, &ui::ProgressGrid::shown);
+    QVERIFY(grid.reading());
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(0);
+    QVERIFY(shown.wait(60000));
+    QVERIFY(ticks > 0);
+    QCOMPARE(grid.tallies().Count(core::Fact::Times(7, 8)), 600000);
+}
+
+void TestLearn::classOverviewListsAndSorts()
+{
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"), missedLine(Times78) + missedLine(Times78) + missedLine(Division197));
+    scratch_->writeFile(QStringLiteral("CARL.MIS"), missedLine(Times1719));
+    scratch_->writeFile(QStringLiteral("BOB.MIS"), QByteArray()); // BOB's file exists too, from the sign-in above
+    ui::ClassOverviewDialog overview(window());
+    QSignalSpy shown(&overview, &ui::ClassOverviewDialog::shown);
+    QVERIFY(shown.wait(5000));
+    QTableWidget *table = overview.table();
+    auto column = [table](int c) {
+        QStringList cells;
+        for (int row = 0; row < table->rowCount(); ++row)
+            cells << table->item(row, c)->text();
+        return cells;
+    };
+    QCOMPARE(column(ui::ClassOverviewDialog::PupilColumn), (QStringList{"ANNA", "BOB", "CARL"}));
+    QCOMPARE(column(ui::ClassOverviewDialog::MissedColumn), (QStringList{"3", "0", "1"}));
+    QCOMPARE(table->item(0, ui::ClassOverviewDialog::MostMissedColumn)->text(), QString("7 x 8,  19 \u00F7 7"));
+    QVERIFY(table->item(0, ui::ClassOverviewDialog::LastColumn)->data(Qt::DisplayRole).toDateTime().isValid());
+    QCOMPARE(table->item(1, ui::ClassOverviewDialog::LastColumn)->text(), QString());
+
+    table->sortByColumn(ui::ClassOverviewDialog::MissedColumn, Qt::DescendingOrder);
+    QCOMPARE(column(ui::ClassOverviewDialog::PupilColumn), (QStringList{"ANNA", "CARL", "BOB"}));
+    table->sortByColumn(ui::ClassOverviewDialog::PupilColumn, Qt::DescendingOrder);
+    QCOMPARE(column(ui::ClassOverviewDialog::PupilColumn), (QStringList{"CARL", "BOB", "ANNA"}));
+}
+
+void TestLearn::printJobsWriteTheirPages_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("facts");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("letter");
+    QTest::addColumn<int>("pages");
+    using Kind = ui::PrintJob::Kind;
+    QTest::newRow("worksheet, A4") << int(Kind::Worksheet) << 3 << 0 << false << 2;
+    QTest::newRow("worksheet, Letter") << int(Kind::Worksheet) << 3 << 0 << true << 2;
+    QTest::newRow("worksheet of 400 facts") << int(Kind::Worksheet) << 400 << 0 << false << 26; // 32 a page
+    QTest::newRow("progress grid") << int(Kind::ProgressGrid) << 3 << 0 << false << 2;
+    QTest::newRow("times table, Easy") << int(Kind::TimesTable) << 0 << 0 << false << 1;
+    QTest::newRow("division table, Master, A4") << int(Kind::DivisionTable) << 0 << 3 << false << 2; // 52 rows a page
+    QTest::newRow("division table, Master, Letter") << int(Kind::DivisionTable) << 0 << 3 << true << 3; // 48
+}
+
+void TestLearn::printJobsWriteTheirPages()
+{
+    QFETCH(int, kind);
+    QFETCH(int, facts);
+    QFETCH(int, level);
+    QFETCH(bool, letter);
+    QFETCH(int, pages);
+    ui::PrintJob job;
+    job.kind = ui::PrintJob::Kind(kind);
+    job.paper = letter ? QPageSize::Letter : QPageSize::A4;
+    job.table = 7;
+    job.level = level;
+    job.pupil = "ANNA";
+    for (int i = 0; i < facts; ++i)
+        job.tallies.AddLine(core::Fact::Times(1 + i / 20, 1 + i % 20).Text() + " = "
+                            + core::Fact::Times(1 + i / 20, 1 + i % 20).ExpectedAnswer()
+                            + "\t ***>  Your answer was  (0)");
+    QCOMPARE(int(job.tallies.facts.size()), facts);
+    const QString path = scratch_->file(QStringLiteral("job.pdf"));
+    QCOMPARE(ui::WritePdf(path, job), pages);
+    const PdfFacts pdf = readPdf(path);
+    QCOMPARE(pdf.pages, pages);
+    const QSizeF paper = letter ? QSizeF(612, 792) : QSizeF(595, 842);
+    QVERIFY2(qAbs(pdf.firstPage.width() - paper.width()) < 1.5 && qAbs(pdf.firstPage.height() - paper.height()) < 1.5,
+             qPrintable(QStringLiteral("%1 x %2").arg(pdf.firstPage.width()).arg(pdf.firstPage.height())));
+}
+
+void TestLearn::printDialogSavesTheWorksheet()
+{
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"), missedLine(Times78) + missedLine(Division197));
+    ui::PrintDialog print(window());
+    const QString path = scratch_->file(QStringLiteral("sheet.pdf"));
+    print.SaveTo(path);
+    QCOMPARE(readPdf(path).pages, 2);
+    QCOMPARE(print.findChild<QLabel *>(QStringLiteral("lblStatus"))->text(),
+             QStringLiteral("Saved %1 (2 pages).").arg(QDir::toNativeSeparators(path)));
+
+    // Without missed questions there is no worksheet to print.
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"), QByteArray());
+    const QString none = scratch_->file(QStringLiteral("none.pdf"));
+    print.SaveTo(none);
+    QVERIFY(!QFile::exists(none));
+    QCOMPARE(QString::fromStdString(recorders().messages.back().text), QString("There are no missed questions to print."));
+}
+
+void TestLearn::everyControlOfTheNewWindowsHasAName_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("progress grid") << "grid";
+    QTest::newRow("class overview") << "overview";
+    QTest::newRow("print") << "print";
+}
+
+void TestLearn::everyControlOfTheNewWindowsHasAName()
+{
+    QFETCH(QString, which);
+    QAccessible::setActive(true);
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"), missedLine(Times78));
+    std::unique_ptr<QDialog> dialog;
+    if (which == QLatin1String("grid")) {
+        auto *grid = new ui::ProgressGrid(window());
+        QSignalSpy shown(grid, &ui::ProgressGrid::shown);
+        dialog.reset(grid);
+        QVERIFY(shown.wait(5000));
+    } else if (which == QLatin1String("overview")) {
+        auto *overview = new ui::ClassOverviewDialog(window());
+        QSignalSpy shown(overview, &ui::ClassOverviewDialog::shown);
+        dialog.reset(overview);
+        QVERIFY(shown.wait(5000));
+    } else {
+        dialog = std::make_unique<ui::PrintDialog>(window());
+    }
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QStringList missing;
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(dialog.get());
+    QVERIFY(root);
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface *child = root->child(i);
+        collectUnnamed(child, child && child->object() ? QString::fromLatin1(child->object()->metaObject()->className()) + QLatin1Char(':') + child->object()->objectName() : QString(), &missing);
+    }
+    QAccessible::setActive(false);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
+}
+
+QTEST_MAIN(TestLearn)
+#include "tst_learn.moc"

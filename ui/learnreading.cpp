@@ -1,0 +1,104 @@
+#include "learnreading.h"
+
+#include <QEventLoop>
+#include <QFuture>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace ui {
+
+struct TallyReader::Run {
+    std::atomic<bool> cancel{false};
+    QFuture<void> future;
+};
+
+TallyReader::TallyReader(QObject *parent) : QObject(parent)
+{
+    qRegisterMetaType<core::TallyResult>();
+}
+
+TallyReader::~TallyReader()
+{
+    Cancel();
+    if (run_)
+        run_->future.waitForFinished();
+}
+
+bool TallyReader::Running() const
+{
+    return run_ && !run_->future.isFinished();
+}
+
+void TallyReader::Cancel()
+{
+    if (run_)
+        run_->cancel = true;
+}
+
+void TallyReader::Start(const std::string &path)
+{
+    if (run_) {
+        run_->cancel = true; // the earlier read's result is dropped
+        run_->future.waitForFinished();
+    }
+    auto run = std::make_shared<Run>();
+    run_ = run;
+    QPointer<TallyReader> self(this);
+    run->future = QtConcurrent::run([run, self, path] {
+        core::ReadControl control;
+        control.cancel = &run->cancel;
+        control.progress = [run, self](std::int64_t done, std::int64_t total) {
+            const int perMille = total > 0 ? int(done * 1000 / total) : 1000;
+            QMetaObject::invokeMethod(
+                self, [self, run, perMille] {
+                    if (self && self->run_ == run)
+                        emit self->progress(perMille);
+                },
+                Qt::QueuedConnection);
+        };
+        const core::TallyResult result = core::TallyMissedFile(path, control);
+        QMetaObject::invokeMethod(
+            self, [self, run, result] {
+                if (self && self->run_ == run && !run->cancel)
+                    emit self->finished(result);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+core::TallyResult ReadTalliesShowingProgress(QWidget *parent, const std::string &path)
+{
+    TallyReader reader;
+    core::TallyResult result;
+    result.cancelled = true;
+    QEventLoop loop;
+    QProgressDialog box(QStringLiteral("Reading the missed questions..."), QStringLiteral("&Cancel"), 0, 1000, parent);
+    box.setWindowTitle(QStringLiteral("Practise Missed Questions"));
+    box.setAccessibleName(QStringLiteral("Reading the missed questions"));
+    box.setWindowModality(Qt::WindowModal);
+    box.setMinimumDuration(400);
+    box.setAutoReset(false);
+    box.setValue(0);
+    QObject::connect(&reader, &TallyReader::progress, &box, &QProgressDialog::setValue);
+    QObject::connect(&reader, &TallyReader::finished, &loop, [&](const core::TallyResult &read) {
+        result = read;
+        loop.quit();
+    });
+    QObject::connect(&box, &QProgressDialog::canceled, &loop, [&] {
+        reader.Cancel();
+        loop.quit();
+    });
+    reader.Start(path);
+    loop.exec();
+    return result;
+}
+
+QString FactCaption(const core::Fact &fact)
+{
+    return QString::number(fact.first)
+        + (fact.kind == core::FactKind::Times ? QStringLiteral(" x ") : QStringLiteral(" \u00F7 "))
+        + QString::number(fact.second);
+}
+
+} // namespace ui
