@@ -128,7 +128,7 @@ ProgressGrid::ProgressGrid(QWidget *parent) : QDialog(parent), reader_(new Tally
     connect(cboPupil, &QComboBox::currentIndexChanged, this, &ProgressGrid::cboPupil_Change);
 
     // Wide enough for 20 columns of counts; the window itself may be resized.
-    resize(fontMetrics().horizontalAdvance(QStringLiteral("0000")) * 23, fontMetrics().height() * 34);
+    resize(fontMetrics().horizontalAdvance(QStringLiteral("0000")) * 23, sizeHint().height());
     if (current < 0 && !pupils_.empty())
         current = 0;
     if (current >= 0) {
@@ -155,6 +155,10 @@ QTableWidget *ProgressGrid::makeGrid(core::FactKind kind)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Every row in sight without scrolling: the header row and 20 rows of counts.
+    const int rowHeight = fontMetrics().height() + 6;
+    grid->verticalHeader()->setMinimumSectionSize(rowHeight);
+    grid->setMinimumHeight((core::GridSize + 1) * rowHeight + 2 * grid->frameWidth());
     for (int n = 1; n <= core::GridSize; ++n) {
         grid->setHorizontalHeaderItem(n - 1, new QTableWidgetItem(QString::number(n)));
         grid->setVerticalHeaderItem(n - 1, new QTableWidgetItem(QString::number(n)));
@@ -207,7 +211,7 @@ void ProgressGrid::showTallies(const core::TallyResult &result)
     tallies_ = result.tallies;
     fillGrid(grdTimes, core::FactKind::Times, tallies_);
     fillGrid(grdDivision, core::FactKind::Division, tallies_);
-    QString summary = QStringLiteral("Missed questions: %1.  Beyond 20 (Master level): %2 times, %3 division.  "
+    QString summary = QStringLiteral("Missed questions: %1.  Beyond 20 (Master level): times %2, division %3.  "
                                      "Unreadable lines: %4.")
                           .arg(tallies_.missed)
                           .arg(tallies_.outsideTimes)

@@ -350,7 +350,7 @@ void TestLearn::progressGridCountsEachFact()
     QCOMPARE(division->item(6, 18)->text(), QString());
     const QString summary = grid.findChild<QLabel *>(QStringLiteral("lblSummary"))->text();
     QVERIFY2(summary.contains(QStringLiteral("Missed questions: 7.")), qPrintable(summary));
-    QVERIFY2(summary.contains(QStringLiteral("Beyond 20 (Master level): 1 times, 0 division.")), qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("Beyond 20 (Master level): times 1, division 0.")), qPrintable(summary));
     QVERIFY2(summary.contains(QStringLiteral("Unreadable lines: 1.")), qPrintable(summary));
 }
 
