@@ -9,6 +9,21 @@ MissedPicker::MissedPicker(const MissedTallies &tallies, platform::UniformSource
 {
 }
 
+void MissedPicker::Reload(const MissedTallies &tallies)
+{
+    records_ = tallies.facts;
+    lastLine_ = tallies.lastLine;
+}
+
+bool MissedPicker::HasFactsToAsk() const
+{
+    for (const auto &[fact, record] : records_) {
+        if (!Resting(fact))
+            return true;
+    }
+    return false;
+}
+
 double MissedPicker::Weight(const Fact &fact) const
 {
     const auto found = records_.find(fact);

@@ -31,9 +31,12 @@ public:
     std::optional<Fact> Draw();
     // The first test of a fact asked from here.
     void Tested(const Fact &fact, bool right);
+    // Takes the file's tallies as they are now (wrong answers given since, a
+    // halving), keeping which facts rest and each fact's run of right answers.
+    void Reload(const MissedTallies &tallies);
 
     bool Resting(const Fact &fact) const { return resting_.count(fact) != 0; }
-    bool HasFactsToAsk() const { return resting_.size() < records_.size(); }
+    bool HasFactsToAsk() const;
     double Weight(const Fact &fact) const;
 
 private:

@@ -79,24 +79,26 @@ void LearnMenu::followPupil()
 void LearnMenu::mnuPractiseMissed_Click()
 {
     followPupil();
-    if (!picker_) {
-        const core::TallyResult read = ReadTalliesShowingProgress(window_, core::State().UserFilePath);
-        if (read.cancelled)
-            return;
-        if (!read.error.empty()) {
-            platform::MsgBox("The missed-questions file could not be read:\n" + core::State().UserFilePath + "\n"
-                                 + read.error,
-                             PractiseTitle, platform::MsgIcon::Exclamation);
-            return;
-        }
+    // The file is read afresh each time, for the wrong answers given since; the
+    // facts that rest keep resting.
+    const core::TallyResult read = ReadTalliesShowingProgress(window_, core::State().UserFilePath);
+    if (read.cancelled)
+        return;
+    if (!read.error.empty()) {
+        platform::MsgBox("The missed-questions file could not be read:\n" + core::State().UserFilePath + "\n"
+                             + read.error,
+                         PractiseTitle, platform::MsgIcon::Exclamation);
+        return;
+    }
+    if (read.tallies.facts.empty()) {
+        platform::MsgBox("There are no missed questions to practise.", PractiseTitle, platform::MsgIcon::Information);
+        return;
+    }
+    if (picker_) {
+        picker_->Reload(read.tallies);
+    } else {
         picker_ = std::make_unique<core::MissedPicker>(read.tallies, platform::ProgramRandom());
         pupil_ = core::State().UserName;
-        if (!picker_->HasFactsToAsk()) {
-            picker_.reset(); // read afresh next time: new wrong answers may be there then
-            platform::MsgBox("There are no missed questions to practise.", PractiseTitle,
-                             platform::MsgIcon::Information);
-            return;
-        }
     }
     const std::optional<core::Fact> first = picker_->Draw();
     if (!first) {

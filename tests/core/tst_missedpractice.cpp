@@ -62,6 +62,7 @@ private slots:
     void threeRightInARowRests();
     void wrongAnswerWeighsAsTheNewestMiss();
     void everyFactRestingLeavesNothingToAsk();
+    void reloadKeepsRestsAndRuns();
 
     void askedFactShowsAndRecordsLikeAnyQuestion_data();
     void askedFactShowsAndRecordsLikeAnyQuestion();
@@ -177,6 +178,31 @@ void TestMissedPractice::everyFactRestingLeavesNothingToAsk()
     QVERIFY(!picker.HasFactsToAsk());
     QVERIFY(!picker.Draw());
     QCOMPARE(source.reseeds, 0);
+}
+
+// The file read again (new misses, a halving): what rests keeps resting, a run of
+// right answers goes on, and the new counts weigh.
+void TestMissedPractice::reloadKeepsRestsAndRuns()
+{
+    core::MissedPicker picker(tallies({Line78, "6 x 6 = 36\t ***>  Your answer was  (1)"}), source);
+    for (int i = 0; i < 3; ++i)
+        picker.Tested(Fact::Times(7, 8), true);
+    picker.Tested(Fact::Times(6, 6), true);
+    picker.Tested(Fact::Times(6, 6), true);
+
+    picker.Reload(tallies({Line78, "6 x 6 = 36\t ***>  Your answer was  (1)", "2 x 2 = 4\t ***>  Your answer was  (5)",
+                           "2 x 2 = 4\t ***>  Your answer was  (3)"}));
+    QVERIFY(picker.Resting(Fact::Times(7, 8)));
+    QVERIFY(picker.Weight(Fact::Times(2, 2)) > picker.Weight(Fact::Times(6, 6)));
+    picker.Tested(Fact::Times(6, 6), true); // the third in a row
+    QVERIFY(picker.Resting(Fact::Times(6, 6)));
+    QVERIFY(picker.HasFactsToAsk());
+
+    // A halving that dropped the resting facts leaves only the rest to ask.
+    picker.Reload(tallies({"2 x 2 = 4\t ***>  Your answer was  (5)"}));
+    QVERIFY(picker.HasFactsToAsk());
+    source.draws.push_back(0.9f);
+    QCOMPARE(factText(picker.Draw()), QString("2 x 2"));
 }
 
 // A fact asked through the engine shows on its own panel; a wrong answer writes
