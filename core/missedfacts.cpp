@@ -1,13 +1,16 @@
 #include "missedfacts.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <chrono>
 #include <filesystem>
 
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/fileerror.h"
 #include "platform/runtime/filesystem.h"
-#include "platform/runtime/textfile.h"
 
 namespace core {
 
@@ -150,38 +153,81 @@ std::vector<std::pair<Fact, FactRecord>> MissedTallies::MostMissed(std::size_t h
 TallyResult TallyMissedFile(const std::string &path, const ReadControl &control)
 {
     TallyResult result;
-    if (platform::KindOf(path) == platform::PathKind::Missing)
+    const platform::PathKind kind = platform::KindOf(path);
+    if (kind == platform::PathKind::Missing)
         return result;
     result.found = true;
-    try {
-        std::int64_t total = 0;
-        try {
-            total = platform::FileLength(path);
-        } catch (const platform::FileError &) {
-            total = 0;
-        }
-        platform::TextFile input(path, platform::TextFile::Mode::Input);
-        std::string line;
-        std::int64_t bytes = 0;
-        constexpr std::int64_t ReportEvery = 1 << 16; // lines between progress reports
-        while (input.ReadLine(line)) {
-            result.tallies.AddLine(line);
-            bytes += static_cast<std::int64_t>(line.size()) + 2;
-            if (result.tallies.lastLine % ReportEvery == 0) {
-                if (control.cancel && control.cancel->load(std::memory_order_relaxed)) {
-                    result.cancelled = true;
-                    return result;
-                }
-                if (control.progress)
-                    control.progress(std::min(bytes, total), total);
-            }
-        }
-        input.Close();
-        if (control.progress)
-            control.progress(total, total);
-    } catch (const platform::FileError &error) {
-        result.error = error.Reason().empty() ? error.Description() : error.Reason();
+    // Only an ordinary file is opened: a named pipe would wait for a writer.
+    if (kind != platform::PathKind::Regular) {
+        result.error = "not an ordinary file";
+        return result;
     }
+    // A plain stream of its own, not the program's text files: those count the
+    // files open in the program, which only the GUI thread may touch, and an
+    // append must never be refused because the file is being read here.
+    std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) {
+        result.error = std::strerror(errno);
+        return result;
+    }
+    std::int64_t total = 0;
+    try {
+        total = platform::FileLength(path);
+    } catch (const platform::FileError &) {
+        total = 0;
+    }
+
+    constexpr std::size_t BufferSize = 1 << 16;
+    std::vector<char> buffer(BufferSize);
+    std::string line;         // a line that runs over the end of a buffer
+    bool afterCr = false;     // the last line ended at a CR: an LF next belongs to it
+    std::int64_t bytes = 0;
+    for (;;) {
+        if (control.cancel && control.cancel->load(std::memory_order_relaxed)) {
+            result.cancelled = true;
+            return result;
+        }
+        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get());
+        if (got == 0)
+            break;
+        bytes += static_cast<std::int64_t>(got);
+        const char *p = buffer.data();
+        const char *end = p + got;
+        if (afterCr && *p == '\n')
+            ++p;
+        afterCr = false;
+        while (p < end) {
+            const char *stop = p;
+            while (stop < end && *stop != '\r' && *stop != '\n')
+                ++stop;
+            if (stop == end) {
+                line.append(p, end);
+                break;
+            }
+            if (line.empty()) {
+                result.tallies.AddLine(std::string_view(p, static_cast<std::size_t>(stop - p)));
+            } else {
+                line.append(p, stop);
+                result.tallies.AddLine(line);
+                line.clear();
+            }
+            if (*stop == '\r') {
+                if (stop + 1 < end && stop[1] == '\n')
+                    ++stop;
+                else if (stop + 1 == end)
+                    afterCr = true;
+            }
+            p = stop + 1;
+        }
+        if (control.progress)
+            control.progress(std::min(bytes, std::max(total, bytes)), std::max(total, bytes));
+    }
+    if (std::ferror(file.get())) {
+        result.error = "the file could not be read to its end";
+        return result;
+    }
+    if (!line.empty())
+        result.tallies.AddLine(line); // a last line without a line end
     return result;
 }
 

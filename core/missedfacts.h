@@ -79,8 +79,9 @@ struct TallyResult {
 };
 
 // Reads a pupil's file line by line (CR LF, LF and a lone CR each end a line), so
-// a file of any size is read in little memory. Touches no shared state and shows
-// nothing, so it may run on any thread.
+// a file of any size is read in little memory. Touches no shared state, shows
+// nothing and holds no lock, so it may run on any thread while the program goes
+// on appending to the file. Progress is reported after each 64 KiB read.
 TallyResult TallyMissedFile(const std::string &path, const ReadControl &control = {});
 
 // One pupil's file in a folder: the roster entry (the name less its extension).

@@ -78,10 +78,15 @@ void LearnMenu::followPupil()
 
 void LearnMenu::mnuPractiseMissed_Click()
 {
+    if (reading_)
+        return;
     followPupil();
     // The file is read afresh each time, for the wrong answers given since; the
-    // facts that rest keep resting.
+    // facts that rest keep resting. The window takes input meanwhile (the read
+    // runs in a nested event loop), so a second start is turned away.
+    reading_ = true;
     const core::TallyResult read = ReadTalliesShowingProgress(window_, core::State().UserFilePath);
+    reading_ = false;
     if (read.cancelled)
         return;
     if (!read.error.empty()) {

@@ -64,6 +64,7 @@ private:
     std::unique_ptr<core::MissedPicker> picker_;
     std::string pupil_;                 // whose facts the picker holds
     std::optional<core::Fact> pending_; // the first fact, drawn before the mode starts
+    bool reading_ = false;              // the pupil's file is being read; a second start waits
 };
 
 } // namespace ui

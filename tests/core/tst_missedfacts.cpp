@@ -14,6 +14,11 @@ QString factText(const std::optional<Fact> &fact)
     return fact ? QString::fromStdString(fact->Text()) : QStringLiteral("unreadable");
 }
 
+std::string Line78()
+{
+    return "7 x 8 = 56\t ***>  Your answer was  (54)";
+}
+
 } // namespace
 
 class TestMissedFacts : public QObject {
@@ -27,8 +32,11 @@ private slots:
     void parsesALine();
     void tallyOfAFileWithItsLineEnds_data();
     void tallyOfAFileWithItsLineEnds();
+    void lineEndsAtTheEdgeOfARead_data();
+    void lineEndsAtTheEdgeOfARead();
     void mostMissedPrefersTheRecentOnEqualCounts();
     void missingFileIsEmptyAndNotAnError();
+    void readingNeverBlocksAnAppend();
     void cancelledReadStopsEarly();
     void classOverviewOfAFolder();
 
@@ -127,6 +135,33 @@ void TestMissedFacts::tallyOfAFileWithItsLineEnds()
     QCOMPARE(t.Count(Fact::Times(57, 83)), 1);
 }
 
+// The file is read 64 KiB at a time; a line end at the edge of a read belongs to
+// the line before it, however it falls.
+void TestMissedFacts::lineEndsAtTheEdgeOfARead_data()
+{
+    QTest::addColumn<int>("firstLineLength");
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::newRow("CR LF split across two reads") << 65535 << QByteArray("\r\n");
+    QTest::newRow("lone CR last in a read") << 65535 << QByteArray("\r");
+    QTest::newRow("LF first in a read") << 65536 << QByteArray("\n");
+    QTest::newRow("CR LF first in a read") << 65536 << QByteArray("\r\n");
+}
+
+void TestMissedFacts::lineEndsAtTheEdgeOfARead()
+{
+    QFETCH(int, firstLineLength);
+    QFETCH(QByteArray, lineEnd);
+    QByteArray first("7 x 8 = 56\t ***>  Your answer was  (");
+    first += QByteArray(firstLineLength - first.size() - 1, 'x') + ")";
+    QCOMPARE(first.size(), firstLineLength);
+    fx.writeRaw("ANNA.MIS", first + lineEnd + "6 x 6 = 36\t ***>  Your answer was  (1)" + lineEnd);
+    const core::TallyResult read = core::TallyMissedFile(fx.spath("ANNA.MIS"));
+    QCOMPARE(read.tallies.lastLine, 2);
+    QCOMPARE(read.tallies.unreadable, 0);
+    QCOMPARE(read.tallies.Count(Fact::Times(7, 8)), 1);
+    QCOMPARE(read.tallies.Count(Fact::Times(6, 6)), 1);
+}
+
 void TestMissedFacts::mostMissedPrefersTheRecentOnEqualCounts()
 {
     core::MissedTallies t;
@@ -148,6 +183,28 @@ void TestMissedFacts::missingFileIsEmptyAndNotAnError()
     QVERIFY(!read.found);
     QVERIFY(read.error.empty());
     QCOMPARE(read.tallies.missed, 0);
+}
+
+// A read under way holds nothing that would refuse the program's own appends.
+void TestMissedFacts::readingNeverBlocksAnAppend()
+{
+    core::State().UserName = "ANNA";
+    core::EnsureMissedFile();
+    std::atomic<bool> cancel{false};
+    bool appended = false;
+    core::ReadControl control{[&](std::int64_t, std::int64_t) {
+                                  if (!appended) {
+                                      core::AppendMissedLine(Line78());
+                                      appended = true;
+                                  }
+                              },
+                              &cancel};
+    fx.writeRaw("ANNA.MIS", QByteArray(Line78().c_str()) + "\r\n");
+    const core::TallyResult read = core::TallyMissedFile(fx.spath("ANNA.MIS"), control);
+    QVERIFY(appended);
+    QVERIFY(fx.messages.empty());
+    QVERIFY(read.error.empty());
+    QCOMPARE(core::TallyMissedFile(fx.spath("ANNA.MIS")).tallies.Count(Fact::Times(7, 8)), 2);
 }
 
 void TestMissedFacts::cancelledReadStopsEarly()
