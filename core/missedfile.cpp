@@ -221,6 +221,8 @@ void TrimMissedFile()
             CloseAppendChannel();
             break;
         default:
+            // The number and the description run together with no separator ("61Disk
+            // full"), under the default title: the halving's message has always read so.
             platform::MsgBox(std::to_string(error.Number()) + error.Description());
             break;
         }

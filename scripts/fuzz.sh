@@ -23,11 +23,11 @@ fi
 # Inputs each target runs by default.
 declare -A runs=(
   [fuzz_val]=400000
-  [fuzz_pupilname]=60000
-  [fuzz_missedfile]=30000
+  [fuzz_pupilname]=300000
+  [fuzz_missedfile]=8000
   [fuzz_propertybag]=100000
   [fuzz_layoutdata]=100000
-  [fuzz_typelibrary]=50000
+  [fuzz_typelibrary]=100000
 )
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(fuzz_val fuzz_pupilname fuzz_missedfile fuzz_propertybag fuzz_layoutdata

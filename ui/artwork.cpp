@@ -64,30 +64,11 @@ QPixmap PracticePicture()
 
 QIcon ProgramIcon()
 {
+    // Every size the desktop's icon theme holds, up to 256 pixels, so the icon is
+    // sharp at twice its size on high-DPI screens.
     QIcon icon;
-    // Every size a desktop asks for, up to twice the largest for high-DPI screens.
-    for (int side : {16, 22, 24, 32, 48, 64, 96, 128, 256}) {
-        QPixmap tile(side, side);
-        tile.fill(Qt::transparent);
-        QPainter p(&tile);
-        p.setRenderHint(QPainter::Antialiasing);
-        const qreal s = side;
-        p.setPen(QPen(QColor(0x10, 0x30, 0x80), s / 16));
-        p.setBrush(QColor(0x20, 0x60, 0xD0));
-        p.drawRoundedRect(QRectF(s / 32, s / 32, s - s / 16, s - s / 16), s / 6, s / 6);
-        // Times sign in the upper left half, division sign in the lower right.
-        p.setPen(QPen(Qt::white, s / 10, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(s * 0.18, s * 0.18), QPointF(s * 0.44, s * 0.44));
-        p.drawLine(QPointF(s * 0.44, s * 0.18), QPointF(s * 0.18, s * 0.44));
-        p.setPen(QPen(QColor(0xFF, 0xE0, 0x40), s / 10, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(s * 0.54, s * 0.70), QPointF(s * 0.84, s * 0.70));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xFF, 0xE0, 0x40));
-        p.drawEllipse(QPointF(s * 0.69, s * 0.57), s / 16, s / 16);
-        p.drawEllipse(QPointF(s * 0.69, s * 0.83), s / 16, s / 16);
-        p.end();
-        icon.addPixmap(tile);
-    }
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/tavrin.png").arg(side), QSize(side, side));
     return icon;
 }
 

@@ -17,6 +17,10 @@ LayoutData LayoutData::parse(const QByteArray &text)
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (line.startsWith(QLatin1Char('#'))) {
+            // A comment keeps no line-end characters of its own: written back with
+            // LF, a kept CR would become a line end and read differently.
+            while (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
             if (data.m_sections.isEmpty())
                 data.m_header.append(line);
             continue;

@@ -25,14 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray input(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const platform::LayoutData first = platform::LayoutData::parse(input);
-    // Known fault, reported: a leading comment line that itself ends in CR (the
-    // text had CR CR LF) keeps that CR when read, but writing it back with LF makes
-    // it CR LF, which reads without it. Such texts are left out here until the
-    // layout reader or writer keeps the CR.
-    for (const QString &line : first.header()) {
-        if (line.endsWith(QLatin1Char('\r')))
-            return 0;
-    }
     const QByteArray written = first.toText();
     const platform::LayoutData second = platform::LayoutData::parse(written);
 

@@ -1,14 +1,18 @@
 # Shared by the end-to-end scripts; sourced, not run. The caller sets `script`
 # (its own path), `bin` (the build's program folder) and `limit` (seconds), then
-# sources this file: it re-runs the caller under a virtual X server, makes a
-# scratch folder `work`, and offers start_program, fail and window.
+# sources this file: it re-runs the caller on a virtual X server of its own, makes
+# a scratch folder `work`, and offers start_program, fail and window.
+#
+# A failing run prints the program's output, the windows on the screen and the
+# path of a screenshot, kept in TAVRIN_E2E_SHOTS (default: e2e-failures beside the
+# program folder).
 
 if [ -z "${TAVRIN_E2E_INSIDE:-}" ]; then
-  for tool in xvfb-run xdotool; do
+  for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
   done
-  TAVRIN_E2E_INSIDE=1 exec timeout "$limit" xvfb-run -a -s "-screen 0 1024x768x24" \
-    bash "$script" "$bin"
+  TAVRIN_E2E_INSIDE=1 exec timeout "$limit" \
+    bash "$(dirname "${BASH_SOURCE[0]}")/../display/with_display.sh" bash "$script" "$bin"
 fi
 
 work=$(mktemp -d)
@@ -29,9 +33,36 @@ start_program() {
   app_pid=$!
 }
 
+# Saves a picture of the whole screen as PNG and prints where it went.
+screenshot() {
+  local dir=${TAVRIN_E2E_SHOTS:-$(dirname "$bin")/e2e-failures}
+  local file
+  file="$dir/$(basename "$script" .sh)-$(date +%Y%m%d-%H%M%S)-$$.png"
+  if ! command -v xwd >/dev/null || ! command -v xwdtopnm >/dev/null || ! command -v pnmtopng >/dev/null; then
+    echo "--- no screenshot: xwd (x11-apps) or netpbm is not installed"
+    return 0
+  fi
+  mkdir -p "$dir"
+  if xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$file" 2>/dev/null && [ -s "$file" ]; then
+    echo "--- screenshot: $file"
+  else
+    rm -f "$file"
+    echo "--- no screenshot: the screen could not be read"
+  fi
+}
+
 fail() {
   echo "FAIL: $*"
   echo "--- program output:"; cat "$log"
+  echo "--- windows on the screen:"
+  local id
+  for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    echo "  $id '$(xdotool getwindowname "$id" 2>/dev/null)'"
+  done
+  if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
+    echo "--- the program has ended"
+  fi
+  screenshot
   exit 1
 }
 

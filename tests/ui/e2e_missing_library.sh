@@ -3,7 +3,7 @@
 # registered library): it says so in a message box, and once that is dismissed
 # it ends with exit code 1, having written no file.
 #
-# usage: e2e_missing_library.sh BIN_DIR   (runs itself again under xvfb-run)
+# usage: e2e_missing_library.sh BIN_DIR   (runs itself again on a virtual X server)
 set -euo pipefail
 
 bin=${1:?usage: $0 BIN_DIR}

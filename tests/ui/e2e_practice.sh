@@ -5,7 +5,7 @@
 # leaves by File, Exit Program. The pupil's file must then hold exactly the one
 # line of the wrong answer, ended by CR LF.
 #
-# usage: e2e_practice.sh BIN_DIR        (runs itself again under xvfb-run)
+# usage: e2e_practice.sh BIN_DIR        (runs itself again on a virtual X server)
 set -euo pipefail
 
 bin=${1:?usage: $0 BIN_DIR}

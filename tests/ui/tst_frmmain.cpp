@@ -76,6 +76,7 @@ private slots:
     void panelSwitchSetsTheRandomItems_data();
     void panelSwitchSetsTheRandomItems();
     void disabledTableListLooksDisabled();
+    void iconIsSharpAtTwiceItsSize();
 
 private:
     ui::frmMain *window() const { return ui::MainForm(); }
@@ -752,6 +753,21 @@ void TestMainWindow::disabledTableListLooksDisabled()
     const QPoint inside(list->width() / 2, list->height() - 4);
     QCOMPARE(enabled.pixelColor(inside), teal);
     QVERIFY(disabled.pixelColor(inside) != teal);
+}
+
+// The window's icon comes from artwork at every theme size up to 256 pixels: at a
+// scale factor of 2 the 32-pixel icon is drawn from the 64-pixel artwork.
+void TestMainWindow::iconIsSharpAtTwiceItsSize()
+{
+    const QIcon icon = window()->windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int side : {16, 32, 48, 64, 128, 256})
+        QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    const QPixmap doubled = icon.pixmap(QSize(32, 32), 2.0);
+    QCOMPARE(doubled.size(), QSize(64, 64));
+    QImage drawn = doubled.toImage().convertToFormat(QImage::Format_ARGB32);
+    drawn.setDevicePixelRatio(1);
+    QCOMPARE(drawn, QImage(QStringLiteral(":/icons/64x64/tavrin.png")).convertToFormat(QImage::Format_ARGB32));
 }
 
 #include "tst_frmmain.moc"

@@ -281,6 +281,11 @@ void FormsPropertyBagTest::layoutDataKeepsOrderHeaderAndBadLines()
     QCOMPARE(bad.section(QStringLiteral("A"))->error.left(7), QStringLiteral("line 4:"));
     QCOMPARE(bad.section(QStringLiteral("A"))->bag.entries().size(), 2);
     QVERIFY(bad.section(QStringLiteral("B"))->error.isEmpty());
+
+    // A comment line ending in CR CR LF reads, writes and reads back the same.
+    const platform::LayoutData crs = platform::LayoutData::parse("# note\r\r\n[A]\ncaption = str \"x\"\n");
+    QCOMPARE(crs.header(), QStringList{QStringLiteral("# note")});
+    QCOMPARE(platform::LayoutData::parse(crs.toText()).header(), crs.header());
 }
 
 QTEST_GUILESS_MAIN(FormsPropertyBagTest)

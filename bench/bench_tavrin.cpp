@@ -1,0 +1,381 @@
+// Every benchmark figure of the program in one run, each set beside its floor (the
+// same work done by the plainest means at hand, measured in the same run) as a
+// ratio, and that ratio beside its goal. Runs alternate between the program and
+// its floor; each figure is the median of its runs. Run by bench/run.sh, which
+// builds a release build and gives this a virtual X display.
+//
+// usage: bench_tavrin [--rounds N] [--big-rounds N] [--big-mb N] [--dir FOLDER] [--no-launch]
+//        bench_tavrin --halve FOLDER FILE   (one halving in a fresh process, for its peak memory)
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "core/missedfile.h"
+#include "core/roster.h"
+#include "core/sharedstate.h"
+#include "core/startup.h"
+#include "launch.h"
+#include "measure.h"
+#include "platform/runtime/program.h"
+
+namespace fs = std::filesystem;
+using bench::median;
+
+namespace {
+
+struct Options {
+    int rounds = 7;
+    int bigRounds = 3;
+    long bigMb = 200;
+    std::string dir;
+    bool launch = true;
+};
+
+struct Row {
+    std::string figure;
+    std::string unit;
+    double value;
+    double floor;
+    std::string floorName;
+    double goal;
+};
+
+std::vector<Row> rows;
+std::string self; // this program, run again for one halving
+
+void add(const std::string &figure, const std::string &unit, double value, double floor,
+         const std::string &floorName, double goal)
+{
+    rows.push_back({figure, unit, value, floor, floorName, goal});
+    std::fprintf(stderr, "  %-44s %10.3f %-3s against %10.3f\n", figure.c_str(), value, unit.c_str(), floor);
+}
+
+void print()
+{
+    std::printf("\n%-46s %13s %13s %8s %7s  %-7s %s\n", "figure", "Tavrin", "floor", "ratio", "goal", "", "floor is");
+    for (const Row &row : rows) {
+        const double ratio = row.floor > 0 ? row.value / row.floor : 0;
+        char value[32], floor[32], goal[16];
+        std::snprintf(value, sizeof value, "%.3f %s", row.value, row.unit.c_str());
+        std::snprintf(floor, sizeof floor, "%.3f %s", row.floor, row.unit.c_str());
+        std::snprintf(goal, sizeof goal, "<=%.2fx", row.goal);
+        std::printf("%-46s %13s %13s %7.2fx %7s  %-7s %s\n", row.figure.c_str(), value, floor, ratio, goal,
+                    ratio <= row.goal ? "met" : "MISSED", row.floorName.c_str());
+    }
+}
+
+// A pupil's file of at least `bytes` bytes in lines as the program writes them;
+// returns the number of lines.
+long writePupilFile(const std::string &path, long bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::string chunk;
+    long written = 0, lines = 0;
+    char line[96];
+    for (int a = 1; written < bytes; a = a % 20 + 1) {
+        for (int b = 1; b <= 20 && written < bytes; ++b) {
+            const int n = std::snprintf(line, sizeof line, "%d x %d = %d\t ***>  Your answer was  (%d)\r\n", a, b,
+                                        a * b, a * b + 1);
+            chunk.append(line, static_cast<std::size_t>(n));
+            written += n;
+            ++lines;
+        }
+        if (chunk.size() >= (1 << 20)) {
+            out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+            chunk.clear();
+        }
+    }
+    out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path);
+    return lines;
+}
+
+void emptyFiles(const std::string &dir, int count, const char *pattern)
+{
+    fs::create_directories(dir);
+    char name[64];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(name, sizeof name, pattern, i);
+        std::ofstream(dir + "/" + name);
+    }
+}
+
+void pointAt(const std::string &dir, const std::string &file)
+{
+    core::ResetState();
+    core::State().AppPath = dir;
+    core::State().UserName = "BENCH";
+    core::State().UserFilePath = file;
+}
+
+// The floor of a halving: the newer half by tail, made durable, moved into place
+// and the folder made durable, as a shell script would.
+void tailHalving(const std::string &dir, const std::string &file, long lines)
+{
+    const std::string temp = dir + "/Question.New";
+    std::string from = "+";
+    from += std::to_string(lines / 2 + 1);
+    bench::run({"tail", "-n", from, file}, temp);
+    bench::run({"sync", temp});
+    bench::run({"mv", temp, file});
+    bench::run({"sync", dir});
+}
+
+void halving(const std::string &dir, const std::string &label, long bytes, int rounds)
+{
+    const std::string file = dir + "/BENCH.MIS";
+    long lines = 0;
+    std::vector<double> tavrin, floor;
+    bench::alternate(
+        rounds, [&] { lines = writePupilFile(file, bytes); },
+        [&] {
+            pointAt(dir, file);
+            core::TrimMissedFile();
+        },
+        [&] { tailHalving(dir, file, lines); }, &tavrin, &floor);
+    // Both must have kept the same lines.
+    const auto tailSize = fs::file_size(file);
+    writePupilFile(file, bytes);
+    pointAt(dir, file);
+    core::TrimMissedFile();
+    if (fs::file_size(file) != tailSize)
+        throw std::runtime_error("the halving of " + label + " kept another size than tail");
+    add("halving a " + label + " file", "ms", median(tavrin) * 1e3, median(floor) * 1e3, "tail+sync+mv+sync", 1.0);
+}
+
+long halvingPeakKb(const std::string &dir, long bytes)
+{
+    const std::string file = dir + "/BENCH.MIS";
+    writePupilFile(file, bytes);
+    return bench::peakKbOf({self, "--halve", dir, file});
+}
+
+void signIn(const std::string &root, int rounds)
+{
+    const std::string dir = root + "/school";
+    emptyFiles(dir, 10999, "P%05d.MIS");
+    const std::string file = dir + "/BENCH.MIS";
+    long lines = 0;
+    std::vector<double> tavrin, floor;
+    bench::alternate(
+        rounds, [&] { lines = writePupilFile(file, 32000); },
+        [&] {
+            core::ResetState();
+            core::State().AppPath = dir;
+            if (core::SignIn("bench") != core::SignInResult::Accepted)
+                throw std::runtime_error("the sign-in was refused");
+        },
+        [&] { tailHalving(dir, file, lines); }, &tavrin, &floor);
+    // The sign-in must have halved the file, as tail did.
+    const auto tailSize = fs::file_size(file);
+    writePupilFile(file, 32000);
+    core::ResetState();
+    core::State().AppPath = dir;
+    core::SignIn("bench");
+    if (fs::file_size(file) != tailSize)
+        throw std::runtime_error("the sign-in did not halve the pupil's file as tail did");
+    add("sign-in, 32000-byte file, 11,000 entries", "ms", median(tavrin) * 1e3, median(floor) * 1e3,
+        "tail+sync+mv+sync", 1.1);
+    fs::remove_all(dir);
+}
+
+// The floor of recording a wrong answer: the same bytes by open, lock, write, close,
+// with the lock the program's append takes (an open-file-description write lock on
+// the whole file).
+void rawAppend(const std::string &path, const std::string &bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw std::runtime_error("cannot open " + path);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLKW, &lock) != 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size())) {
+        ::close(fd);
+        throw std::runtime_error("cannot append to " + path);
+    }
+    ::close(fd);
+}
+
+void recordAnswer(const std::string &dir, int rounds)
+{
+    constexpr int Appends = 1000;
+    const std::string file = dir + "/BENCH.MIS";
+    const std::string line = core::FormatMissedLine(" 7", " x ", " 8", "56", "54");
+    const std::string bytes = line + "\r\n";
+    std::vector<double> tavrin, floor;
+    bench::alternate(
+        rounds, [&] { std::ofstream(file, std::ios::trunc); },
+        [&] {
+            pointAt(dir, file);
+            for (int i = 0; i < Appends; ++i)
+                core::AppendMissedLine(line);
+        },
+        [&] {
+            for (int i = 0; i < Appends; ++i)
+                rawAppend(file, bytes);
+        },
+        &tavrin, &floor);
+    if (fs::file_size(file) != bytes.size() * Appends)
+        throw std::runtime_error("the appends wrote another size");
+    add("recording one wrong answer", "us", median(tavrin) * 1e6 / Appends, median(floor) * 1e6 / Appends,
+        "open+lock+write+close", 1.3);
+}
+
+void countLines(const std::string &dir, long bytes, const std::string &label, int rounds)
+{
+    const std::string file = dir + "/BENCH.MIS";
+    const long lines = writePupilFile(file, bytes);
+    std::vector<double> tavrin, floor;
+    bench::alternate(
+        rounds, [] {},
+        [&] {
+            if (core::CountMissedLines(file) != lines)
+                throw std::runtime_error("the count is wrong");
+        },
+        [&] { bench::run({"wc", "-l", file}); }, &tavrin, &floor);
+    add("counting the lines of a " + label + " file", "ms", median(tavrin) * 1e3, median(floor) * 1e3, "wc -l", 1.2);
+}
+
+void roster(const std::string &root, int rounds)
+{
+    const std::string dir = root + "/roster";
+    emptyFiles(dir, 10000, "P%05d.MIS");
+    std::vector<double> tavrin, floor;
+    bench::alternate(
+        rounds, [] {},
+        [&] {
+            core::ResetState();
+            core::State().AppPath = dir;
+            if (core::ListUserNames().size() != 10000)
+                throw std::runtime_error("the roster is not 10,000 pupils");
+        },
+        [&] { bench::run({"find", dir, "-maxdepth", "1", "-iname", "*.mis"}); }, &tavrin, &floor);
+    add("the roster of 10,000 pupils", "ms", median(tavrin) * 1e3, median(floor) * 1e3, "find -iname '*.mis'", 1.0);
+    fs::remove_all(dir);
+}
+
+void launches(const std::string &root, int rounds)
+{
+    bench::Launcher launcher;
+    if (!launcher.ready()) {
+        std::fprintf(stderr, "no X display: the launch figures are left out (bench/run.sh gives one)\n");
+        return;
+    }
+    const std::string dir = root + "/launch";
+    fs::create_directories(dir);
+    for (const char *file : {"tavrin", "librimbo.so"})
+        fs::copy_file(std::string(TAVRIN_BIN_DIR) + "/" + file, dir + "/" + file, fs::copy_options::overwrite_existing);
+    setenv("TAVRIN_COMPONENT_REGISTRY", (dir + "/components").c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    fs::create_directories(root + "/runtime");
+    fs::permissions(root + "/runtime", fs::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", (root + "/runtime").c_str(), 1);
+
+    std::vector<double> tavrinMs, bareMs, tavrinKb, bareKb, mainKb;
+    for (int i = 0; i < rounds; ++i) {
+        fs::remove(dir + "/BENCH.MIS");
+        const bench::Launch t = launcher.launch({dir + "/tavrin"}, dir, "Please Enter First Name", "bench");
+        const bench::Launch b = launcher.launch({BARE_DIALOG}, dir, "Bare Qt Dialog", "");
+        tavrinMs.push_back(t.ms);
+        tavrinKb.push_back(t.windowKb);
+        mainKb.push_back(t.mainKb);
+        bareMs.push_back(b.ms);
+        bareKb.push_back(b.windowKb);
+    }
+    add("launch to the login dialog", "ms", median(tavrinMs), median(bareMs), "bare Qt dialog", 1.05);
+    add("resident memory at the login dialog", "MB", median(tavrinKb) / 1024, median(bareKb) / 1024,
+        "bare Qt dialog", 1.1);
+    add("resident memory with the main window up", "MB", median(mainKb) / 1024, median(bareKb) / 1024,
+        "bare Qt dialog", 1.3);
+}
+
+int halveOnce(const std::string &dir, const std::string &file)
+{
+    pointAt(dir, file);
+    core::TrimMissedFile();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    platform::SetMessageBoxHandler([](const platform::MessageBoxRequest &request) {
+        std::fprintf(stderr, "message: %s\n", request.text.c_str());
+        std::exit(1);
+    });
+    if (argc == 4 && std::strcmp(argv[1], "--halve") == 0)
+        return halveOnce(argv[2], argv[3]);
+    self = fs::read_symlink("/proc/self/exe").string();
+
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool more = i + 1 < argc;
+        if (arg == "--rounds" && more)
+            options.rounds = std::atoi(argv[++i]);
+        else if (arg == "--big-rounds" && more)
+            options.bigRounds = std::atoi(argv[++i]);
+        else if (arg == "--big-mb" && more)
+            options.bigMb = std::atol(argv[++i]);
+        else if (arg == "--dir" && more)
+            options.dir = argv[++i];
+        else if (arg == "--no-launch")
+            options.launch = false;
+        else {
+            std::fprintf(stderr, "usage: %s [--rounds N] [--big-rounds N] [--big-mb N] [--dir FOLDER] [--no-launch]\n",
+                         argv[0]);
+            return 2;
+        }
+    }
+    if (options.rounds < 1 || options.bigRounds < 1 || options.bigMb < 1)
+        return 2;
+
+    std::string base = options.dir;
+    if (base.empty())
+        base = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp";
+    std::string pattern = base + "/tavrin-bench-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const std::string root = pattern;
+    const std::string big = std::to_string(options.bigMb) + " MB";
+    int rc = 0;
+    try {
+        std::fprintf(stderr, "measuring in %s: %d rounds, %d for the %s files\n", root.c_str(), options.rounds,
+                     options.bigRounds, big.c_str());
+        if (options.launch)
+            launches(root, options.rounds);
+        const std::string files = root + "/files";
+        fs::create_directories(files);
+        halving(files, "32 kB", 32000, options.rounds);
+        halving(files, "2 MB", 2L << 20, options.rounds);
+        halving(files, big, options.bigMb << 20, options.bigRounds);
+        const long peakSmall = halvingPeakKb(files, 32000);
+        const long peakBig = halvingPeakKb(files, options.bigMb << 20);
+        add("peak memory halving " + big + " against 32 kB", "MB", peakBig / 1024.0, peakSmall / 1024.0,
+            "halving 32 kB", 1.05);
+        signIn(root, options.rounds);
+        recordAnswer(files, options.rounds);
+        countLines(files, options.bigMb << 20, big, options.bigRounds);
+        roster(root, options.rounds);
+        print();
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "benchmark failed: %s\n", error.what());
+        rc = 1;
+    }
+    fs::remove_all(root);
+    return rc;
+}
