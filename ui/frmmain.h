@@ -43,7 +43,9 @@ class FormTextBox;
 // Division runs the same way through txtDivAnswer, Text3 and the buttons 4 to 6.
 //
 // The units: frmmain_layout.cpp builds the controls, frmmain.cpp holds the
-// handlers, frmmain_display.cpp maps the engine's texts onto the controls.
+// handlers, frmmain_display.cpp maps the engine's texts onto the controls. The
+// Learn menu (learnmenu.cpp) is added by the layout; while the pupil practises
+// the missed questions, the engine takes its questions from that menu.
 class frmMain : public QMainWindow, private core::QuestionDisplay {
     Q_OBJECT
 
