@@ -4,8 +4,10 @@
 //  - every entry the bag then holds is written as one line that parses again, and
 //    that second bag writes exactly the same text (parse, write, parse gives the
 //    same bag);
+//  - every value reads back as the value that was written;
 //  - names stay unique without regard to case.
 
+#include <cmath>
 #include <cstdint>
 
 #include <QString>
@@ -19,6 +21,32 @@ namespace {
 std::string shown(const QString &text)
 {
     return escaped(text.left(300).toStdString());
+}
+
+// Whether a value read back from the text form is the one that was written.
+bool sameValue(const ctl::Value &a, const ctl::Value &b)
+{
+    using Type = ctl::Value::Type;
+    switch (a.type) {
+    case Type::Empty: return true;
+    case Type::Int16:
+    case Type::Int32: return a.integer == b.integer;
+    case Type::Bool: return a.boolean == b.boolean;
+    case Type::Single: return a.single == b.single || (std::isnan(a.single) && std::isnan(b.single));
+    case Type::String: return a.string == b.string;
+    case Type::Font:
+        if (!a.font || !b.font)
+            return !a.font && !b.font;
+        return a.font->name() == b.font->name() && a.font->size() == b.font->size()
+            && a.font->weight() == b.font->weight() && a.font->charset() == b.font->charset()
+            && a.font->italic() == b.font->italic() && a.font->underline() == b.font->underline()
+            && a.font->strikethrough() == b.font->strikethrough();
+    case Type::Picture:
+        if (!a.picture || !b.picture)
+            return !a.picture == !b.picture;
+        return a.picture->image().size() == b.picture->image().size();
+    }
+    return false;
 }
 
 } // namespace
@@ -60,6 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const auto &a = bag.entries().at(i);
         const auto &b = again.entries().at(i);
         FUZZ_CHECK(a.name == b.name && a.value.type == b.value.type, "entry %d read back as another", i);
+        FUZZ_CHECK(sameValue(a.value, b.value), "entry \"%s\" was written as \"%s\", which reads back as another value",
+                   shown(a.name).c_str(), shown(platform::PropertyBag::entryToText(a)).c_str());
     }
     return 0;
 }
