@@ -212,7 +212,10 @@ void TestLearn::factsOfBothKindsSwitchThePanel()
         QCOMPARE(child<QWidget>("PnlDivision")->isVisible(), !times);
         QCOMPARE(window()->engine().InDivisionPractice(), !times);
         seen.insert(times ? text("Label3") + text("Label2") : text("txtDivByNum") + text("txtDivNum"));
-        answer(QStringLiteral("0"));
+        // Right answers: a fact rests after three, so the other comes up whatever
+        // the draws (wrong ones would make the fact on screen ever more likely).
+        const core::QuestionState &q = window()->engine().Question();
+        answer(times ? QString::number(q.AnswerNumber) : QString::fromStdString(q.AnswerText));
         nextKey();
     }
     QCOMPARE(seen, (QSet<QString>{" 7 8", " 7 19"}));
