@@ -70,8 +70,10 @@ std::string Fact::ExpectedAnswer() const
     if (second == 0)
         return {};
     std::string text = std::to_string(first / second);
-    if (first % second != 0)
-        text += "r" + std::to_string(first % second);
+    if (first % second != 0) {
+        text += 'r';
+        text += std::to_string(first % second);
+    }
     return text;
 }
 

@@ -183,8 +183,10 @@ void QuestionEngine::AskDivision()
     const std::int32_t remainder = question_.Dividend % question_.Divisor;
     question_.Quotient = question_.Dividend / question_.Divisor;
     question_.AnswerText = platform::PlainText(std::int64_t{question_.Quotient});
-    if (remainder != 0)
-        question_.AnswerText += "r" + platform::PlainText(std::int64_t{remainder});
+    if (remainder != 0) {
+        question_.AnswerText += 'r';
+        question_.AnswerText += platform::PlainText(std::int64_t{remainder});
+    }
     display_.FocusAnswerBox(set);
 }
 

@@ -206,11 +206,12 @@ QString PropertyBag::entryToText(const Entry &entry)
             text += QLatin1String(" none");
             break;
         }
+        // One substitution for all the members: a chained arg() would fill a "%1"
+        // inside the face name with the members that follow.
         text += QStringLiteral(" %1 size=%2 weight=%3 charset=%4 bold=%5 italic=%6 underline=%7 strikethrough=%8")
-                    .arg(quoteText(v.font->name()), numberText(v.font->size(), 10))
-                    .arg(v.font->weight())
-                    .arg(v.font->charset())
-                    .arg(boolText(v.font->bold()), boolText(v.font->italic()), boolText(v.font->underline()),
+                    .arg(quoteText(v.font->name()), numberText(v.font->size(), 10),
+                         QString::number(v.font->weight()), QString::number(v.font->charset()),
+                         boolText(v.font->bold()), boolText(v.font->italic()), boolText(v.font->underline()),
                          boolText(v.font->strikethrough()));
         break;
     case Type::Picture:

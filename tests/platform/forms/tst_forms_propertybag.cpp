@@ -126,6 +126,9 @@ void FormsPropertyBagTest::textFormRoundTrips()
     font->setCharset(2);
     bag.set(QStringLiteral("font"), platform::fontValue(font.get()));
     bag.set(QStringLiteral("nofont"), platform::fontValue(nullptr));
+    // A face name that looks like a placeholder is kept as it is.
+    auto odd = platform::ObjectRef<platform::StdFont>::adopt(platform::StdFont::create(QStringLiteral("a%1b%4"), 8));
+    bag.set(QStringLiteral("oddfont"), platform::fontValue(odd.get()));
     bag.set(QStringLiteral("empty"), Value());
     const QString text = bag.toText();
     QCOMPARE(text.section(QLatin1Char('\n'), 4, 4),
@@ -143,6 +146,7 @@ void FormsPropertyBagTest::textFormRoundTrips()
     QCOMPARE(parsed.value(QStringLiteral("single")).single, 0.1f);
     QCOMPARE(parsed.value(QStringLiteral("text")).string, bag.value(QStringLiteral("text")).string);
     QVERIFY(platform::sameFontMembers(parsed.value(QStringLiteral("font")).font, font.get()));
+    QVERIFY(platform::sameFontMembers(parsed.value(QStringLiteral("oddfont")).font, odd.get()));
 }
 
 void FormsPropertyBagTest::badLinesAreRejected_data()
