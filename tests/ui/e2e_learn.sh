@@ -21,37 +21,6 @@ cp "$work/KIM.MIS" "$work/fixture"
 export QT_LOGGING_RULES="tavrin.practice.debug=true"
 start_program
 
-keys() { xdotool key --clearmodifiers --delay 80 "$@"; sleep 0.4; }
-named() { xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -n1; }
-shown() {
-  local id
-  for _ in $(seq 100); do
-    id=$(named "$1")
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-gone() {
-  for _ in $(seq 100); do
-    [ -z "$(named "$1")" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-# Waits (up to 10 s) until the log holds at least N question lines; prints the last.
-question() {
-  local n=$1 lines
-  for _ in $(seq 100); do
-    lines=$(grep -c 'question:' "$log" || true)
-    if [ "$lines" -ge "$n" ]; then
-      grep 'question:' "$log" | tail -n1 | sed 's/.*question: //'
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
 # The expected answer of a logged question: "7 x 8" or "19 / 7" (dividend first).
 expected() {
   local a op b

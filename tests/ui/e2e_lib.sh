@@ -87,3 +87,47 @@ await_end() {
   done
   fail "$1"
 }
+
+# Presses keys with the modifiers of the keyboard cleared, then lets the program
+# answer them.
+keys() { xdotool key --clearmodifiers --delay "${TAVRIN_E2E_KEY_DELAY:-80}" "$@"; sleep 0.4; }
+
+# The first visible window of the program with that title. xdotool matches a window
+# on any one of its conditions unless told --all.
+named() { xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -n1; }
+
+# Waits (up to 10 s) for a visible window of the program with that title; prints its id.
+shown() {
+  local id
+  for _ in $(seq 100); do
+    id=$(named "$1")
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits (up to 10 s) until no visible window of the program has that title.
+gone() {
+  for _ in $(seq 100); do
+    [ -z "$(named "$1")" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits (up to 10 s) until the program's log holds at least N question lines (the
+# practice log is on with QT_LOGGING_RULES="tavrin.practice.debug=true"); prints
+# the last question.
+question() {
+  local n=$1 lines
+  for _ in $(seq 100); do
+    lines=$(grep -c 'question:' "$log" || true)
+    if [ "$lines" -ge "$n" ]; then
+      grep 'question:' "$log" | tail -n1 | sed 's/.*question: //'
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}

@@ -17,22 +17,6 @@ cp "$bin/tavrin" "$bin/librimbo.so" "$work/"
 export QT_LOGGING_RULES="tavrin.practice.debug=true"
 start_program
 
-# Waits (up to 10 s) until the log holds at least N question lines; prints the last.
-question() {
-  local n=$1 lines
-  for _ in $(seq 100); do
-    lines=$(grep -c 'question:' "$log" || true)
-    if [ "$lines" -ge "$n" ]; then
-      grep 'question:' "$log" | tail -n1 | sed 's/.*question: //'
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
-
-keys() { xdotool key --clearmodifiers --delay 60 "$@"; sleep 0.3; }
-
 login=$(window "Please Enter First Name") || fail "no login dialog"
 xdotool windowfocus --sync "$login"
 xdotool type --delay 60 "zed"
