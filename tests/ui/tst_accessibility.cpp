@@ -56,25 +56,6 @@ bool announced(QWidget *control, const QString &name, const QString &description
     return true;
 }
 
-// Every object assistive tools reach from the window, with what is missing.
-void collectUnnamed(QAccessibleInterface *iface, const QString &path, QStringList *missing)
-{
-    if (!iface || iface->state().invisible)
-        return;
-    const QString name = iface->text(QAccessible::Name);
-    if (iface->role() == QAccessible::NoRole || name.trimmed().isEmpty())
-        missing->append(QStringLiteral("%1 (role %2)").arg(path).arg(int(iface->role())));
-    for (int i = 0; i < iface->childCount(); ++i) {
-        QAccessibleInterface *child = iface->child(i);
-        QString childPath = path + QLatin1Char('/');
-        if (child && child->object())
-            childPath += child->object()->objectName().isEmpty()
-                ? QString::fromLatin1(child->object()->metaObject()->className())
-                : child->object()->objectName();
-        collectUnnamed(child, childPath, missing);
-    }
-}
-
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -162,13 +143,7 @@ void TestAccessibility::everyControlHasARoleAndAName()
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         shown = dialog.get();
     }
-    QStringList missing;
-    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(shown);
-    QVERIFY(root);
-    for (int i = 0; i < root->childCount(); ++i) {
-        QAccessibleInterface *child = root->child(i);
-        collectUnnamed(child, child && child->object() ? child->object()->objectName() : QString(), &missing);
-    }
+    const QStringList missing = uitest::unnamedAccessibleObjects(shown);
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
 }
 

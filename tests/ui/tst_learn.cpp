@@ -56,26 +56,6 @@ PdfFacts readPdf(const QString &path)
     return facts;
 }
 
-void collectUnnamed(QAccessibleInterface *iface, const QString &path, QStringList *missing)
-{
-    if (!iface || iface->state().invisible)
-        return;
-    // A table's top-left corner cell is drawn by the table itself, no control of its own.
-    const bool tableCorner = !iface->object() && iface->role() == QAccessible::Pane && iface->parent()
-        && iface->parent()->role() == QAccessible::Table;
-    if (!tableCorner && (iface->role() == QAccessible::NoRole || iface->text(QAccessible::Name).trimmed().isEmpty()))
-        missing->append(QStringLiteral("%1 (role %2)").arg(path).arg(int(iface->role())));
-    for (int i = 0; i < iface->childCount(); ++i) {
-        QAccessibleInterface *child = iface->child(i);
-        QString childPath = path + QLatin1Char('/');
-        if (child && child->object())
-            childPath += child->object()->objectName().isEmpty()
-                ? QString::fromLatin1(child->object()->metaObject()->className())
-                : child->object()->objectName();
-        collectUnnamed(child, childPath, missing);
-    }
-}
-
 } // namespace
 
 class TestLearn : public QObject {
@@ -515,13 +495,7 @@ void TestLearn::everyControlOfTheNewWindowsHasAName()
     }
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    QStringList missing;
-    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(dialog.get());
-    QVERIFY(root);
-    for (int i = 0; i < root->childCount(); ++i) {
-        QAccessibleInterface *child = root->child(i);
-        collectUnnamed(child, child && child->object() ? QString::fromLatin1(child->object()->metaObject()->className()) + QLatin1Char(':') + child->object()->objectName() : QString(), &missing);
-    }
+    const QStringList missing = uitest::unnamedAccessibleObjects(dialog.get());
     QAccessible::setActive(false);
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
 }

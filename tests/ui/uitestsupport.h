@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -171,6 +172,43 @@ inline QPoint centreIn(platform::BevelButton *button, QWidget *reference)
 inline QByteArray ansi(const std::string &text)
 {
     return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+// What assistive tools find unnamed in a window: every object reachable from it
+// through Qt's accessibility interface that has no role or an empty name, by its
+// path of object names. A table's top-left corner cell, drawn by the table with
+// no control of its own, is left out.
+inline void collectUnnamed(QAccessibleInterface *iface, const QString &path, QStringList *missing)
+{
+    if (!iface || iface->state().invisible)
+        return;
+    const bool tableCorner = !iface->object() && iface->role() == QAccessible::Pane && iface->parent()
+        && iface->parent()->role() == QAccessible::Table;
+    if (!tableCorner && (iface->role() == QAccessible::NoRole || iface->text(QAccessible::Name).trimmed().isEmpty()))
+        missing->append(QStringLiteral("%1 (role %2)").arg(path).arg(int(iface->role())));
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        QString childPath = path + QLatin1Char('/');
+        if (child && child->object())
+            childPath += child->object()->objectName().isEmpty()
+                ? QString::fromLatin1(child->object()->metaObject()->className())
+                : child->object()->objectName();
+        collectUnnamed(child, childPath, missing);
+    }
+}
+
+// The window's own title is not looked at, only what it holds.
+inline QStringList unnamedAccessibleObjects(QWidget *window)
+{
+    QStringList missing;
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
+    if (!root)
+        return {QStringLiteral("%1 (no accessibility interface)").arg(window->objectName())};
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface *child = root->child(i);
+        collectUnnamed(child, child && child->object() ? child->object()->objectName() : QString(), &missing);
+    }
+    return missing;
 }
 
 } // namespace uitest
