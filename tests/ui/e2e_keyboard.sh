@@ -65,16 +65,8 @@ dialog "All Missed Questions" "alt+f v" "alt+d"
 # Table: Done has the focus when the dialog opens; Enter presses it.
 dialog "Select Number" "alt+v t" "Return"
 
-keys alt+f e
-await_end "the program did not end after Exit Program"
-wait "$app_pid" || fail "the program ended with an error"
-app_pid=
+exit_program
 
-expected=$(printf '7 x %d = %d\t ***>  Your answer was  (%d)\r\n' "$b" "$((a * b))" "$wrong" | od -c)
-actual=$(od -c <"$work/KIM.MIS")
-[ "$expected" = "$actual" ] || fail "KIM.MIS holds
-$actual
-instead of
-$expected"
+printf '7 x %d = %d\t ***>  Your answer was  (%d)\r\n' "$b" "$((a * b))" "$wrong" | file_holds KIM.MIS
 
 echo "1 passed, 0 failed"

@@ -101,19 +101,11 @@ gone "^Print$" || fail "the print dialog stayed open"
 xdotool windowfocus --sync "$main"
 sleep 0.3
 
-keys alt+f e
-await_end "the program did not end after Exit Program"
-wait "$app_pid" || fail "the program ended with an error"
-app_pid=
+exit_program
 
 pages=$(pdfinfo "$work/worksheet.pdf" 2>/dev/null | sed -n 's/^Pages:[[:space:]]*//p')
 [ "$pages" = 2 ] || fail "the worksheet has '${pages:-no}' pages instead of 2"
 
-expected_file=$( (cat "$work/fixture"; line_of "$q1" "$wrong") | od -c)
-actual_file=$(od -c <"$work/KIM.MIS")
-[ "$expected_file" = "$actual_file" ] || fail "KIM.MIS holds
-$actual_file
-instead of
-$expected_file"
+(cat "$work/fixture"; line_of "$q1" "$wrong") | file_holds KIM.MIS
 
 echo "1 passed, 0 failed"

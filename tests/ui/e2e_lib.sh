@@ -131,3 +131,23 @@ question() {
   done
   return 1
 }
+
+# Leaves by File, Exit Program and waits for a clean end.
+exit_program() {
+  keys alt+f e
+  await_end "the program did not end after Exit Program"
+  wait "$app_pid" || fail "the program ended with an error"
+  app_pid=
+}
+
+# Fails unless the file in the scratch folder holds exactly the bytes read from
+# standard input.
+file_holds() {
+  local expected actual
+  expected=$(od -c)
+  actual=$(od -c <"$work/$1")
+  [ "$expected" = "$actual" ] || fail "$1 holds
+$actual
+instead of
+$expected"
+}

@@ -59,16 +59,8 @@ xdotool type --delay 60 "$wrong"
 keys Return
 grep -q 'checked: .* wrong' "$log" || fail "the wrong answer was not counted wrong"
 
-keys alt+f e
-await_end "the program did not end after Exit Program"
-wait "$app_pid" || fail "the program ended with an error"
-app_pid=
+exit_program
 
-expected=$(printf '7 x %d = %d\t ***>  Your answer was  (%d)\r\n' "$b" "$((a * b))" "$wrong" | od -c)
-actual=$(od -c <"$work/ZED.MIS")
-[ "$expected" = "$actual" ] || fail "ZED.MIS holds
-$actual
-instead of
-$expected"
+printf '7 x %d = %d\t ***>  Your answer was  (%d)\r\n' "$b" "$((a * b))" "$wrong" | file_holds ZED.MIS
 
 echo "1 passed, 0 failed"
