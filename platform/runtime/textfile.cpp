@@ -10,6 +10,9 @@
 #include <unistd.h>
 #include <utility>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "fileerror.h"
 #include "filefaults.h"
@@ -176,13 +179,42 @@ std::uint64_t bytesEqual(std::uint64_t w, unsigned char c)
     return ~(((x & Low7) + Low7) | x | Low7);
 }
 
+#if defined(__SSE2__)
+// Bit k set where p[k] == c, for the 64 bytes from p.
+std::uint64_t bitsEqual(const char *p, __m128i c)
+{
+    std::uint64_t bits = 0;
+    for (int k = 0; k < 4; ++k) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
+        bits |= std::uint64_t(std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, c)))) << (16 * k);
+    }
+    return bits;
+}
+#endif
+
 // The line ends in [p, p + n): every CR, and every LF that does not follow a CR.
 // `afterCr` says whether the byte before p was a CR, and is left saying so of the
-// last byte. Eight bytes at a time where words are little-endian.
+// last byte. Sixty-four bytes at a time with SSE2 (every x86-64 has it), else
+// eight at a time where words are little-endian: counting runs at the speed the
+// file is read, which a byte at a time it does not.
 std::int64_t countLineEnds(const char *p, std::size_t n, bool &afterCr)
 {
     std::int64_t ends = 0;
     std::size_t i = 0;
+#if defined(__SSE2__)
+    {
+        const __m128i crs = _mm_set1_epi8('\r');
+        const __m128i lfs = _mm_set1_epi8('\n');
+        std::uint64_t crBefore = afterCr ? 1u : 0u; // a CR just before bit 0
+        for (; i + 64 <= n; i += 64) {
+            const std::uint64_t cr = bitsEqual(p + i, crs);
+            const std::uint64_t lf = bitsEqual(p + i, lfs);
+            ends += std::popcount(cr | (lf & ~((cr << 1) | crBefore)));
+            crBefore = cr >> 63;
+        }
+        afterCr = crBefore != 0;
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         std::uint64_t crBefore = afterCr ? 0x80u : 0u; // a CR just before byte 0
         for (; i + 8 <= n; i += 8) {

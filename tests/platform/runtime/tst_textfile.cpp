@@ -165,11 +165,14 @@ void TestTextFile::readsLinesAcrossBufferBoundaries()
 
 void TestTextFile::countingAgreesWithReading()
 {
-    // Texts of letters, CRs and LFs in every arrangement a seeded draw gives.
+    // Texts of letters, CRs and LFs in every arrangement a seeded draw gives, long
+    // enough that a CR LF falls across the blocks counting takes at once, and
+    // counted from the start and from after the first line (any alignment, with or
+    // without a CR just before).
     QRandomGenerator random(7);
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < 400; ++round) {
         QByteArray text;
-        for (int i = random.bounded(40); i > 0; --i)
+        for (int i = random.bounded(round < 150 ? 40 : 300); i > 0; --i)
             text += "a\r\n"[random.bounded(3)];
         writeRaw("f.txt", text);
         TextFile file(spath("f.txt"), TextFile::Mode::Input);
@@ -179,6 +182,9 @@ void TestTextFile::countingAgreesWithReading()
             ++lines;
         file.Rewind();
         QVERIFY2(file.CountLines() == lines, text.toHex().constData());
+        file.Rewind();
+        const std::int64_t skipped = file.SkipLines(1);
+        QVERIFY2(file.CountLines() == lines - skipped, text.toHex().constData());
     }
 }
 
