@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "core/startup.h"
 #include "platform/forms/controlruntime.h"
@@ -17,7 +18,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
-    QApplication::setWindowIcon(ui::ProgramIcon());
+    // The icon is handed to the window system once the first window is up: all
+    // its sizes, decoded and converted, would otherwise delay the login dialog.
+    QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(ui::ProgramIcon()); });
     // The program ends with its main window, not when a dialog closes before the
     // main window is first shown.
     QApplication::setQuitOnLastWindowClosed(false);

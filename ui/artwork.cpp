@@ -1,6 +1,10 @@
 #include "artwork.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -65,11 +69,25 @@ QPixmap PracticePicture()
 QIcon ProgramIcon()
 {
     // Every size the desktop's icon theme holds, up to 256 pixels, so the icon is
-    // sharp at twice its size on high-DPI screens.
-    QIcon icon;
-    for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1x%1/tavrin.png").arg(side), QSize(side, side));
-    return icon;
+    // sharp at twice its size on high-DPI screens. Decoded once and shared by
+    // every window, as PNG by name: a reader left to guess the format loads every
+    // image plugin first. Released with the application, as pixmaps must be.
+    static QIcon *icon = nullptr;
+    if (!icon) {
+        icon = new QIcon;
+        for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            QImageReader reader(QStringLiteral(":/icons/%1x%1/tavrin.png").arg(side), "PNG");
+            reader.setAutoDetectImageFormat(false);
+            const QImage image = reader.read();
+            if (!image.isNull())
+                icon->addPixmap(QPixmap::fromImage(image));
+        }
+        qAddPostRoutine([] {
+            delete icon;
+            icon = nullptr;
+        });
+    }
+    return *icon;
 }
 
 } // namespace ui

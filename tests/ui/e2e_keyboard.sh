@@ -29,6 +29,17 @@ dialog() {
 }
 
 login=$(shown "Please Enter First Name") || fail "no login dialog"
+# The program's icon reaches the login dialog once it is up, small and large.
+icons=
+for _ in $(seq 30); do
+  icons=$(xprop -id "$login" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+  [ -n "$icons" ] && break
+  sleep 0.1
+done
+case "$icons" in
+  *"Icon (16 x 16)"*"Icon (64 x 64)"*) ;;
+  *) fail "the login dialog carries no icon at 16 and 64 pixels (has: ${icons:-none})" ;;
+esac
 xdotool windowfocus --sync "$login"
 xdotool type --delay 80 "kim"
 keys Return
