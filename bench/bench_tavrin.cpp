@@ -7,12 +7,15 @@
 // usage: bench_tavrin [--rounds N] [--big-rounds N] [--big-mb N] [--dir FOLDER] [--no-launch]
 //        bench_tavrin --halve FOLDER FILE   (one halving in a fresh process, for its peak memory)
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
@@ -38,7 +41,15 @@ struct Options {
     long bigMb = 200;
     std::string dir;
     bool launch = true;
+    std::vector<std::string> only; // groups of figures to measure; empty: all
+    bool wants(const std::string &group) const
+    {
+        return only.empty() || std::find(only.begin(), only.end(), group) != only.end();
+    }
 };
+
+// The groups --only takes, in the order they run.
+const char *const Groups[] = {"launch", "halving", "sign-in", "answer", "count", "roster"};
 
 struct Row {
     std::string figure;
@@ -207,29 +218,59 @@ void rawAppend(const std::string &path, const std::string &bytes)
     ::close(fd);
 }
 
+// The same with the checks a safe append makes, which the plain floor leaves out:
+// the file opened must be an ordinary file (fstat) and, once locked, still the one
+// at its path (stat), or a halving that replaced it would lose the line.
+void checkedAppend(const std::string &path, const std::string &bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw std::runtime_error("cannot open " + path);
+    struct stat opened {}, atPath {};
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    const bool ok = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::fcntl(fd, F_OFD_SETLKW, &lock) == 0
+                    && ::stat(path.c_str(), &atPath) == 0 && atPath.st_ino == opened.st_ino
+                    && atPath.st_dev == opened.st_dev && ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
+    ::close(fd);
+    if (!ok)
+        throw std::runtime_error("cannot append to " + path);
+}
+
 void recordAnswer(const std::string &dir, int rounds)
 {
     constexpr int Appends = 1000;
     const std::string file = dir + "/BENCH.MIS";
     const std::string line = core::FormatMissedLine(" 7", " x ", " 8", "56", "54");
     const std::string bytes = line + "\r\n";
-    std::vector<double> tavrin, floor;
+    std::vector<double> tavrin, plain, checked;
+    const auto appendLines = [&] {
+        pointAt(dir, file);
+        for (int i = 0; i < Appends; ++i)
+            core::AppendMissedLine(line);
+    };
     bench::alternate(
-        rounds, [&] { std::ofstream(file, std::ios::trunc); },
-        [&] {
-            pointAt(dir, file);
-            for (int i = 0; i < Appends; ++i)
-                core::AppendMissedLine(line);
-        },
+        rounds, [&] { std::ofstream(file, std::ios::trunc); }, appendLines,
         [&] {
             for (int i = 0; i < Appends; ++i)
                 rawAppend(file, bytes);
         },
-        &tavrin, &floor);
+        &tavrin, &plain);
     if (fs::file_size(file) != bytes.size() * Appends)
         throw std::runtime_error("the appends wrote another size");
-    add("recording one wrong answer", "us", median(tavrin) * 1e6 / Appends, median(floor) * 1e6 / Appends,
+    std::vector<double> tavrinAgain;
+    bench::alternate(
+        rounds, [&] { std::ofstream(file, std::ios::trunc); }, appendLines,
+        [&] {
+            for (int i = 0; i < Appends; ++i)
+                checkedAppend(file, bytes);
+        },
+        &tavrinAgain, &checked);
+    add("recording one wrong answer", "us", median(tavrin) * 1e6 / Appends, median(plain) * 1e6 / Appends,
         "open+lock+write+close", 1.3);
+    add("  the same, against the same checks", "us", median(tavrinAgain) * 1e6 / Appends,
+        median(checked) * 1e6 / Appends, "+fstat+stat", 1.1);
 }
 
 void countLines(const std::string &dir, long bytes, const std::string &label, int rounds)
@@ -333,8 +374,20 @@ int main(int argc, char **argv)
             options.dir = argv[++i];
         else if (arg == "--no-launch")
             options.launch = false;
-        else {
-            std::fprintf(stderr, "usage: %s [--rounds N] [--big-rounds N] [--big-mb N] [--dir FOLDER] [--no-launch]\n",
+        else if (arg == "--only" && more) {
+            std::stringstream list(argv[++i]);
+            for (std::string group; std::getline(list, group, ',');) {
+                if (std::find(std::begin(Groups), std::end(Groups), group) == std::end(Groups)) {
+                    std::fprintf(stderr, "unknown group %s: launch, halving, sign-in, answer, count or roster\n",
+                                 group.c_str());
+                    return 2;
+                }
+                options.only.push_back(group);
+            }
+        } else {
+            std::fprintf(stderr,
+                         "usage: %s [--rounds N] [--big-rounds N] [--big-mb N] [--dir FOLDER] [--no-launch]\n"
+                         "       [--only launch,halving,sign-in,answer,count,roster]\n",
                          argv[0]);
             return 2;
         }
@@ -356,21 +409,27 @@ int main(int argc, char **argv)
     try {
         std::fprintf(stderr, "measuring in %s: %d rounds, %d for the %s files\n", root.c_str(), options.rounds,
                      options.bigRounds, big.c_str());
-        if (options.launch)
+        if (options.launch && options.wants("launch"))
             launches(root, options.rounds);
         const std::string files = root + "/files";
         fs::create_directories(files);
-        halving(files, "32 kB", 32000, options.rounds);
-        halving(files, "2 MB", 2L << 20, options.rounds);
-        halving(files, big, options.bigMb << 20, options.bigRounds);
-        const long peakSmall = halvingPeakKb(files, 32000);
-        const long peakBig = halvingPeakKb(files, options.bigMb << 20);
-        add("peak memory halving " + big + " against 32 kB", "MB", peakBig / 1024.0, peakSmall / 1024.0,
-            "halving 32 kB", 1.05);
-        signIn(root, options.rounds);
-        recordAnswer(files, options.rounds);
-        countLines(files, options.bigMb << 20, big, options.bigRounds);
-        roster(root, options.rounds);
+        if (options.wants("halving")) {
+            halving(files, "32 kB", 32000, options.rounds);
+            halving(files, "2 MB", 2L << 20, options.rounds);
+            halving(files, big, options.bigMb << 20, options.bigRounds);
+            const long peakSmall = halvingPeakKb(files, 32000);
+            const long peakBig = halvingPeakKb(files, options.bigMb << 20);
+            add("peak memory halving " + big + " against 32 kB", "MB", peakBig / 1024.0, peakSmall / 1024.0,
+                "halving 32 kB", 1.05);
+        }
+        if (options.wants("sign-in"))
+            signIn(root, options.rounds);
+        if (options.wants("answer"))
+            recordAnswer(files, options.rounds);
+        if (options.wants("count"))
+            countLines(files, options.bigMb << 20, big, options.bigRounds);
+        if (options.wants("roster"))
+            roster(root, options.rounds);
         print();
     } catch (const std::exception &error) {
         std::fprintf(stderr, "benchmark failed: %s\n", error.what());

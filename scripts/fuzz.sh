@@ -7,19 +7,21 @@
 #
 # By default each target runs a fixed number of inputs from a fixed random seed
 # (about 20 s each on CI's machine), so the same sources give the same run: CI
-# never fails by chance. --time explores instead, with a new seed each time.
+# never fails by chance. --time and --runs explore instead, with a new seed each
+# time, for a time or a number of inputs per target.
 #
-# usage: scripts/fuzz.sh [--time SECONDS_EACH] [TARGET...]
+# usage: scripts/fuzz.sh [--time SECONDS_EACH | --runs INPUTS_EACH] [TARGET...]
 #   TAVRIN_FUZZ_BUILD_DIR  build folder (default build-fuzz)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${TAVRIN_FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=
-if [ "${1:-}" = --time ]; then
-  seconds=${2:?usage: $0 [--time SECONDS_EACH] [TARGET...]}
-  shift 2
-fi
+inputs=
+case "${1:-}" in
+  --time) seconds=${2:?usage: $0 [--time SECONDS_EACH | --runs INPUTS_EACH] [TARGET...]}; shift 2 ;;
+  --runs) inputs=${2:?usage: $0 [--time SECONDS_EACH | --runs INPUTS_EACH] [TARGET...]}; shift 2 ;;
+esac
 # Inputs each target runs by default.
 declare -A runs=(
   [fuzz_val]=400000
@@ -51,13 +53,15 @@ for target in "${targets[@]}"; do
   mkdir -p "$artifacts"
   if [ -n "$seconds" ]; then
     limit=(-max_total_time="$seconds")
+  elif [ -n "$inputs" ]; then
+    limit=(-runs="$inputs")
   else
     limit=(-runs="${runs[$target]:?unknown target $target}" -seed=1 -max_total_time=120)
   fi
   echo "=== $target"
   if "$build/tests/fuzz/$target" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$artifacts/" "$scratch" "$seeds" >"$scratch.log" 2>&1; then
-    grep -E '^stat::number_of_executed_units|^Done' "$scratch.log" || true
+    grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb|^Done' "$scratch.log" || true
   else
     grep -v '^#[0-9]' "$scratch.log" | tail -n 40
     echo "FAIL: $target; the input is kept in $artifacts"
