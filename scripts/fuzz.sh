@@ -8,9 +8,11 @@
 # By default each target runs a fixed number of inputs from a fixed random seed
 # (about 20 s each on CI's machine), so the same sources give the same run: CI
 # never fails by chance. --time and --runs explore instead, with a new seed each
-# time, for a time or a number of inputs per target.
+# time, for a time or a number of inputs per target; --jobs N spreads that over N
+# processes that restart from the shared corpus now and then (libFuzzer's fork
+# mode), which also keeps a long run from slowing as one process's memory grows.
 #
-# usage: scripts/fuzz.sh [--time SECONDS_EACH | --runs INPUTS_EACH] [TARGET...]
+# usage: scripts/fuzz.sh [--time SECONDS_EACH | --runs INPUTS_EACH] [--jobs N] [TARGET...]
 #   TAVRIN_FUZZ_BUILD_DIR  build folder (default build-fuzz)
 set -euo pipefail
 
@@ -18,10 +20,17 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${TAVRIN_FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=
 inputs=
-case "${1:-}" in
-  --time) seconds=${2:?usage: $0 [--time SECONDS_EACH | --runs INPUTS_EACH] [TARGET...]}; shift 2 ;;
-  --runs) inputs=${2:?usage: $0 [--time SECONDS_EACH | --runs INPUTS_EACH] [TARGET...]}; shift 2 ;;
-esac
+jobs=
+usage="usage: $0 [--time SECONDS_EACH | --runs INPUTS_EACH] [--jobs N] [TARGET...]"
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --time) seconds=${2:?$usage}; shift 2 ;;
+    --runs) inputs=${2:?$usage}; shift 2 ;;
+    --jobs) jobs=${2:?$usage}; shift 2 ;;
+    -*) echo "$usage" >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
 # Inputs each target runs by default.
 declare -A runs=(
   [fuzz_val]=400000
@@ -58,10 +67,14 @@ for target in "${targets[@]}"; do
   else
     limit=(-runs="${runs[$target]:?unknown target $target}" -seed=1 -max_total_time=120)
   fi
+  [ -z "$jobs" ] || limit+=(-fork="$jobs")
   echo "=== $target"
   if "$build/tests/fuzz/$target" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$artifacts/" "$scratch" "$seeds" >"$scratch.log" 2>&1; then
-    grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb|^Done' "$scratch.log" || true
+    # One process reports its runs and peak memory; fork mode its total runs.
+    grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb|^Done|^INFO: fuzzed for|^#[0-9]+: cov' \
+      "$scratch.log" | grep -vE '^#' || true
+    [ -z "$jobs" ] || grep -E '^#[0-9]+: cov' "$scratch.log" | tail -n 1
   else
     grep -v '^#[0-9]' "$scratch.log" | tail -n 40
     echo "FAIL: $target; the input is kept in $artifacts"

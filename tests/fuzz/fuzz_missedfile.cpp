@@ -40,27 +40,27 @@ std::vector<std::string> messages;
 constexpr std::size_t ReadBuffer = 64 * 1024;
 constexpr int Errors[] = {ENOSPC, EIO, EACCES, ENOENT, EMFILE, EROFS, EDQUOT, EBUSY};
 
-std::vector<std::string> linesOf(const std::string &bytes)
+// The harness's own model of the expected lines. Left out of the coverage the
+// fuzzer steers by: its branches say nothing of the code under test, and
+// counting them slowed every run.
+FUZZ_ORACLE std::vector<std::string> linesOf(const std::string &bytes)
 {
     std::vector<std::string> lines;
-    std::string line;
+    std::size_t start = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\n' || c == '\r') {
-            lines.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
+        if (bytes[i] != '\r' && bytes[i] != '\n')
             continue;
-        }
-        line += c;
+        lines.push_back(bytes.substr(start, i - start));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
     }
-    if (!line.empty())
-        lines.push_back(line);
+    if (start < bytes.size())
+        lines.push_back(bytes.substr(start));
     return lines;
 }
 
-std::string halved(const std::vector<std::string> &lines)
+FUZZ_ORACLE std::string halved(const std::vector<std::string> &lines)
 {
     std::string out;
     for (std::size_t i = lines.size() / 2; i < lines.size(); ++i)
@@ -97,7 +97,7 @@ void clearScratch()
 }
 
 // Lines of 'p' ended by CR LF, `size` bytes in all (size >= 2).
-std::string padding(std::size_t size)
+FUZZ_ORACLE std::string padding(std::size_t size)
 {
     std::string pad;
     while (pad.size() + 64 <= size)

@@ -18,6 +18,10 @@
         }                                                                            \
     } while (0)
 
+// Marks a harness function (a model of the expected result, a fixture) that the
+// fuzzer's coverage leaves out, so that it steers by the code under test only.
+#define FUZZ_ORACLE __attribute__((no_sanitize("coverage")))
+
 // Bytes shown with C escapes, for messages.
 inline std::string escaped(const std::string &bytes)
 {
