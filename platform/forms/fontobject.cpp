@@ -8,9 +8,16 @@
 namespace platform {
 
 namespace {
+// Sizes are kept to a ten-thousandth of a point. From 2^50 ten-thousandths up a
+// double holds no such fractions, and rounding could move a size by a step each
+// time it is set, so a stored size would not read back: it is kept as it is.
 double roundSize(double points)
 {
-    return std::round(points * 10000.0) / 10000.0;
+    constexpr double Steps = 10000.0;
+    constexpr double Whole = 1125899906842624.0 / Steps; // 2^50 steps
+    if (!(std::fabs(points) < Whole))
+        return points;
+    return std::round(points * Steps) / Steps;
 }
 } // namespace
 

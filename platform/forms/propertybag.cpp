@@ -1,7 +1,10 @@
 #include "propertybag.h"
 
+#include <cmath>
+
 #include <QBuffer>
 #include <QImage>
+#include <QLocale>
 
 #include "fontobject.h"
 #include "pictureobject.h"
@@ -209,7 +212,8 @@ QString PropertyBag::entryToText(const Entry &entry)
         // One substitution for all the members: a chained arg() would fill a "%1"
         // inside the face name with the members that follow.
         text += QStringLiteral(" %1 size=%2 weight=%3 charset=%4 bold=%5 italic=%6 underline=%7 strikethrough=%8")
-                    .arg(quoteText(v.font->name()), numberText(v.font->size(), 10),
+                    .arg(quoteText(v.font->name()),
+                         QString::number(v.font->size(), 'g', QLocale::FloatingPointShortest),
                          QString::number(v.font->weight()), QString::number(v.font->charset()),
                          boolText(v.font->bold()), boolText(v.font->italic()), boolText(v.font->underline()),
                          boolText(v.font->strikethrough()));
@@ -299,6 +303,7 @@ bool PropertyBag::parseLine(const QString &line, QString *error)
                 bool flag = false;
                 if (key == QLatin1String("size")) {
                     const double size = val.toDouble(&fieldOk);
+                    fieldOk = fieldOk && std::isfinite(size);
                     font->setSize(size);
                 } else if (key == QLatin1String("weight")) {
                     const int weight = val.toInt(&fieldOk);

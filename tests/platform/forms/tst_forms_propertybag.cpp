@@ -23,6 +23,8 @@ private slots:
     void valueEqualToDefaultIsNotStored_data();
     void valueEqualToDefaultIsNotStored();
     void textFormRoundTrips();
+    void fontSizesReadBackTheSame_data();
+    void fontSizesReadBackTheSame();
     void badLinesAreRejected_data();
     void badLinesAreRejected();
     void onlyNamesThatReadBackAreStored_data();
@@ -149,6 +151,37 @@ void FormsPropertyBagTest::textFormRoundTrips()
     QVERIFY(platform::sameFontMembers(parsed.value(QStringLiteral("oddfont")).font, odd.get()));
 }
 
+void FormsPropertyBagTest::fontSizesReadBackTheSame_data()
+{
+    QTest::addColumn<double>("size");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("layout size") << 8.25 << QStringLiteral("8.25");
+    QTest::newRow("kept to ten-thousandths") << 9.123449 << QStringLiteral("9.1234");
+    QTest::newRow("eleven digits") << 1234567.1234 << QStringLiteral("1234567.1234");
+    QTest::newRow("too large for ten-thousandths") << 8.777777777777778e+34
+                                                   << QStringLiteral("8.777777777777778e+34");
+    QTest::newRow("just below where fractions end") << 112589990684.2623 << QStringLiteral("112589990684.2623");
+    QTest::newRow("negative") << -0.5 << QStringLiteral("-0.5");
+}
+
+// Whatever size a font holds, the text form writes it so that it reads back as
+// the same size and is written again the same.
+void FormsPropertyBagTest::fontSizesReadBackTheSame()
+{
+    QFETCH(double, size);
+    QFETCH(QString, written);
+    auto font = platform::ObjectRef<platform::StdFont>::adopt(platform::StdFont::create(QStringLiteral("Arial"), size));
+    PropertyBag bag;
+    bag.set(QStringLiteral("font"), platform::fontValue(font.get()));
+    const QString text = bag.toText();
+    QVERIFY2(text.contains(QLatin1String(" size=") + written + QLatin1Char(' ')), qPrintable(text));
+    PropertyBag parsed;
+    QString error;
+    QVERIFY2(parsed.parseLine(text.chopped(1), &error), qPrintable(text + error));
+    QCOMPARE(parsed.value(QStringLiteral("font")).font->size(), font->size());
+    QCOMPARE(parsed.toText(), text);
+}
+
 void FormsPropertyBagTest::badLinesAreRejected_data()
 {
     QTest::addColumn<QString>("line");
@@ -160,6 +193,8 @@ void FormsPropertyBagTest::badLinesAreRejected_data()
     QTest::newRow("open quote") << QStringLiteral("s = str \"abc");
     QTest::newRow("text after quote") << QStringLiteral("s = str \"abc\" x");
     QTest::newRow("bad font member") << QStringLiteral("f = font \"Arial\" size=big");
+    QTest::newRow("font size not a number") << QStringLiteral("f = font \"Arial\" size=nan");
+    QTest::newRow("endless font size") << QStringLiteral("f = font \"Arial\" size=inf");
     QTest::newRow("bad picture") << QStringLiteral("p = picture bm90IGEgcG5n");
     QTest::newRow("blank name") << QStringLiteral("  = i16 5");
     QTest::newRow("name of a comment") << QStringLiteral("#n = i16 5");
