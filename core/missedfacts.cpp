@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <memory>
-#include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/fileerror.h"
@@ -221,8 +221,9 @@ TallyResult TallyMissedFile(const std::string &path, const ReadControl &control)
             }
             p = stop + 1;
         }
+        // A file that grew since its length was taken is whole at what was read.
         if (control.progress)
-            control.progress(std::min(bytes, std::max(total, bytes)), std::max(total, bytes));
+            control.progress(bytes, std::max(total, bytes));
     }
     if (std::ferror(file.get())) {
         result.error = "the file could not be read to its end";
