@@ -261,7 +261,9 @@ TextFile &TextFile::operator=(TextFile &&other) noexcept
         mode_ = other.mode_;
         path_ = std::move(other.path_);
         buffer_ = std::move(other.buffer_);
-        bufferPos_ = std::exchange(other.bufferPos_, 0);
+        input_ = std::move(other.input_);
+        inputPos_ = std::exchange(other.inputPos_, 0);
+        inputEnd_ = std::exchange(other.inputEnd_, 0);
         eof_ = std::exchange(other.eof_, false);
         skipLf_ = std::exchange(other.skipLf_, false);
         appendEnd_ = other.appendEnd_;
@@ -324,7 +326,8 @@ void TextFile::Adopt(int fd, Mode mode, const std::string &path, std::uint64_t d
     mode_ = mode;
     path_ = path;
     buffer_.clear();
-    bufferPos_ = 0;
+    inputPos_ = 0;
+    inputEnd_ = 0;
     eof_ = false;
     skipLf_ = false;
     device_ = device;
@@ -349,7 +352,8 @@ void TextFile::Forget() noexcept
     }
     fd_ = -1;
     buffer_.clear();
-    bufferPos_ = 0;
+    inputPos_ = 0;
+    inputEnd_ = 0;
 }
 
 void TextFile::Release() noexcept
@@ -364,19 +368,19 @@ void TextFile::Release() noexcept
 void TextFile::FillBuffer()
 {
     CheckFileFault(FileOp::Read, path_);
-    buffer_.resize(BufferSize);
+    // Left uninitialised: every byte used is one read() wrote.
+    if (!input_)
+        input_ = std::make_unique_for_overwrite<char[]>(BufferSize);
     ssize_t got;
     do {
-        got = ::read(fd_, buffer_.data(), BufferSize);
+        got = ::read(fd_, input_.get(), BufferSize);
     } while (got < 0 && errno == EINTR);
+    inputPos_ = 0;
     if (got < 0) {
-        const int err = errno;
-        buffer_.clear();
-        bufferPos_ = 0;
-        throw FileError::FromErrno(err, path_);
+        inputEnd_ = 0;
+        throw FileError::FromErrno(errno, path_);
     }
-    buffer_.resize(static_cast<std::size_t>(got));
-    bufferPos_ = 0;
+    inputEnd_ = static_cast<std::size_t>(got);
     if (got == 0)
         eof_ = true;
 }
@@ -386,7 +390,7 @@ void TextFile::FillBuffer()
 bool TextFile::Settle()
 {
     for (;;) {
-        if (bufferPos_ >= buffer_.size()) {
+        if (inputPos_ >= inputEnd_) {
             if (eof_)
                 return true;
             FillBuffer();
@@ -394,8 +398,8 @@ bool TextFile::Settle()
         }
         if (skipLf_) {
             skipLf_ = false;
-            if (buffer_[bufferPos_] == '\n') {
-                ++bufferPos_;
+            if (input_[inputPos_] == '\n') {
+                ++inputPos_;
                 continue;
             }
         }
@@ -418,17 +422,17 @@ bool TextFile::NextLine(std::string *line)
     if (AtEnd())
         return false;
     for (;;) {
-        const char *start = buffer_.data() + bufferPos_;
-        const std::size_t available = buffer_.size() - bufferPos_;
+        const char *start = input_.get() + inputPos_;
+        const std::size_t available = inputEnd_ - inputPos_;
         const std::size_t end = findLineEnd(start, available);
         if (line)
             line->append(start, end);
         if (end < available) {
             skipLf_ = start[end] == '\r';
-            bufferPos_ += end + 1;
+            inputPos_ += end + 1;
             return true;
         }
-        bufferPos_ = buffer_.size();
+        inputPos_ = inputEnd_;
         if (eof_ || (FillBuffer(), eof_))
             return true;
     }
@@ -457,12 +461,12 @@ std::int64_t TextFile::CountLines()
     bool afterCr = false;
     char last = '\n';
     for (;;) {
-        const std::size_t n = buffer_.size() - bufferPos_;
+        const std::size_t n = inputEnd_ - inputPos_;
         if (n > 0) {
-            lines += countLineEnds(buffer_.data() + bufferPos_, n, afterCr);
-            last = buffer_.back();
+            lines += countLineEnds(input_.get() + inputPos_, n, afterCr);
+            last = input_[inputEnd_ - 1];
         }
-        bufferPos_ = buffer_.size();
+        inputPos_ = inputEnd_;
         if (eof_ || (FillBuffer(), eof_))
             break;
     }
@@ -479,7 +483,8 @@ void TextFile::Rewind()
     if (::lseek(fd_, 0, SEEK_SET) < 0)
         throw FileError::FromErrno(errno, path_);
     buffer_.clear();
-    bufferPos_ = 0;
+    inputPos_ = 0;
+    inputEnd_ = 0;
     eof_ = false;
     skipLf_ = false;
 }

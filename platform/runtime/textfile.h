@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -82,8 +83,10 @@ private:
     int fd_ = -1;
     Mode mode_ = Mode::Input;
     std::string path_;
-    std::string buffer_;
-    std::size_t bufferPos_ = 0;
+    std::string buffer_;                // lines waiting to be written
+    std::unique_ptr<char[]> input_;     // bytes read: [inputPos_, inputEnd_) not yet used
+    std::size_t inputPos_ = 0;
+    std::size_t inputEnd_ = 0;
     bool eof_ = false;
     bool skipLf_ = false;          // the last line ended at a CR: an LF next belongs to it
     std::int64_t appendEnd_ = 0;   // Append: the file's length while the lock is held

@@ -107,6 +107,18 @@ FUZZ_ORACLE std::string padding(std::size_t size)
     return pad;
 }
 
+// The paddings that end 0 to 15 bytes before the read buffer's edge, built once.
+FUZZ_ORACLE const std::string &paddingBefore(unsigned gap)
+{
+    static const std::vector<std::string> paddings = [] {
+        std::vector<std::string> all;
+        for (std::size_t before = 0; before < 16; ++before)
+            all.push_back(padding(ReadBuffer - before));
+        return all;
+    }();
+    return paddings[gap % 16];
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -137,9 +149,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int error = Errors[data[1] & 7];
     const bool failuresGoOn = data[1] & 8;
     const bool atBufferEdge = (data[1] & 48) == 48;
-    std::string content(reinterpret_cast<const char *>(data) + 3, size - 3);
+    std::string content;
     if (atBufferEdge)
-        content = padding(ReadBuffer - data[2] % 16) + content;
+        content = paddingBefore(data[2]);
+    content.append(reinterpret_cast<const char *>(data) + 3, size - 3);
 
     core::ResetState();
     core::State().AppPath = scratch;
