@@ -51,7 +51,14 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPI
   -DTAVRIN_FUZZ=ON "-DCMAKE_CXX_FLAGS=$flags" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+# Long runs keep 32 MB of freed memory poisoned rather than 256 MB (one input
+# frees far less, so a use after free within it is still caught): recycling the
+# large quarantine cost the file-bound target a third of its time.
+if [ -n "$seconds$inputs" ]; then
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:quarantine_size_mb=32:malloc_context_size=5}
+else
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+fi
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 export QT_QPA_PLATFORM=offscreen
 failed=()

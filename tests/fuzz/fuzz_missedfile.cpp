@@ -82,6 +82,9 @@ bool readBytes(const std::string &path, std::string *bytes)
     if (fd < 0)
         return false;
     bytes->clear();
+    struct stat info {};
+    if (::fstat(fd, &info) == 0)
+        bytes->reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     ssize_t got;
     while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
@@ -96,14 +99,18 @@ void clearScratch()
         ::unlink((scratch + "/" + entry.name).c_str());
 }
 
-// Lines of 'p' ended by CR LF, `size` bytes in all (size >= 2).
+// Lines of 'p' ended by CR LF, `size` bytes in all (size >= 2). The lines are
+// long so that few of them fill the buffer: each line costs every reader an
+// allocation, and short ones made these inputs the slowest by far.
 FUZZ_ORACLE std::string padding(std::size_t size)
 {
+    constexpr std::size_t Line = 4096;
     std::string pad;
-    while (pad.size() + 64 <= size)
-        pad += std::string(62, 'p') + "\r\n";
+    pad.reserve(size);
+    while (pad.size() + Line <= size)
+        pad.append(Line - 2, 'p').append("\r\n");
     if (pad.size() < size)
-        pad += std::string(size - pad.size() - 2, 'q') + "\r\n";
+        pad.append(size - pad.size() - 2, 'q').append("\r\n");
     return pad;
 }
 
@@ -150,6 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool failuresGoOn = data[1] & 8;
     const bool atBufferEdge = (data[1] & 48) == 48;
     std::string content;
+    content.reserve((atBufferEdge ? ReadBuffer : 0) + size);
     if (atBufferEdge)
         content = paddingBefore(data[2]);
     content.append(reinterpret_cast<const char *>(data) + 3, size - 3);
