@@ -52,13 +52,12 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPI
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
 # Long runs keep 32 MB of freed memory poisoned rather than 256 MB (one input
-# frees far less, so a use after free within it is still caught): recycling the
-# large quarantine cost the file-bound target a third of its time.
-if [ -n "$seconds$inputs" ]; then
-  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:quarantine_size_mb=32:malloc_context_size=5}
-else
-  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
-fi
+# frees far less, so a use after free within it is still caught) and record five
+# frames of each allocation: recycling the large quarantine cost the file-bound
+# target a third of its time.
+asan=detect_leaks=1:abort_on_error=1
+[ -z "$seconds$inputs" ] || asan+=:quarantine_size_mb=32:malloc_context_size=5
+export ASAN_OPTIONS=${ASAN_OPTIONS:-$asan}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 export QT_QPA_PLATFORM=offscreen
 failed=()
@@ -79,8 +78,7 @@ for target in "${targets[@]}"; do
   if "$build/tests/fuzz/$target" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$artifacts/" "$scratch" "$seeds" >"$scratch.log" 2>&1; then
     # One process reports its runs and peak memory; fork mode its total runs.
-    grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb|^Done|^INFO: fuzzed for|^#[0-9]+: cov' \
-      "$scratch.log" | grep -vE '^#' || true
+    grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb|^Done|^INFO: fuzzed for' "$scratch.log" || true
     [ -z "$jobs" ] || grep -E '^#[0-9]+: cov' "$scratch.log" | tail -n 1
   else
     grep -v '^#[0-9]' "$scratch.log" | tail -n 40

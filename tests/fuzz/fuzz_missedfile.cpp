@@ -159,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::string content;
     content.reserve((atBufferEdge ? ReadBuffer : 0) + size);
     if (atBufferEdge)
-        content = paddingBefore(data[2]);
+        content += paddingBefore(data[2]);
     content.append(reinterpret_cast<const char *>(data) + 3, size - 3);
 
     core::ResetState();
