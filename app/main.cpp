@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -7,15 +11,49 @@
 
 #include "core/startup.h"
 #include "platform/forms/controlruntime.h"
+#include "platform/runtime/accesscheck.h"
 #include "platform/runtime/program.h"
+#include "platform/runtime/startoptions.h"
 #include "ui/artwork.h"
 #include "ui/frmmain.h"
 #include "ui/helpkey.h"
 #include "ui/messagebox.h"
 #include "ui/windowhooks.h"
 
+namespace {
+
+// Whether a window can be shown at all: without a display Qt cannot start, and a
+// refusal is then told on standard error alone.
+bool displayAvailable()
+{
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char *value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    const platform::StartPlan plan = platform::PlanStart(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    if (plan.action == platform::StartPlan::Help) {
+        std::fputs(platform::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (plan.action == platform::StartPlan::Refuse) {
+        const std::string text = platform::RefusalText(plan.message);
+        std::cerr << text << std::endl;
+        if (!displayAvailable())
+            return 2;
+        QApplication app(argc, argv);
+        ui::InstallMessageBoxHandler();
+        platform::MsgBox(text, "Tavrin", platform::MsgIcon::Critical);
+        return 2;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     // The icon is handed to the window system once the first window is up: all
@@ -26,6 +64,11 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     platform::SetProgramPathFromStart(argc > 0 ? argv[0] : "");
+    if (plan.pupilFolderNamed) {
+        platform::SetPupilFolder(plan.pupilFolder);
+        platform::ShareNewFilesWithGroup(plan.pupilFolder);
+    }
+    core::SetReadOnlyStart(plan.readOnly);
     ui::InstallMessageBoxHandler();
     ui::InstallHelpKey();
     // End stops the program where it stands. No file is held open between
@@ -42,6 +85,11 @@ int main(int argc, char *argv[])
                                              "Tavrin cannot start.\n\n%1")
                                   .arg(reason));
         return 1;
+    }
+
+    if (!plan.message.empty()) {
+        std::cerr << "Tavrin: " << plan.message << std::endl;
+        platform::MsgBox(plan.message, "Tavrin", platform::MsgIcon::Information);
     }
 
     ui::InstallWindowHooks();

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "sharedstate.h"
+#include "startup.h"
+#include "platform/runtime/accesscheck.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/fileerror.h"
 #include "platform/runtime/filesystem.h"
@@ -86,11 +88,19 @@ std::int32_t clampCount(std::int64_t count)
 // untouched, and appends by other programs wait and then go to the new file.
 // Memory stays flat: one pass counts the line ends in the buffer, a second skips
 // the older half and copies the rest line by line. Throws FileError.
+//
+// A link at the pupil's path is followed only when it is this account's or root's,
+// and once the file is open the path must still lead to it: a link swapped in
+// between would otherwise have the program halve a file of its own elsewhere.
 void halve(const std::string &userPath)
 {
+    platform::RefuseForeignLink(userPath);
     const std::string realPath = platform::ResolvePath(userPath);
     platform::FileRewrite rewrite(realPath, platform::DirectoryOf(realPath) + "/" + TempFileName);
     platform::TextFile &source = rewrite.Source();
+    platform::RefuseForeignLink(userPath);
+    if (!source.IsFileAt(userPath))
+        throw FileError(platform::ErrPathFileAccess, userPath, "the file was replaced while it was being halved");
     const std::int64_t count = source.CountLines();
     const std::int64_t half = count / 2;
     if (half == 0)
@@ -114,6 +124,8 @@ std::string DataFilePath(const std::string &fileName)
 
 void EnsureMissedFile()
 {
+    if (ReadOnlyStart())
+        return;
     SharedState &state = State();
     state.UserFilePath = DataFilePath(state.UserName + ".MIS");
     if (platform::KindOf(state.UserFilePath) == platform::PathKind::Regular) {
@@ -151,6 +163,8 @@ std::string FormatMissedLine(const std::string &first, const std::string &op,
 
 void AppendMissedLine(const std::string &line)
 {
+    if (ReadOnlyStart())
+        return;
     // A pasted answer can carry line ends; as blanks they keep one wrong answer
     // on one line of the file. Only such a line is copied to change it.
     const bool hasLineEnd = line.find_first_of("\r\n") != std::string::npos;
@@ -210,9 +224,32 @@ std::vector<std::string> ReadMissedLines(const std::string &path)
 
 void TrimMissedFile()
 {
+    if (ReadOnlyStart())
+        return;
+    const std::string &path = State().UserFilePath;
+    try {
+        platform::RefuseForeignLink(path);
+    } catch (const FileError &error) {
+        reportFileProblem("The missed-questions file was not halved:", error);
+        return;
+    }
+    // Only the file's owner (or root) halves it, so that it keeps its owner; a file
+    // this account may append to is halved when its owner's account signs the
+    // pupil in, one it cannot write is reported as an append to it would be.
+    switch (platform::RewriteRightOf(platform::ResolvePath(path))) {
+    case platform::RewriteRight::Allowed:
+        break;
+    case platform::RewriteRight::NotOwner:
+        return;
+    case platform::RewriteRight::NotWritable:
+        reportFileProblem("The missed-questions file was not halved:",
+                          FileError(platform::ErrPermissionDenied, path,
+                                    "it belongs to another account and this account cannot write it"));
+        return;
+    }
     try {
         // On a failure the rewrite removes Question.New again, so none stays behind.
-        halve(State().UserFilePath);
+        halve(path);
     } catch (const FileError &error) {
         switch (error.Number()) {
         case platform::ErrFileNotFound:

@@ -2,6 +2,7 @@
 
 #include "missedfile.h"
 #include "sharedstate.h"
+#include "startup.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/fileerror.h"
 #include "platform/runtime/filesystem.h"
@@ -110,6 +111,11 @@ std::string SelectedUserFilePath()
 
 void DeleteUserFile()
 {
+    if (ReadOnlyStart()) {
+        platform::MsgBox("Tavrin was started read-only, so no pupil's file is deleted.", {},
+                         platform::MsgIcon::Exclamation);
+        return;
+    }
     const std::string &file = State().SelectedUserFile;
     // Only a bare file name of AppPath can be deleted, never anything elsewhere.
     if (file.empty() || file.find('/') != std::string::npos || file == "." || file == "..")

@@ -9,7 +9,23 @@ namespace core {
 
 namespace {
 constexpr std::size_t NameLimit = 8;
+bool readOnlyStart = false;
 } // namespace
+
+void SetReadOnlyStart(bool readOnly)
+{
+    readOnlyStart = readOnly;
+}
+
+bool ReadOnlyStart()
+{
+    return readOnlyStart;
+}
+
+const char *ReadOnlySignInMessage()
+{
+    return "Tavrin was started read-only, so no pupil can sign in: no answer could be kept.";
+}
 
 WindowHooks &Hooks()
 {
@@ -32,7 +48,19 @@ bool IsValidPupilName(const std::string &name)
 void Main()
 {
     SharedState &state = State();
-    state.AppPath = platform::ProgramDirectory();
+    state.AppPath = platform::PupilFolder();
+
+    if (readOnlyStart) {
+        // Nobody signs in: the main window is made (its reset runs on it as at a
+        // first sign-in) and shown with no pupil; nothing touches a pupil's file.
+        state.LoginShown = True;
+        state.ViewOtherUser = False;
+        if (Hooks().PupilChanged)
+            Hooks().PupilChanged();
+        if (Hooks().ShowMainWindow)
+            Hooks().ShowMainWindow();
+        return;
+    }
 
     if (Hooks().AskForName)
         Hooks().AskForName();
@@ -58,6 +86,10 @@ SignInResult SignIn(const std::string &typedName)
     // change where a file goes.
     if (!IsValidPupilName(typedName))
         return SignInResult::InvalidName;
+    if (readOnlyStart) {
+        platform::MsgBox(ReadOnlySignInMessage(), "Login", platform::MsgIcon::Exclamation);
+        return SignInResult::ReadOnly;
+    }
 
     State().UserName = platform::UCase(typedName);
     if (Hooks().PupilChanged)

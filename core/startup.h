@@ -14,7 +14,7 @@ struct WindowHooks {
 };
 WindowHooks &Hooks();
 
-// Program entry after the runtime has started: records AppPath from the program
+// Program entry after the runtime has started: records AppPath from the pupils'
 // folder, asks for a name, makes sure of the pupil's file and shows the main window.
 // Returns early when the login was cancelled (the program was ended).
 void Main();
@@ -22,7 +22,16 @@ void Main();
 enum class SignInResult {
     Accepted,
     InvalidName, // not 1 to 8 letters A-Z after capitals: nothing changed
+    ReadOnly,    // a read-only start: refused with a message, nothing changed
 };
+
+// A read-only start (a teacher viewing a class folder it cannot write): no login,
+// the main window shows with no pupil, signing in is refused and nothing is ever
+// written to the pupils' folder. Set before Main.
+void SetReadOnlyStart(bool readOnly);
+bool ReadOnlyStart();
+// The message a refused sign-in shows in a read-only start.
+const char *ReadOnlySignInMessage();
 
 // Signs a pupil in: capitals, the main window's reset, the pupil's file.
 SignInResult SignIn(const std::string &typedName);

@@ -164,7 +164,13 @@ void frmLogin::cmdOK_Click()
         }
         return;
     }
-    if (core::SignIn(toAnsi(txtUserName->text())) != core::SignInResult::Accepted) {
+    const core::SignInResult result = core::SignIn(toAnsi(txtUserName->text()));
+    if (result == core::SignInResult::ReadOnly) {
+        // Refused with its message: nobody signs in, the window goes as after Cancel.
+        done(QDialog::Rejected);
+        return;
+    }
+    if (result != core::SignInResult::Accepted) {
         // Only letters reach the box, so this is not expected; keep the dialog open.
         txtUserName->setFocus();
         txtUserName->selectAll();

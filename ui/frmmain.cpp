@@ -11,6 +11,7 @@
 #include "ansitext.h"
 #include "core/missedfile.h"
 #include "core/sharedstate.h"
+#include "core/startup.h"
 #include "formlistbox.h"
 #include "formtextbox.h"
 #include "frmlogin.h"
@@ -49,8 +50,18 @@ void frmMain::Form_Load()
 
 void frmMain::Form_Activate()
 {
+    if (core::ReadOnlyStart()) {
+        setWindowTitle(QStringLiteral("Vantro Tables Practice Demo Program And  (read-only: nobody is practising)"));
+        return;
+    }
     setWindowTitle(QStringLiteral("Vantro Tables Practice Demo Program And  *") + fromAnsi(core::State().UserName)
                    + QStringLiteral("*  Is Practicing"));
+}
+
+void frmMain::ShowReadOnly()
+{
+    for (QAction *item : {mnuTimes, mnuHigh, mnuFileDivision, mnuRandomD, mnuMissed})
+        item->setEnabled(false);
 }
 
 void frmMain::Form_Unload()

@@ -71,6 +71,9 @@ public:
 
     // The reset for a new pupil, run inside each sign-in.
     void ResetForNewPupil();
+    // A read-only start: no pupil can practise, so the Practice menu and the
+    // pupil's own missed questions are off; viewing the folder stays.
+    void ShowReadOnly();
 
     // Event handlers; they also call one another as plain procedures.
     void Form_Load();

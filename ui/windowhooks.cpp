@@ -31,8 +31,11 @@ void InstallWindowHooks()
         mainForm()->ResetForNewPupil();
     };
     hooks.ShowMainWindow = [] {
-        if (mainForm())
-            mainForm()->show();
+        if (!mainForm())
+            return;
+        if (core::ReadOnlyStart())
+            mainForm()->ShowReadOnly();
+        mainForm()->show();
     };
 }
 

@@ -17,6 +17,7 @@
 #include "guidtext.h"
 #include "layoutdata.h"
 #include "panel3d.h"
+#include "platform/runtime/accesscheck.h"
 #include "platform/runtime/program.h"
 #include "valueconvert.h"
 
@@ -46,11 +47,21 @@ struct ControlRuntime::Private {
 
 bool ControlRuntime::Private::loadLibrary(const QString &path, LoadedLibrary *loaded, QString *error)
 {
-    const QString key = QFileInfo(path).absoluteFilePath();
+    // Checked and loaded by the path with every link resolved, so that the file
+    // checked is the file loaded.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString key = canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
     auto it = libraries.constFind(key);
     if (it != libraries.constEnd()) {
         *loaded = *it;
         return true;
+    }
+    // Only a library no other account can change is loaded: its code would run as
+    // this account.
+    std::string why;
+    if (!IsProtectedCodeFile(QFile::encodeName(key).toStdString(), ProgramFileOwner(), &why)) {
+        *error = QFile::decodeName(why.c_str());
+        return false;
     }
     auto *library = new QLibrary(key);
     if (!library->load()) {
@@ -93,9 +104,10 @@ ctl::IClassFactory *ControlRuntime::Private::factoryFor(const ctl::Guid &clsid, 
     } else {
         qCWarning(lcControlRuntime) << "cannot read" << registry.path() << registryError;
     }
-    // The bevel button's library beside the program serves it when not registered.
+    // The bevel button's library beside the program file (links resolved) serves it
+    // when not registered; never one in the pupils' folder.
     if (clsid == ctl::CLSID_UC1) {
-        const QString beside = QString::fromStdString(ProgramDirectory()) + QLatin1Char('/') + libraryFileName();
+        const QString beside = QFile::decodeName(CodeDirectory().c_str()) + QLatin1Char('/') + libraryFileName();
         if (!candidates.contains(beside))
             candidates.append(beside);
     }

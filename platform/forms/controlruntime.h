@@ -21,7 +21,9 @@ public:
 
     // Loads the library that serves the bevel button: the one registered for its
     // class id in the per-user component registry, else the one beside the
-    // program. False, with the reason, when neither can be loaded.
+    // program file (its code folder, never the pupils' folder). A library that an
+    // account other than root or the program file's owner could change is refused.
+    // False, with the reason, when none can be loaded.
     bool load(QString *error = nullptr);
     bool isLoaded() const;
 

@@ -15,6 +15,8 @@ namespace {
 
 struct ProgramServices {
     std::string programPath;
+    std::string pupilFolder;
+    bool pupilFolderNamed = false;
     MessageBoxHandler messageBox;
     EndHandler end;
     bool endRequested = false;
@@ -165,6 +167,42 @@ std::string ProgramDirectory()
     if (path.empty())
         return currentDirectory();
     return DirectoryOf(path);
+}
+
+std::string CodeDirectory()
+{
+    std::string path = services().programPath;
+    if (path.empty())
+        path = runningExecutable();
+    char real[PATH_MAX];
+    // A recorded path that names no file (a test driver's scratch place) stays as given.
+    if (!path.empty() && ::realpath(path.c_str(), real))
+        path = real;
+    return path.empty() ? currentDirectory() : DirectoryOf(path);
+}
+
+unsigned ProgramFileOwner()
+{
+    struct stat info {};
+    if (::stat("/proc/self/exe", &info) != 0)
+        return 0;
+    return info.st_uid;
+}
+
+void SetPupilFolder(const std::string &folder)
+{
+    services().pupilFolder = folder;
+    services().pupilFolderNamed = true;
+}
+
+std::string PupilFolder()
+{
+    return services().pupilFolderNamed ? services().pupilFolder : ProgramDirectory();
+}
+
+bool PupilFolderNamed()
+{
+    return services().pupilFolderNamed;
 }
 
 std::string DefaultMessageTitle()

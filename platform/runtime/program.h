@@ -22,8 +22,27 @@ void SetProgramPathFromStart(const std::string &startPath);
 // The path SetProgramPathFromStart records, with the running program named by the
 // caller (main passes "/proc/self/exe").
 std::string ProgramPathFromStart(const std::string &startPath, const std::string &runningExecutable);
-// The folder of the program file, without a trailing separator.
+// The folder of the program file as it was started, links kept, without a trailing
+// separator. The pupils' folder when no other is named.
 std::string ProgramDirectory();
+
+// The program has two places, named apart:
+// - its code folder, where the control library is loaded from: the folder of the
+//   program file with every link resolved (/usr/lib/tavrin when installed), never a
+//   folder that pupils or other accounts write to;
+// - the pupils' folder, which holds the pupils' files, Question.New and the help
+//   look-up: the one named at start (--pupil-folder), else ProgramDirectory().
+// Started from the build or a copied folder with nothing named, both are the same.
+std::string CodeDirectory();
+// The owner of the running program file: besides root, the only account whose
+// library files the program loads.
+unsigned ProgramFileOwner();
+
+void SetPupilFolder(const std::string &folder);
+// The folder named by SetPupilFolder, else ProgramDirectory().
+std::string PupilFolder();
+// Whether a folder was named: the program then runs on a folder it checked.
+bool PupilFolderNamed();
 
 enum class MsgIcon { None, Information, Critical, Exclamation };
 

@@ -14,6 +14,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "accesscheck.h"
 #include "fileerror.h"
 #include "filefaults.h"
 #include "filesystem.h"
@@ -101,34 +102,68 @@ void closeQuietly(int fd) noexcept
 // without a partner from blocking the open, and the file is refused before
 // anything is read or written unless it is an ordinary one. O_NONBLOCK stays set;
 // it changes nothing for ordinary files.
+//
+// A symbolic link at the path is followed only when it belongs to this account or
+// to root (another account sharing the folder could otherwise point it at a file
+// of ours), and never to create the file it names. The link is looked at by
+// itself first (O_NOFOLLOW), then followed; once open, the path must still be
+// that link and still lead to the file opened, so a link swapped meanwhile is
+// caught and the open tried again.
 int openOrdinary(const std::string &path, int flags, struct stat &info)
 {
-    int fd;
-    do {
-        fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        const int err = errno;
-        // A pipe without a reader refuses a non-blocking open for writing (ENXIO).
-        struct stat what {};
-        if (err == ENXIO && ::stat(path.c_str(), &what) == 0 && !S_ISREG(what.st_mode) && !S_ISDIR(what.st_mode))
-            throw notOrdinary(path, what.st_mode);
-        throw FileError::FromErrno(err, path);
+    for (int attempt = 0;; ++attempt) {
+        bool throughLink = false;
+        struct stat link {};
+        int fd;
+        do {
+            fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0 && errno == ELOOP && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            RefuseForeignLinkOwner(path, link.st_uid);
+            throughLink = true;
+            do {
+                fd = ::open(path.c_str(), (flags & ~O_CREAT) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            } while (fd < 0 && errno == EINTR);
+            if (fd < 0 && errno == ENOENT && (flags & O_CREAT))
+                throw FileError(ErrPathFileAccess, path,
+                                "it is a symbolic link to a missing file, and a link is never followed to create one");
+        }
+        if (fd < 0) {
+            const int err = errno;
+            // A pipe without a reader refuses a non-blocking open for writing (ENXIO).
+            struct stat what {};
+            if (err == ENXIO && ::stat(path.c_str(), &what) == 0 && !S_ISREG(what.st_mode) &&
+                !S_ISDIR(what.st_mode))
+                throw notOrdinary(path, what.st_mode);
+            throw FileError::FromErrno(err, path);
+        }
+        if (::fstat(fd, &info) != 0) {
+            const int err = errno;
+            closeQuietly(fd);
+            throw FileError::FromErrno(err, path);
+        }
+        if (throughLink) {
+            struct stat linkNow {};
+            struct stat fileNow {};
+            if (::lstat(path.c_str(), &linkNow) != 0 || linkNow.st_dev != link.st_dev ||
+                linkNow.st_ino != link.st_ino || ::stat(path.c_str(), &fileNow) != 0 ||
+                fileNow.st_dev != info.st_dev || fileNow.st_ino != info.st_ino) {
+                closeQuietly(fd);
+                if (attempt >= MaxReopens)
+                    throw FileError(ErrPathFileAccess, path, "the link kept being replaced");
+                continue;
+            }
+        }
+        if (S_ISDIR(info.st_mode)) {
+            closeQuietly(fd);
+            throw FileError::FromErrno(EISDIR, path);
+        }
+        if (!S_ISREG(info.st_mode)) {
+            closeQuietly(fd);
+            throw notOrdinary(path, info.st_mode);
+        }
+        return fd;
     }
-    if (::fstat(fd, &info) != 0) {
-        const int err = errno;
-        closeQuietly(fd);
-        throw FileError::FromErrno(err, path);
-    }
-    if (S_ISDIR(info.st_mode)) {
-        closeQuietly(fd);
-        throw FileError::FromErrno(EISDIR, path);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        closeQuietly(fd);
-        throw notOrdinary(path, info.st_mode);
-    }
-    return fd;
 }
 
 // Locks the whole file, waiting while another program holds a conflicting lock.
@@ -318,6 +353,12 @@ void TextFile::Open(const std::string &path, Mode mode)
         Adopt(fd, mode, path, info.st_dev, info.st_ino);
         return;
     }
+}
+
+bool TextFile::IsFileAt(const std::string &path) const
+{
+    struct stat now {};
+    return IsOpen() && ::stat(path.c_str(), &now) == 0 && now.st_dev == device_ && now.st_ino == inode_;
 }
 
 void TextFile::Adopt(int fd, Mode mode, const std::string &path, std::uint64_t device, std::uint64_t inode)
@@ -660,6 +701,8 @@ FileRewrite::FileRewrite(const std::string &path, const std::string &tempPath)
                 throw;
             }
             source_.Adopt(fd, TextFile::Mode::Input, path, info.st_dev, info.st_ino);
+            if (::geteuid() != 0 && info.st_uid != ::geteuid())
+                throw FileError(ErrPermissionDenied, path, "the file belongs to another account, which keeps it");
             owner_ = info.st_uid;
             group_ = info.st_gid;
             permissions_ = info.st_mode & 07777;

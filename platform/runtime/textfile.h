@@ -45,6 +45,8 @@ public:
     void Open(const std::string &path, Mode mode);
     bool IsOpen() const { return fd_ >= 0; }
     const std::string &Path() const { return path_; }
+    // Whether `path`, links followed, names the file open here.
+    bool IsFileAt(const std::string &path) const;
 
     // Reads the next line, without its line end, into line. False at the end of
     // the file; a last line without a line end is still a line.
@@ -118,6 +120,9 @@ public:
     FileRewrite(const FileRewrite &) = delete;
     FileRewrite &operator=(const FileRewrite &) = delete;
 
+    // A file of another account is refused (70) unless this account is root: the
+    // renamed temporary would be this account's, and the file must keep its owner.
+    //
     // The file being rewritten, open for reading at its first line.
     TextFile &Source() { return source_; }
     // Writes a line, with CR LF, to the temporary.

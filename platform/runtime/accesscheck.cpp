@@ -1,0 +1,186 @@
+#include "accesscheck.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "fileerror.h"
+#include "filesystem.h"
+
+namespace platform {
+
+namespace {
+
+std::string accountOf(uid_t uid)
+{
+    if (const passwd *entry = ::getpwuid(uid))
+        return entry->pw_name;
+    return std::to_string(uid);
+}
+
+std::string groupOf(gid_t gid)
+{
+    if (const group *entry = ::getgrgid(gid))
+        return entry->gr_name;
+    return std::to_string(gid);
+}
+
+// The owner's own private group: named after the owner, the owner's primary group,
+// and holding no other account. Group write through it lets nobody else in.
+bool isPrivateGroup(uid_t owner, gid_t gid)
+{
+    const passwd *account = ::getpwuid(owner);
+    if (!account || account->pw_gid != gid)
+        return false;
+    const std::string name = account->pw_name;
+    const group *entry = ::getgrgid(gid);
+    if (!entry || name != entry->gr_name)
+        return false;
+    for (char **member = entry->gr_mem; member && *member; ++member) {
+        if (name != *member)
+            return false;
+    }
+    return true;
+}
+
+bool writableByGroup(const struct stat &info)
+{
+    return (info.st_mode & S_IWGRP) && !isPrivateGroup(info.st_uid, info.st_gid);
+}
+
+// Why another account could change the file or folder at `path`; empty when none can.
+std::string writableByOthers(const std::string &path, const struct stat &info, unsigned trustedOwner)
+{
+    if (info.st_uid != 0 && info.st_uid != trustedOwner)
+        return path + " belongs to the account " + accountOf(info.st_uid) + ", not to root or the program's owner";
+    if (info.st_mode & S_IWOTH)
+        return path + " can be written by every account";
+    if (writableByGroup(info))
+        return path + " can be written by the group " + groupOf(info.st_gid);
+    return {};
+}
+
+bool canAccess(const std::string &path, int mode)
+{
+    return ::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0;
+}
+
+} // namespace
+
+bool IsProtectedCodeFile(const std::string &path, unsigned trustedOwner, std::string *why)
+{
+    char real[PATH_MAX];
+    if (!::realpath(path.c_str(), real)) {
+        *why = path + ": " + std::strerror(errno);
+        return false;
+    }
+    const std::string file = real;
+    std::string folder = DirectoryOf(file);
+    if (folder.empty())
+        folder = "/";
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        *why = file + " is not an ordinary file";
+        return false;
+    }
+    std::string problem = writableByOthers(file, info, trustedOwner);
+    if (problem.empty()) {
+        if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+            *why = folder + " is not a folder";
+            return false;
+        }
+        problem = writableByOthers(folder, info, trustedOwner);
+    }
+    if (!problem.empty()) {
+        *why = problem + ", so it is not loaded";
+        return false;
+    }
+    return true;
+}
+
+PupilFolderCheck CheckPupilFolder(const std::string &path, const std::string &account)
+{
+    using Check = PupilFolderCheck;
+    if (path.empty())
+        return {Check::Refused, "the pupil folder setting is empty; name a folder, or remove the setting to use "
+                                "this account's own folder."};
+    if (path[0] != '/')
+        return {Check::Refused, "the pupil folder \"" + path + "\" is not an absolute path."};
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT)
+            return {Check::Refused, "the pupil folder " + path + " does not exist. A class folder is made by the "
+                                    "school, as root, for instance: mkdir " + path + " && chgrp CLASSGROUP " + path +
+                                    " && chmod 2775 " + path};
+        return {Check::Refused, "the pupil folder " + path + " cannot be reached by the account " + account + ": " +
+                                std::strerror(errno) + "."};
+    }
+    if (!S_ISDIR(info.st_mode))
+        return {Check::Refused, "the pupil folder " + path + " is not a folder."};
+    // Sharing first: such a folder is unsafe for every account, whatever this one may do.
+    if (info.st_mode & S_IWOTH)
+        return {Check::Refused, "the pupil folder " + path + " can be written by every account, so any account "
+                                "could replace a pupil's file. Fix it as root: chmod o-w " + path};
+    if (writableByGroup(info) && !(info.st_mode & S_ISGID))
+        return {Check::Refused, "the pupil folder " + path + " is writable by its group but not set-group-ID, so "
+                                "a pupil's file made by one account could not be written by the others. Fix it as "
+                                "root: chmod g+s " + path};
+    const std::string letIn = "adduser " + account + " " + groupOf(info.st_gid);
+    if (!canAccess(path, R_OK | X_OK))
+        return {Check::Refused, "the pupil folder " + path + " cannot be read by the account " + account +
+                                ". To let the account in, as root: " + letIn};
+    if (!canAccess(path, W_OK))
+        return {Check::ReadOnly, "The pupil folder " + path + " cannot be written by the account " + account +
+                                 ", so Tavrin starts read-only: the Learn windows and the users dialog show the "
+                                 "pupils' files, and nothing is written. To let the account write there, as root: " +
+                                 letIn};
+    return {Check::Usable, {}};
+}
+
+void RefuseForeignLink(const std::string &path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+        RefuseForeignLinkOwner(path, info.st_uid);
+}
+
+void RefuseForeignLinkOwner(const std::string &path, unsigned owner)
+{
+    if (owner == 0 || owner == ::geteuid())
+        return;
+    throw FileError(ErrPathFileAccess, path,
+                    "it is a symbolic link of the account " + accountOf(owner) +
+                        ", and a link of another account is not followed");
+}
+
+void ShareNewFilesWithGroup(const std::string &folder)
+{
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return;
+    if ((info.st_mode & S_ISGID) && (info.st_mode & S_IWGRP) && !isPrivateGroup(info.st_uid, info.st_gid)) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask & ~mode_t(S_IWGRP | S_IRGRP));
+    }
+}
+
+RewriteRight RewriteRightOf(const std::string &path)
+{
+    struct stat info {};
+    if (::geteuid() == 0 || ::stat(path.c_str(), &info) != 0 || info.st_uid == ::geteuid())
+        return RewriteRight::Allowed; // a missing file is the rewrite's own error to report
+    return canAccess(path, W_OK) ? RewriteRight::NotOwner : RewriteRight::NotWritable;
+}
+
+std::string AccountName()
+{
+    return accountOf(::geteuid());
+}
+
+} // namespace platform
