@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/runtime/textfile.h"
+#include "tests/asaccount.h"
 
 using platform::FileOp;
 
@@ -52,6 +53,10 @@ private slots:
     void halvingKeepsTheFileWhereItLivesWithItsPermissions_data();
     void halvingKeepsTheFileWhereItLivesWithItsPermissions();
     void halvingWaitsForAQuestionNewInUseAndNeverSharesIt();
+    void anotherAccountsLinkNeverLeadsToOurFiles_data();
+    void anotherAccountsLinkNeverLeadsToOurFiles();
+    void halvingNeverTakesAnotherAccountsFileOver_data();
+    void halvingNeverTakesAnotherAccountsFileOver();
     void fileThatIsNotOrdinaryIsRefusedWithoutWaiting_data();
     void fileThatIsNotOrdinaryIsRefusedWithoutWaiting();
     void signInListsTheFolderAtMostOnce_data();
@@ -699,6 +704,98 @@ void TestMissedFile::signInListsTheFolderAtMostOnce()
     QCOMPARE(fx.readRaw(name), size >= 32000 ? CoreFixture::numberedLines(400, 40, 401)
                                              : CoreFixture::numberedLines(size / 40));
     QVERIFY(fx.messages.empty());
+}
+
+void TestMissedFile::anotherAccountsLinkNeverLeadsToOurFiles_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("dangling"); // the link leads to a file not there yet
+    QTest::addColumn<QString>("message");
+    QTest::newRow("halving at sign-in") << "sign in" << false
+                                        << "The missed-questions file was not halved:\n%1\nit is a symbolic link of "
+                                           "the account nobody, and a link of another account is not followed";
+    QTest::newRow("a wrong answer") << "append" << false
+                                    << "This wrong answer could not be written to the missed-questions file:\n%1\n"
+                                       "it is a symbolic link of the account nobody";
+    QTest::newRow("reading the pupil's file") << "read" << false
+                                              << "The missed-questions file could not be read:\n%1\nit is a symbolic "
+                                                 "link of the account nobody";
+    QTest::newRow("sign-in of a new pupil") << "sign in" << true
+                                            << "The missed-questions file could not be created:\n%1\nit is a "
+                                               "symbolic link of the account nobody";
+}
+
+void TestMissedFile::anotherAccountsLinkNeverLeadsToOurFiles()
+{
+    // Another account of a shared class folder makes ANNA.MIS a link to a file of
+    // ours elsewhere: signing ANNA in, answering and reading leave it untouched.
+    QFETCH(QString, action);
+    QFETCH(bool, dangling);
+    QFETCH(QString, message);
+    if (::geteuid() != 0)
+        QSKIP("only root can give a link to another account");
+    QVERIFY(QDir(fx.dirPath()).mkpath("home"));
+    const QByteArray ours = CoreFixture::numberedLines(1200);
+    if (!dangling)
+        fx.writeRaw("home/private.txt", ours);
+    QVERIFY(QFile::link(fx.path("home/private.txt"), fx.path("ANNA.MIS")));
+    QCOMPARE(::lchown(fx.spath("ANNA.MIS").c_str(), testsupport::OtherAccount, testsupport::OtherGroup), 0);
+    core::State().UserName = "ANNA";
+    core::State().UserFilePath = fx.spath("ANNA.MIS");
+
+    if (action == QLatin1String("sign in"))
+        core::EnsureMissedFile();
+    else if (action == QLatin1String("append"))
+        core::AppendMissedLine("7x8 = 56\t ***>  Your answer was  (54)");
+    else
+        QVERIFY(core::ReadMissedLines(fx.spath("ANNA.MIS")).empty());
+
+    QCOMPARE(fx.messages.size(), std::size_t(1));
+    QVERIFY2(QString::fromStdString(fx.messages[0].text).startsWith(message.arg(fx.path("ANNA.MIS"))),
+             fx.messages[0].text.c_str());
+    QCOMPARE(QFileInfo::exists(fx.path("home/private.txt")), !dangling);
+    if (!dangling)
+        QCOMPARE(fx.readRaw("home/private.txt"), ours);
+    QCOMPARE(fx.files(), (QStringList{"ANNA.MIS", "home"}));
+}
+
+void TestMissedFile::halvingNeverTakesAnotherAccountsFileOver_data()
+{
+    QTest::addColumn<int>("mode"); // of root's file, halved by the account nobody
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a file it cannot write") << 0644
+                                            << "The missed-questions file was not halved:\n%1\nit belongs to another "
+                                               "account and this account cannot write it";
+    QTest::newRow("a file it may append to") << 0666 << "";
+}
+
+void TestMissedFile::halvingNeverTakesAnotherAccountsFileOver()
+{
+    // The class folder lets every account make and rename files; a halving by an
+    // account that does not own the pupil's file would make the file its own.
+    QFETCH(int, mode);
+    QFETCH(QString, message);
+    if (::geteuid() != 0)
+        QSKIP("only root can halve as another account");
+    QCOMPARE(::chmod(fx.dirPath().toLocal8Bit().constData(), 01777), 0);
+    const QByteArray lines = CoreFixture::numberedLines(1000);
+    fx.writeRaw("ANNA.MIS", lines);
+    QCOMPARE(::chmod(fx.spath("ANNA.MIS").c_str(), mode_t(mode)), 0);
+    core::State().UserName = "ANNA";
+
+    const auto told = testsupport::RunAsOtherAccount([this] {
+        core::EnsureMissedFile();
+        std::string said;
+        for (const platform::MessageBoxRequest &request : fx.messages)
+            said += request.text;
+        return said;
+    });
+
+    QVERIFY(told);
+    QCOMPARE(QString::fromStdString(*told), message.arg(fx.path("ANNA.MIS")));
+    QCOMPARE(fx.readRaw("ANNA.MIS"), lines);
+    QCOMPARE(QFileInfo(fx.path("ANNA.MIS")).ownerId(), 0u);
+    QCOMPARE(fx.files(), QStringList{"ANNA.MIS"});
 }
 
 QTEST_APPLESS_MAIN(TestMissedFile)

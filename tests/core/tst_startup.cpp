@@ -1,5 +1,6 @@
 #include "corefixture.h"
 
+#include "core/roster.h"
 #include "core/startup.h"
 
 using platform::FileOp;
@@ -18,6 +19,7 @@ private slots:
     void laterSignInHalvesOnce();
     void signInNames_data();
     void signInNames();
+    void readOnlyStartSignsNobodyInAndWritesNothing();
 
 private:
     CoreFixture fx;
@@ -39,6 +41,7 @@ void TestStartup::init()
 
 void TestStartup::cleanup()
 {
+    core::SetReadOnlyStart(false);
     core::Hooks() = core::WindowHooks();
     fx.tearDown();
 }
@@ -179,6 +182,40 @@ void TestStartup::signInNames()
     QCOMPARE(resets, 1);
     QCOMPARE(QString::fromStdString(core::State().UserName) + ".MIS", file);
     QCOMPARE(fx.files(), QStringList{file});
+}
+
+void TestStartup::readOnlyStartSignsNobodyInAndWritesNothing()
+{
+    // A teacher viewing a class folder: the main window shows with no pupil, and
+    // neither a sign-in, an answer, a halving nor a deletion writes anything.
+    fx.writeRaw("BOB.MIS", CoreFixture::numberedLines(1700));
+    const QByteArray bob = fx.readRaw("BOB.MIS");
+    core::SetReadOnlyStart(true);
+    core::Hooks().AskForName = [this] { calls << "AskForName"; };
+    core::Hooks().PupilChanged = [this] { calls << "PupilChanged"; };
+    core::Hooks().ShowMainWindow = [this] { calls << "ShowMainWindow"; };
+
+    core::Main();
+
+    QCOMPARE(calls, (QStringList{"PupilChanged", "ShowMainWindow"}));
+    QCOMPARE(core::State().LoginShown, core::True);
+    QVERIFY(core::State().UserName.empty());
+
+    QCOMPARE(core::SignIn("bob"), core::SignInResult::ReadOnly);
+    QCOMPARE(core::SignIn("ann"), core::SignInResult::ReadOnly);
+    QVERIFY(core::State().UserName.empty());
+    core::State().UserFilePath = fx.spath("BOB.MIS");
+    core::AppendMissedLine("7x8 = 56");
+    core::TrimMissedFile();
+    core::State().SelectedUserFile = "BOB.MIS";
+    core::DeleteUserFile();
+
+    QCOMPARE(fx.files(), QStringList{"BOB.MIS"});
+    QCOMPARE(fx.readRaw("BOB.MIS"), bob);
+    QCOMPARE(calls, (QStringList{"PupilChanged", "ShowMainWindow"}));
+    QCOMPARE(fx.messages.size(), std::size_t(3));
+    QCOMPARE(fx.messages[0].text, std::string(core::ReadOnlySignInMessage()));
+    QCOMPARE(fx.messages[2].text, std::string("Tavrin was started read-only, so no pupil's file is deleted."));
 }
 
 QTEST_APPLESS_MAIN(TestStartup)

@@ -16,7 +16,7 @@ private slots:
 
     void programDirectoryFromStartPath_data();
     void programDirectoryFromStartPath();
-    void symbolicLinksAreNotResolved();
+    void symbolicLinksAreNotResolvedForThePupilsButForTheCode();
     void startPathIsTakenOnlyWhenItNamesTheRunningFile_data();
     void startPathIsTakenOnlyWhenItNamesTheRunningFile();
     void bareNameIsFoundAlongTheSearchPath();
@@ -93,7 +93,7 @@ void TestProgram::programDirectoryFromStartPath()
     QCOMPARE(QString::fromStdString(ProgramDirectory()), dir);
 }
 
-void TestProgram::symbolicLinksAreNotResolved()
+void TestProgram::symbolicLinksAreNotResolvedForThePupilsButForTheCode()
 {
     QTemporaryDir real;
     QTemporaryDir links;
@@ -105,6 +105,13 @@ void TestProgram::symbolicLinksAreNotResolved()
 
     SetProgramPath(links.filePath("tavrin").toStdString());
     QCOMPARE(QString::fromStdString(ProgramDirectory()), links.path());
+    QCOMPARE(QString::fromStdString(PupilFolder()), links.path());
+    // The code is taken from where the program file really is, never from a folder
+    // of links that others may write to.
+    QCOMPARE(QString::fromStdString(CodeDirectory()), QFileInfo(real.path()).canonicalFilePath());
+    SetPupilFolder("/srv/class4");
+    QCOMPARE(PupilFolder(), std::string("/srv/class4"));
+    QCOMPARE(QString::fromStdString(CodeDirectory()), QFileInfo(real.path()).canonicalFilePath());
 }
 
 void TestProgram::startPathIsTakenOnlyWhenItNamesTheRunningFile_data()

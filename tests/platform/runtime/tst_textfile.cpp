@@ -12,6 +12,7 @@
 #include "platform/runtime/fileerror.h"
 #include "platform/runtime/filefaults.h"
 #include "platform/runtime/textfile.h"
+#include "tests/asaccount.h"
 
 using platform::FileError;
 using platform::TextFile;
@@ -37,6 +38,8 @@ private slots:
     void failedAppendLeavesNoHalfLine();
     void destructionDiscardsUnwrittenLines();
     void appendWaitsForTheLockAndWritesToTheFileNowAtThePath();
+    void linksAreFollowedOnlyWhenOursAndNeverToCreate_data();
+    void linksAreFollowedOnlyWhenOursAndNeverToCreate();
 
 private:
     QString path(const QString &name) const { return dir_->filePath(name); }
@@ -419,6 +422,65 @@ void TestTextFile::appendWaitsForTheLockAndWritesToTheFileNowAtThePath()
     QCOMPARE(number.load(), 0);
     QCOMPARE(readRaw("f.txt"), QByteArray("kept\r\nwaited\r\n"));
     QCOMPARE(readRaw("f.old"), QByteArray("old\r\n"));
+}
+
+void TestTextFile::linksAreFollowedOnlyWhenOursAndNeverToCreate_data()
+{
+    QTest::addColumn<bool>("othersLink");    // the link belongs to another account (needs root)
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("number");         // 0: opened through the link
+    using Mode = TextFile::Mode;
+    QTest::newRow("own link, read") << false << true << int(Mode::Input) << 0;
+    QTest::newRow("own link, append") << false << true << int(Mode::Append) << 0;
+    QTest::newRow("own dangling link, read: no file") << false << false << int(Mode::Input) << 53;
+    QTest::newRow("own dangling link, append: never created") << false << false << int(Mode::Append) << 75;
+    QTest::newRow("own dangling link, write: never created") << false << false << int(Mode::Output) << 75;
+    QTest::newRow("another's link, read") << true << true << int(Mode::Input) << 75;
+    QTest::newRow("another's link, append") << true << true << int(Mode::Append) << 75;
+    QTest::newRow("another's link, write") << true << true << int(Mode::Output) << 75;
+    QTest::newRow("another's dangling link, append") << true << false << int(Mode::Append) << 75;
+}
+
+void TestTextFile::linksAreFollowedOnlyWhenOursAndNeverToCreate()
+{
+    QFETCH(bool, othersLink);
+    QFETCH(bool, targetExists);
+    QFETCH(int, mode);
+    QFETCH(int, number);
+    if (othersLink && ::geteuid() != 0)
+        QSKIP("only root can give a link to another account");
+    QVERIFY(QDir(dir_->path()).mkdir("home"));
+    if (targetExists)
+        writeRaw("home/private.txt", "mine\r\n");
+    QVERIFY(QFile::link(path("home/private.txt"), path("ANN.MIS")));
+    if (othersLink)
+        QCOMPARE(::lchown(spath("ANN.MIS").c_str(), testsupport::OtherAccount, testsupport::OtherGroup), 0);
+
+    std::string reason;
+    const int got = errorNumberOf([&] {
+        try {
+            TextFile file(spath("ANN.MIS"), TextFile::Mode(mode));
+            if (TextFile::Mode(mode) != TextFile::Mode::Input)
+                file.WriteLine("line");
+            file.Close();
+        } catch (const FileError &error) {
+            reason = error.Reason();
+            throw;
+        }
+    });
+
+    QCOMPARE(got, number);
+    if (number == 75)
+        QVERIFY2(QString::fromStdString(reason).contains(othersLink ? "a link of another account is not followed"
+                                                                    : "never followed to create"),
+                 reason.c_str());
+    if (number != 0) {
+        QCOMPARE(QFileInfo::exists(path("home/private.txt")), targetExists);
+        if (targetExists)
+            QCOMPARE(readRaw("home/private.txt"), QByteArray("mine\r\n"));
+    }
+    QVERIFY(QFileInfo(path("ANN.MIS")).isSymLink());
 }
 
 QTEST_APPLESS_MAIN(TestTextFile)

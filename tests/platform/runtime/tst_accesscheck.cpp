@@ -1,0 +1,238 @@
+// Who else can change what the program trusts: the pupils' folder checked at start,
+// the control library, and the command line that names the folder.
+
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/runtime/accesscheck.h"
+#include "platform/runtime/startoptions.h"
+#include "tests/asaccount.h"
+
+using platform::PupilFolderCheck;
+using testsupport::OtherAccount;
+using testsupport::OtherGroup;
+
+class TestAccessCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void pupilFolderIsCheckedBeforeTheStart_data();
+    void pupilFolderIsCheckedBeforeTheStart();
+    void anotherAccountMayOnlyReadOrIsRefused_data();
+    void anotherAccountMayOnlyReadOrIsRefused();
+    void libraryIsLoadedOnlyWhenNoOtherAccountCanChangeIt_data();
+    void libraryIsLoadedOnlyWhenNoOtherAccountCanChangeIt();
+    void commandLineNamesTheFolderAndTheMode_data();
+    void commandLineNamesTheFolderAndTheMode();
+
+private:
+    QString path(const QString &name) const { return dir_->filePath(name); }
+    std::string spath(const QString &name) const { return path(name).toStdString(); }
+    // A folder `name` with the mode, owned by root (or this account) and `group`.
+    void makeFolder(const QString &name, mode_t mode, gid_t group);
+
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestAccessCheck::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    // Other accounts must reach the folders made inside.
+    QCOMPARE(::chmod(dir_->path().toLocal8Bit().constData(), 0755), 0);
+}
+
+void TestAccessCheck::makeFolder(const QString &name, mode_t mode, gid_t group)
+{
+    QVERIFY(QDir(dir_->path()).mkdir(name));
+    if (group != ::getegid())
+        QCOMPARE(::chown(spath(name).c_str(), static_cast<uid_t>(-1), group), 0);
+    QCOMPARE(::chmod(spath(name).c_str(), mode), 0);
+}
+
+void TestAccessCheck::pupilFolderIsCheckedBeforeTheStart_data()
+{
+    QTest::addColumn<QString>("name");  // under the scratch folder; "" for the empty setting
+    QTest::addColumn<int>("mode");      // of a folder made there; -1: none made, 0: a file
+    QTest::addColumn<bool>("nogroup");  // the folder's group is one shared with another account
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QString>("says"); // a part of the reason, %1 the folder
+
+    QTest::newRow("a class folder, set-group-ID") << "class" << 02775 << true << int(PupilFolderCheck::Usable) << "";
+    QTest::newRow("a private folder") << "own" << 0700 << false << int(PupilFolderCheck::Usable) << "";
+    QTest::newRow("group-writable through the owner's own group")
+        << "own" << 0775 << false << int(PupilFolderCheck::Usable) << "";
+    QTest::newRow("missing") << "class" << -1 << false << int(PupilFolderCheck::Refused)
+                             << "the pupil folder %1 does not exist. A class folder is made by the school";
+    QTest::newRow("a file") << "class" << 0 << false << int(PupilFolderCheck::Refused)
+                            << "the pupil folder %1 is not a folder.";
+    QTest::newRow("empty setting") << "" << -1 << false << int(PupilFolderCheck::Refused)
+                                   << "the pupil folder setting is empty";
+    QTest::newRow("group-writable, not set-group-ID")
+        << "class" << 0775 << true << int(PupilFolderCheck::Refused)
+        << "the pupil folder %1 is writable by its group but not set-group-ID, so a pupil's file made by one "
+           "account could not be written by the others. Fix it as root: chmod g+s %1";
+    QTest::newRow("writable by all") << "class" << 0777 << false << int(PupilFolderCheck::Refused)
+                                     << "the pupil folder %1 can be written by every account, so any account "
+                                        "could replace a pupil's file. Fix it as root: chmod o-w %1";
+    QTest::newRow("writable by all, sticky") << "class" << 01777 << false << int(PupilFolderCheck::Refused)
+                                             << "can be written by every account";
+}
+
+void TestAccessCheck::pupilFolderIsCheckedBeforeTheStart()
+{
+    QFETCH(QString, name);
+    QFETCH(int, mode);
+    QFETCH(bool, nogroup);
+    QFETCH(int, verdict);
+    QFETCH(QString, says);
+    if (nogroup && ::geteuid() != 0)
+        QSKIP("only root can give a folder a group shared with another account");
+    const QString folder = name.isEmpty() ? QString() : path(name);
+    if (mode == 0)
+        QVERIFY(QFile(folder).open(QIODevice::WriteOnly));
+    else if (mode > 0)
+        makeFolder(name, mode_t(mode), nogroup ? OtherGroup : ::getegid());
+
+    const PupilFolderCheck check = platform::CheckPupilFolder(folder.toStdString(), "ann");
+
+    QCOMPARE(int(check.verdict), verdict);
+    QVERIFY2(QString::fromStdString(check.reason).contains(says.arg(folder)), check.reason.c_str());
+    QCOMPARE(platform::CheckPupilFolder("class4", "ann").reason, std::string("the pupil folder \"class4\" is not an absolute path."));
+}
+
+void TestAccessCheck::anotherAccountMayOnlyReadOrIsRefused_data()
+{
+    QTest::addColumn<int>("mode"); // of a class folder of root's group, seen by another account
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("readable: a read-only start")
+        << 02755 << int(PupilFolderCheck::ReadOnly)
+        << "The pupil folder %1 cannot be written by the account nobody, so Tavrin starts read-only";
+    QTest::newRow("closed: refused") << 02750 << int(PupilFolderCheck::Refused)
+                                     << "the pupil folder %1 cannot be read by the account nobody. To let the "
+                                        "account in, as root: adduser nobody root";
+}
+
+void TestAccessCheck::anotherAccountMayOnlyReadOrIsRefused()
+{
+    QFETCH(int, mode);
+    QFETCH(int, verdict);
+    QFETCH(QString, says);
+    if (::geteuid() != 0)
+        QSKIP("only root can check a folder as another account");
+    makeFolder(QStringLiteral("class"), mode_t(mode), 0);
+    const std::string folder = spath(QStringLiteral("class"));
+
+    const auto seen = testsupport::RunAsOtherAccount([&] {
+        const PupilFolderCheck check = platform::CheckPupilFolder(folder, platform::AccountName());
+        return std::to_string(int(check.verdict)) + "|" + check.reason;
+    });
+
+    QVERIFY(seen);
+    QCOMPARE(seen->substr(0, seen->find('|')), std::to_string(verdict));
+    QVERIFY2(QString::fromStdString(*seen).contains(says.arg(QString::fromStdString(folder))), seen->c_str());
+}
+
+void TestAccessCheck::libraryIsLoadedOnlyWhenNoOtherAccountCanChangeIt_data()
+{
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<bool>("otherOwner"); // the file belongs to another account
+    QTest::addColumn<bool>("throughLink"); // reached through a link in a writable folder
+    QTest::addColumn<QString>("refusal");  // empty: loaded
+
+    QTest::newRow("installed: 644 in 755") << 0644 << 0755 << false << false << "";
+    QTest::newRow("reached through a link") << 0644 << 0755 << false << true << "";
+    QTest::newRow("file writable by all") << 0666 << 0755 << false << false << "can be written by every account";
+    QTest::newRow("folder writable by all") << 0644 << 0777 << false << false << "can be written by every account";
+    QTest::newRow("file of another account") << 0644 << 0755 << true << false << "belongs to the account nobody";
+}
+
+void TestAccessCheck::libraryIsLoadedOnlyWhenNoOtherAccountCanChangeIt()
+{
+    QFETCH(int, fileMode);
+    QFETCH(int, folderMode);
+    QFETCH(bool, otherOwner);
+    QFETCH(bool, throughLink);
+    QFETCH(QString, refusal);
+    if (otherOwner && ::geteuid() != 0)
+        QSKIP("only root can give a file to another account");
+    makeFolder(QStringLiteral("lib"), mode_t(folderMode), ::getegid());
+    const std::string library = spath(QStringLiteral("lib/librimbo.so"));
+    QVERIFY(QFile(QString::fromStdString(library)).open(QIODevice::WriteOnly));
+    QCOMPARE(::chmod(library.c_str(), mode_t(fileMode)), 0);
+    if (otherOwner)
+        QCOMPARE(::chown(library.c_str(), OtherAccount, OtherGroup), 0);
+    std::string named = library;
+    if (throughLink) {
+        makeFolder(QStringLiteral("pupils"), 0777, ::getegid());
+        named = spath(QStringLiteral("pupils/librimbo.so"));
+        QCOMPARE(::symlink(library.c_str(), named.c_str()), 0);
+    }
+
+    std::string why;
+    const bool loaded = platform::IsProtectedCodeFile(named, ::geteuid(), &why);
+
+    QCOMPARE(loaded, refusal.isEmpty());
+    QVERIFY2(QString::fromStdString(why).contains(refusal), why.c_str());
+}
+
+void TestAccessCheck::commandLineNamesTheFolderAndTheMode_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // %1 stands for a usable folder
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("folder"); // "-": none named
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QStringList>("rest");
+    using Plan = platform::StartPlan;
+    QTest::newRow("nothing") << QStringList{} << int(Plan::Start) << "-" << false << QStringList{};
+    QTest::newRow("folder, two words") << QStringList{"--pupil-folder", "%1"} << int(Plan::Start) << "%1" << false
+                                       << QStringList{};
+    QTest::newRow("folder, one word, trailing separator")
+        << QStringList{"--pupil-folder=%1/"} << int(Plan::Start) << "%1" << false << QStringList{};
+    QTest::newRow("read-only, toolkit options kept")
+        << QStringList{"-platform", "xcb", "--read-only"} << int(Plan::Start) << "-" << true
+        << QStringList{"-platform", "xcb"};
+    QTest::newRow("help wins") << QStringList{"--pupil-folder", "", "--help"} << int(Plan::Help) << "-" << false
+                               << QStringList{};
+    QTest::newRow("folder without a value") << QStringList{"--pupil-folder"} << int(Plan::Refuse) << "-" << false
+                                            << QStringList{};
+    QTest::newRow("empty folder") << QStringList{"--pupil-folder="} << int(Plan::Refuse) << "" << false
+                                  << QStringList{};
+}
+
+void TestAccessCheck::commandLineNamesTheFolderAndTheMode()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, action);
+    QFETCH(QString, folder);
+    QFETCH(bool, readOnly);
+    QFETCH(QStringList, rest);
+    makeFolder(QStringLiteral("pupils"), 0700, ::getegid());
+    std::vector<std::string> given;
+    for (const QString &argument : arguments)
+        given.push_back(argument.arg(path(QStringLiteral("pupils"))).toStdString());
+
+    const platform::StartPlan plan = platform::PlanStart(given);
+
+    QCOMPARE(int(plan.action), action);
+    if (action == platform::StartPlan::Help)
+        return;
+    QCOMPARE(plan.pupilFolderNamed, folder != QLatin1String("-"));
+    if (plan.pupilFolderNamed)
+        QCOMPARE(QString::fromStdString(plan.pupilFolder), folder.arg(path(QStringLiteral("pupils"))));
+    QCOMPARE(plan.readOnly, readOnly);
+    QCOMPARE(plan.action == platform::StartPlan::Refuse, !plan.message.empty());
+    QStringList left;
+    for (const std::string &argument : plan.rest)
+        left << QString::fromStdString(argument);
+    QCOMPARE(left, rest);
+}
+
+QTEST_GUILESS_MAIN(TestAccessCheck)
+#include "tst_accesscheck.moc"
