@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/runtime/accesscheck.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/fileerror.h"
 #include "platform/runtime/filesystem.h"
@@ -159,6 +160,14 @@ TallyResult TallyMissedFile(const std::string &path, const ReadControl &control)
     if (kind == platform::PathKind::Missing)
         return result;
     result.found = true;
+    // A link another account put in the folder is not followed, as for every read
+    // of a pupil's file.
+    try {
+        platform::RefuseForeignLink(path);
+    } catch (const platform::FileError &error) {
+        result.error = error.Reason();
+        return result;
+    }
     // Only an ordinary file is opened: a named pipe would wait for a writer.
     if (kind != platform::PathKind::Regular) {
         result.error = "not an ordinary file";

@@ -10,6 +10,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "core/missedfacts.h"
 #include "platform/runtime/textfile.h"
 #include "tests/asaccount.h"
 
@@ -747,8 +748,13 @@ void TestMissedFile::anotherAccountsLinkNeverLeadsToOurFiles()
         core::EnsureMissedFile();
     else if (action == QLatin1String("append"))
         core::AppendMissedLine("7x8 = 56\t ***>  Your answer was  (54)");
-    else
+    else {
         QVERIFY(core::ReadMissedLines(fx.spath("ANNA.MIS")).empty());
+        // The Learn menu's tallies read it no more than the program's own reading.
+        const core::TallyResult tallied = core::TallyMissedFile(fx.spath("ANNA.MIS"));
+        QVERIFY2(tallied.error.find("a link of another account is not followed") != std::string::npos,
+                 tallied.error.c_str());
+    }
 
     QCOMPARE(fx.messages.size(), std::size_t(1));
     QVERIFY2(QString::fromStdString(fx.messages[0].text).startsWith(message.arg(fx.path("ANNA.MIS"))),
