@@ -38,6 +38,7 @@ private slots:
     void cancelAtLaterLoginKeepsThePupil();
     void startUpThroughTheLogin();
     void cancelledStartUpShowsNoWindow();
+    void readOnlyStartShowsTheWindowWithNoPupil();
 
 private:
     // Shows a login dialog without a modal loop, active and ready for keys.
@@ -226,6 +227,37 @@ void TestLogin::cancelledStartUpShowsNoWindow()
     QCOMPARE(recorders().ends, 1);
     QVERIFY(!ui::MainForm());
     QCOMPARE(QDir(scratch_->path()).entryList(QDir::Files), QStringList());
+}
+
+void TestLogin::readOnlyStartShowsTheWindowWithNoPupil()
+{
+    // A teacher viewing a class folder: no login at start, no practice, and a
+    // later login is refused with its message and closes.
+    scratch_->writeFile(QStringLiteral("BOB.MIS"), "7x8 = 56\t ***>  Your answer was  (54)\r\n");
+    core::SetReadOnlyStart(true);
+    ui::InstallWindowHooks();
+    core::Main();
+    ui::frmMain *window = ui::MainForm();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(window->windowTitle().startsWith(QStringLiteral("Vantro Tables Practice Demo Program And")));
+    QVERIFY(window->windowTitle().contains(QStringLiteral("read-only")));
+    for (const char *name : {"mnuTimes", "mnuHigh", "mnuFileDivision", "mnuRandomD", "mnuMissed"})
+        QVERIFY2(!window->findChild<QAction *>(QLatin1String(name))->isEnabled(), name);
+    QVERIFY(window->findChild<QAction *>(QStringLiteral("mnuCurrentUser"))->isEnabled());
+
+    uitest::WhenModal<ui::frmLogin> login([](ui::frmLogin *dialog) {
+        QTest::keyClicks(dialog->focusWidget(), QStringLiteral("bob"));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    });
+    window->mnuNewUser_Click();
+    core::SetReadOnlyStart(false);
+    QVERIFY(login.ran());
+    QVERIFY(core::State().UserName.empty());
+    QCOMPARE(recorders().messages.size(), std::size_t(1));
+    QCOMPARE(recorders().messages[0].text, std::string(core::ReadOnlySignInMessage()));
+    QCOMPARE(QDir(scratch_->path()).entryList(QDir::Files), QStringList{"BOB.MIS"});
 }
 
 QTEST_MAIN(TestLogin)
