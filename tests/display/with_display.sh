@@ -5,8 +5,10 @@
 # a lock file or a listening socket (also one of a server whose /tmp is not ours);
 # Xvfb takes the number's lock itself and says when it is ready (-displayfd), and
 # a number lost to a server started at the same moment is given up for the next.
-# So tests started at once never share a display. The server ends with the
-# command; the command's exit code is passed on.
+# So tests started at once never share a display. The server is never reset
+# between clients (-noreset), so a program started just as the last one ends
+# still finds it. The server ends with the command; the command's exit code is
+# passed on.
 #
 # usage: with_display.sh COMMAND [ARG...]
 #   TAVRIN_XVFB_SCREEN  screen geometry and depth (default 1024x768x24)
@@ -44,7 +46,7 @@ candidate=$((200 + RANDOM % 800))
 for _ in $(seq 50); do
   candidate=$((200 + (candidate - 200 + 1) % 800))
   free_display "$candidate" || continue
-  Xvfb ":$candidate" -displayfd 3 -screen 0 "${TAVRIN_XVFB_SCREEN:-1024x768x24}" -nolisten tcp \
+  Xvfb ":$candidate" -displayfd 3 -screen 0 "${TAVRIN_XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
     3>"$dir/ready" 2>"$dir/xvfb.log" </dev/null &
   xvfb=$!
   read -r -t 30 number <"$dir/ready" || true
