@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "core/startup.h"
-#include "platform/forms/controlruntime.h"
+#include "platform/forms/host/controlruntime.h"
 #include "platform/runtime/accesscheck.h"
 #include "platform/runtime/program.h"
 #include "platform/runtime/startoptions.h"

@@ -2,7 +2,7 @@
 // to the forms runtime's service that does the work.
 
 #include "platform/controlapi.h"
-#include "platform/forms/controlserver.h"
+#include "platform/forms/control/controlserver.h"
 #include "uc1factory.h"
 #include "uc1typeinfo.h"
 

@@ -1,7 +1,10 @@
 // The library's resources, made at compile time from the type-information table
-// and placed in their own ELF section, where the forms runtime reads them from the
-// library file: the type library, the interface ids, the toolbox bitmap and the
-// version block.
+// and placed in their own ELF section of the library file: the type library, the
+// interface ids, the toolbox bitmap and the version block. Nothing shipped reads
+// them: the program finds the class through the component registry and the entry
+// points, and reaches its members by the ids in controlapi.h. Only the tests read
+// them from the library file (tests/button/tst_rimbo_server.cpp, with the readers
+// in tests/support), to check that they describe what the library serves.
 
 #include <array>
 #include <cstddef>

@@ -7,7 +7,7 @@
 #include <QPointer>
 
 #include "platform/controlapi.h"
-#include "platform/forms/objectref.h"
+#include "platform/forms/common/objectref.h"
 
 class QShortcut;
 

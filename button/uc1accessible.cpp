@@ -2,7 +2,7 @@
 
 #include <QKeySequence>
 
-#include "platform/forms/usercontrolsurface.h"
+#include "platform/forms/control/usercontrolsurface.h"
 #include "uc1.h"
 
 namespace rimbo {

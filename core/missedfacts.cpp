@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "roster.h"
 #include "platform/runtime/accesscheck.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/fileerror.h"
 #include "platform/runtime/filesystem.h"
+#include "platform/runtime/linereader.h"
 
 namespace core {
 
@@ -127,11 +129,28 @@ void MissedTallies::AddLine(std::string_view line)
         ++unreadable;
         return;
     }
-    if (fact->OutsideGrid())
+    if (fact->OutsideGrid()) {
         ++(fact->kind == FactKind::Times ? outsideTimes : outsideDivision);
+        // Beyond the grids only so many distinct facts are kept one by one (a
+        // hostile file of millions would otherwise fill the memory); the rest are
+        // counted.
+        if (outsideKept >= MaxOutsideFacts && facts.find(*fact) == facts.end()) {
+            ++outsideNotKept;
+            return;
+        }
+        if (facts.find(*fact) == facts.end())
+            ++outsideKept;
+    }
     FactRecord &record = facts[*fact];
     ++record.count;
     record.lastLine = lastLine;
+}
+
+void MissedTallies::AddUnreadableLine()
+{
+    ++lastLine;
+    ++missed;
+    ++unreadable;
 }
 
 std::int64_t MissedTallies::Count(const Fact &fact) const
@@ -156,112 +175,47 @@ std::vector<std::pair<Fact, FactRecord>> MissedTallies::MostMissed(std::size_t h
 TallyResult TallyMissedFile(const std::string &path, const ReadControl &control)
 {
     TallyResult result;
-    const platform::PathKind kind = platform::KindOf(path);
-    if (kind == platform::PathKind::Missing)
-        return result;
-    result.found = true;
-    // A link another account put in the folder is not followed, as for every read
-    // of a pupil's file.
+    // The program's one line reader: it never waits on a file that is not an
+    // ordinary one, follows no link of another account, and holds at most one
+    // line of bounded length; it keeps out of the window thread's table of open
+    // files, so an append is never refused because the file is being read here.
+    platform::LineReader reader;
     try {
-        platform::RefuseForeignLink(path);
+        reader.Open(path);
     } catch (const platform::FileError &error) {
-        result.error = error.Reason();
-        return result;
-    }
-    // Only an ordinary file is opened: a named pipe would wait for a writer.
-    if (kind != platform::PathKind::Regular) {
-        result.error = "not an ordinary file";
-        return result;
-    }
-    // A plain stream of its own, not the program's text files: those count the
-    // files open in the program, which only the GUI thread may touch, and an
-    // append must never be refused because the file is being read here.
-    std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) {
-        result.error = std::strerror(errno);
-        return result;
-    }
-    std::int64_t total = 0;
-    try {
-        total = platform::FileLength(path);
-    } catch (const platform::FileError &) {
-        total = 0;
-    }
-
-    constexpr std::size_t BufferSize = 1 << 16;
-    std::vector<char> buffer(BufferSize);
-    std::string line;         // a line that runs over the end of a buffer
-    bool afterCr = false;     // the last line ended at a CR: an LF next belongs to it
-    std::int64_t bytes = 0;
-    for (;;) {
-        if (control.cancel && control.cancel->load(std::memory_order_relaxed)) {
-            result.cancelled = true;
-            return result;
+        if (error.Number() != platform::ErrFileNotFound) {
+            result.found = true;
+            result.error = error.Reason().empty() ? error.Description() : error.Reason();
         }
-        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get());
-        if (got == 0)
-            break;
-        bytes += static_cast<std::int64_t>(got);
-        const char *p = buffer.data();
-        const char *end = p + got;
-        if (afterCr && *p == '\n')
-            ++p;
-        afterCr = false;
-        while (p < end) {
-            const char *stop = p;
-            while (stop < end && *stop != '\r' && *stop != '\n')
-                ++stop;
-            if (stop == end) {
-                line.append(p, end);
+        return result;
+    }
+    result.found = true;
+    const std::int64_t total = reader.OpenedLength();
+    std::int64_t reported = 0;
+    std::string line;
+    try {
+        for (;;) {
+            if (control.cancel && control.cancel->load(std::memory_order_relaxed)) {
+                result.cancelled = true;
+                return result;
+            }
+            const platform::LineReader::Read read = reader.Next(&line, MaxFactLineLength);
+            if (read == platform::LineReader::Read::End)
                 break;
-            }
-            if (line.empty()) {
-                result.tallies.AddLine(std::string_view(p, static_cast<std::size_t>(stop - p)));
-            } else {
-                line.append(p, stop);
+            if (read == platform::LineReader::Read::Overlong)
+                result.tallies.AddUnreadableLine();
+            else
                 result.tallies.AddLine(line);
-                line.clear();
+            // Once a block: a file that grew since its length was taken is whole at what was read.
+            if (control.progress && reader.BytesRead() != reported) {
+                reported = reader.BytesRead();
+                control.progress(reported, std::max(total, reported));
             }
-            if (*stop == '\r') {
-                if (stop + 1 < end && stop[1] == '\n')
-                    ++stop;
-                else if (stop + 1 == end)
-                    afterCr = true;
-            }
-            p = stop + 1;
         }
-        // A file that grew since its length was taken is whole at what was read.
-        if (control.progress)
-            control.progress(bytes, std::max(total, bytes));
-    }
-    if (std::ferror(file.get())) {
-        result.error = "the file could not be read to its end";
-        return result;
-    }
-    if (!line.empty())
-        result.tallies.AddLine(line); // a last line without a line end
-    return result;
-}
-
-std::vector<PupilFile> PupilFiles(const std::string &folder)
-{
-    std::vector<PupilFile> files;
-    std::vector<platform::DirEntry> listing;
-    try {
-        listing = platform::ListDirectory(folder);
     } catch (const platform::FileError &) {
-        return files;
+        result.error = "the file could not be read to its end";
     }
-    for (const platform::DirEntry &entry : listing) {
-        const std::string &name = entry.name;
-        if (entry.kind != platform::PathKind::Regular || name.size() < 4
-            || platform::UCase(name.substr(name.size() - 4)) != ".MIS")
-            continue;
-        if (name[0] == '.' && name.size() != 4)
-            continue;
-        files.push_back({name.substr(0, name.size() - 4), folder + "/" + name});
-    }
-    return files;
+    return result;
 }
 
 std::vector<PupilOverview> ClassOverview(const std::string &folder, const ReadControl &control)

@@ -35,6 +35,13 @@ struct Fact {
 
 // The tables run from 1 to 20; facts beyond are counted apart from the grids.
 inline constexpr int GridSize = 20;
+// How many distinct facts beyond the grids a tally keeps one by one (the Master
+// level asks at most 100 x 100 of each kind); further ones are only counted.
+inline constexpr std::int64_t MaxOutsideFacts = 20000;
+// A line longer than this is taken for no line the program writes (operands of at
+// most three digits and a typed answer): it is counted unreadable without being
+// held, so one huge line cannot fill the memory.
+inline constexpr std::size_t MaxFactLineLength = 4096;
 
 // The fact a missed-questions line records, or none for a line that the program
 // did not write as it stands (hand-written, cut short, an expected answer that
@@ -56,9 +63,13 @@ struct MissedTallies {
     std::int64_t outsideTimes = 0;   // readable times lines with a factor outside 1..20
     std::int64_t outsideDivision = 0;
     std::int64_t lastLine = 0;       // number of the file's last line, blank ones included
+    std::int64_t outsideKept = 0;    // distinct facts beyond the grids kept in `facts`
+    std::int64_t outsideNotKept = 0; // lines of facts beyond the grids counted but not kept
 
     // Counts one line: blank lines are passed over, others tallied or counted unreadable.
     void AddLine(std::string_view line);
+    // Counts a line that was too long to be a fact line, without looking at it.
+    void AddUnreadableLine();
     // The times grid is counts(Times, a, b), the division grid counts(Division, dividend, divisor).
     std::int64_t Count(const Fact &fact) const;
     // The most missed facts, most first; equal counts, the more recently missed first.
@@ -83,15 +94,6 @@ struct TallyResult {
 // nothing and holds no lock, so it may run on any thread while the program goes
 // on appending to the file. Progress is reported after each 64 KiB read.
 TallyResult TallyMissedFile(const std::string &path, const ReadControl &control = {});
-
-// One pupil's file in a folder: the roster entry (the name less its extension).
-struct PupilFile {
-    std::string pupil;
-    std::string path;
-};
-// The pupils' files of a folder as the roster lists them: ordinary files ending
-// ".MIS" in any case, dot files left out except the nameless ".MIS", in listing order.
-std::vector<PupilFile> PupilFiles(const std::string &folder);
 
 struct PupilOverview {
     std::string pupil;

@@ -8,6 +8,7 @@
 #include "platform/runtime/accesscheck.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/fileerror.h"
+#include "platform/runtime/filerewrite.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/program.h"
 #include "platform/runtime/textfile.h"
@@ -190,6 +191,12 @@ void CloseAppendChannel()
     appendChannel() = TextFile();
 }
 
+void ReportUnreadablePupilFile(const std::string &path, const std::string &reason)
+{
+    platform::MsgBox("The missed-questions file could not be read:\n" + path + "\n" + reason, {},
+                     platform::MsgIcon::Exclamation);
+}
+
 std::int32_t CountMissedLines(const std::string &path)
 {
     const std::string file = resolveNoCase(path);
@@ -200,7 +207,7 @@ std::int32_t CountMissedLines(const std::string &path)
         return clampCount(count);
     } catch (const FileError &error) {
         if (error.Number() != platform::ErrFileNotFound)
-            reportFileProblem("The missed-questions file could not be read:", error);
+            ReportUnreadablePupilFile(error.Path(), reasonOf(error));
         return 0;
     }
 }
@@ -217,7 +224,7 @@ std::vector<std::string> ReadMissedLines(const std::string &path)
         input.Close();
     } catch (const FileError &error) {
         if (error.Number() != platform::ErrFileNotFound)
-            reportFileProblem("The missed-questions file could not be read:", error);
+            ReportUnreadablePupilFile(error.Path(), reasonOf(error));
     }
     return lines;
 }

@@ -29,6 +29,9 @@ void CloseAppendChannel();
 // is matched without regard to case when the path as given does not exist. CR LF,
 // a lone LF and a lone CR each end a line.
 std::int32_t CountMissedLines(const std::string &path);
+// Tells the user that a pupil's file could not be read to its end, with the file
+// and the reason: the one way every reader of the pupils' files says so.
+void ReportUnreadablePupilFile(const std::string &path, const std::string &reason);
 std::vector<std::string> ReadMissedLines(const std::string &path);
 // Keeps the newer half of the lines of UserFilePath. The pupil's file is replaced
 // in one step only once the kept lines are safely written; on any failure it keeps

@@ -1,5 +1,6 @@
 #include "missedpractice.h"
 
+#include "platform/runtime/program.h"
 #include "platform/runtime/random.h"
 
 namespace core {
@@ -67,6 +68,73 @@ void MissedPicker::Tested(const Fact &fact, bool right)
     }
     if (records_.count(fact) != 0 && ++rightInARow_[fact] >= RightInARowToRest)
         resting_.insert(fact);
+}
+
+namespace {
+
+void tellAllResting()
+{
+    platform::MsgBox("Every missed question has been answered right three times in a row.", MissedPractice::Title,
+                     platform::MsgIcon::Information);
+}
+
+} // namespace
+
+MissedPractice::MissedPractice(platform::UniformSource &random) : random_(&random)
+{
+}
+
+MissedPractice::~MissedPractice() = default;
+
+MissedPractice::StartResult MissedPractice::Start(const MissedTallies &tallies, const std::string &pupil)
+{
+    FollowPupil(pupil);
+    pending_.reset();
+    if (tallies.facts.empty()) {
+        platform::MsgBox("There are no missed questions to practise.", Title, platform::MsgIcon::Information);
+        return StartResult::NoMissed;
+    }
+    // The file is read afresh each time, for the wrong answers given since; the
+    // facts that rest keep resting.
+    if (picker_)
+        picker_->Reload(tallies);
+    else
+        picker_ = std::make_unique<MissedPicker>(tallies, *random_);
+    pupil_ = pupil;
+    pending_ = picker_->Draw();
+    if (!pending_) {
+        tellAllResting();
+        return StartResult::AllResting;
+    }
+    return StartResult::Started;
+}
+
+void MissedPractice::FollowPupil(const std::string &pupil)
+{
+    if (picker_ && pupil_ != pupil) {
+        picker_.reset();
+        pupil_.clear();
+        pending_.reset();
+    }
+}
+
+std::optional<Fact> MissedPractice::NextFact()
+{
+    if (!picker_) {
+        pending_.reset();
+        return std::nullopt; // another pupil: the engine's own questions return
+    }
+    std::optional<Fact> fact = pending_ ? pending_ : picker_->Draw();
+    pending_.reset();
+    if (!fact)
+        tellAllResting();
+    return fact;
+}
+
+void MissedPractice::Tested(const Fact &fact, bool right)
+{
+    if (picker_)
+        picker_->Tested(fact, right);
 }
 
 } // namespace core

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "missedfacts.h"
+#include "questionengine.h"
 
 namespace platform {
 class UniformSource;
@@ -45,6 +48,41 @@ private:
     std::set<Fact> resting_;
     std::int64_t lastLine_ = 0;
     platform::UniformSource *random_;
+};
+
+// Practise Missed Questions as a practice mode: the question source the engine
+// asks while the mode is on (QuestionEngine::AskFrom). It keeps one picker for the
+// signed-in pupil, so resting facts stay resting for the run; another pupil's
+// start, or FollowPupil with another name, begins afresh.
+class MissedPractice : public FactSource {
+public:
+    enum class StartResult {
+        Started,    // the first fact is ready for the engine's next question
+        NoMissed,   // the file records no fact: told to the pupil
+        AllResting, // every fact rests: told to the pupil
+    };
+
+    explicit MissedPractice(platform::UniformSource &random);
+    ~MissedPractice() override;
+
+    // Takes the pupil's tallies as read now and draws the first fact. The engine is
+    // then pointed at this source by the caller.
+    StartResult Start(const MissedTallies &tallies, const std::string &pupil);
+    // Forgets the facts and their rests when `pupil` is not the one they are of.
+    void FollowPupil(const std::string &pupil);
+
+    std::optional<Fact> NextFact() override;
+    void Tested(const Fact &fact, bool right) override;
+
+    const MissedPicker *Picker() const { return picker_.get(); }
+
+    static constexpr char Title[] = "Practise Missed Questions";
+
+private:
+    platform::UniformSource *random_;
+    std::unique_ptr<MissedPicker> picker_;
+    std::string pupil_;                 // whose facts the picker holds
+    std::optional<Fact> pending_;       // the first fact, drawn at the start
 };
 
 } // namespace core

@@ -87,11 +87,13 @@ int QuestionEngine::Draw(int bound)
 
 void QuestionEngine::SelectTimesPractice()
 {
+    source_ = nullptr;
     state_.DivisionMode = False;
 }
 
 void QuestionEngine::SelectDivisionPractice()
 {
+    source_ = nullptr;
     state_.DivisionMode = True;
 }
 
@@ -180,13 +182,8 @@ void QuestionEngine::AskDivision()
     display_.SetText(set, DisplayField::SecondOperand, platform::StrText(std::int64_t{question_.Dividend}));
     display_.SetText(set, DisplayField::CorrectAnswer, {});
 
-    const std::int32_t remainder = question_.Dividend % question_.Divisor;
     question_.Quotient = question_.Dividend / question_.Divisor;
-    question_.AnswerText = platform::PlainText(std::int64_t{question_.Quotient});
-    if (remainder != 0) {
-        question_.AnswerText += 'r';
-        question_.AnswerText += platform::PlainText(std::int64_t{remainder});
-    }
+    question_.AnswerText = Fact::Division(question_.Dividend, question_.Divisor).ExpectedAnswer();
     display_.FocusAnswerBox(set);
 }
 

@@ -73,6 +73,8 @@ public:
     void SetRandomSource(platform::UniformSource &source);
 
     // Practice mode and level.
+    // The Practice menu's panel switches, a table pick and the random picks each
+    // end the asking from a fact source.
     void SelectTimesPractice();            // DivisionMode off; random operands stay as they are
     void SelectDivisionPractice();         // DivisionMode on
     void SelectLevel(int levelIndex);      // 0..3

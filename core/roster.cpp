@@ -12,33 +12,18 @@ namespace core {
 
 namespace {
 
-constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr std::int16_t ControlCodeBound = 26;
-
 bool hasMisExtension(const std::string &name)
 {
     return name.size() >= 4 && platform::UCase(name.substr(name.size() - 4)) == ".MIS";
 }
 
-// The names of the roster's files, in listing order.
+// The names of the roster's files in AppPath, in listing order.
 std::vector<std::string> rosterFiles()
 {
     std::vector<std::string> names;
-    std::vector<platform::DirEntry> listing;
-    try {
-        listing = platform::ListDirectory(State().AppPath);
-    } catch (const platform::FileError &) {
-        return names; // a folder that cannot be listed holds no roster
-    }
-    for (const platform::DirEntry &file : listing) {
-        if (file.kind != platform::PathKind::Regular || !hasMisExtension(file.name))
-            continue;
-        // Dot files are hidden here; a file that is the extension alone is the
-        // roster's one nameless entry and stays listed.
-        if (file.name[0] == '.' && file.name.size() != 4)
-            continue;
-        names.push_back(file.name);
-    }
+    const std::string &folder = State().AppPath;
+    for (const PupilFile &file : PupilFiles(folder))
+        names.push_back(file.path.substr(folder.size() + 1));
     return names;
 }
 
@@ -72,6 +57,28 @@ std::string fileOfEntry(const std::vector<std::string> &names, const std::string
 }
 
 } // namespace
+
+std::vector<PupilFile> PupilFiles(const std::string &folder)
+{
+    std::vector<PupilFile> files;
+    std::vector<platform::DirEntry> listing;
+    try {
+        listing = platform::ListDirectory(folder);
+    } catch (const platform::FileError &) {
+        return files;
+    }
+    for (const platform::DirEntry &entry : listing) {
+        const std::string &name = entry.name;
+        if (entry.kind != platform::PathKind::Regular || !hasMisExtension(name))
+            continue;
+        // Dot files are hidden here; a file that is the extension alone is the
+        // roster's one nameless entry and stays listed.
+        if (name[0] == '.' && name.size() != 4)
+            continue;
+        files.push_back({name.substr(0, name.size() - 4), folder + "/" + name});
+    }
+    return files;
+}
 
 std::vector<std::string> ListUserNames()
 {
@@ -109,6 +116,16 @@ std::string SelectedUserFilePath()
     return DataFilePath(file);
 }
 
+void ViewPickedPupil()
+{
+    State().ViewOtherUser = True;
+}
+
+void EndViewingPickedPupil()
+{
+    State().ViewOtherUser = False;
+}
+
 void DeleteUserFile()
 {
     if (ReadOnlyStart()) {
@@ -131,24 +148,6 @@ void DeleteUserFile()
         platform::MsgBox("The file could not be deleted:\n" + path + "\n" + error.Reason(), {},
                          platform::MsgIcon::Exclamation);
     }
-}
-
-std::int16_t CapitalKey(std::int16_t code)
-{
-    if (code >= 'a' && code <= 'z')
-        return static_cast<std::int16_t>(code - 'a' + 'A');
-    return code;
-}
-
-std::int16_t FilterNameKey(std::int16_t &code)
-{
-    if (code > ControlCodeBound) {
-        const std::string text(Alphabet);
-        const bool letter = code <= 255 && text.find(static_cast<char>(code)) != std::string::npos;
-        if (!letter)
-            code = 0;
-    }
-    return code;
 }
 
 } // namespace core

@@ -4,8 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "pupilname.h"
+
 namespace core {
 
+// One pupil's file in a folder: the roster entry (the name less its extension).
+struct PupilFile {
+    std::string pupil;
+    std::string path;
+};
+// The one listing of the roster, which every window takes its pupils from: the
+// ordinary files of a folder ending ".MIS" in any case, dot files left out except
+// the nameless ".MIS", in listing order. A folder that cannot be listed holds none.
+std::vector<PupilFile> PupilFiles(const std::string &folder);
+
+// The entries of the users dialog's list: the roster of AppPath, each name less
+// its extension, in listing order.
 std::vector<std::string> ListUserNames();
 // SelectedUserFile becomes the entry in capitals followed by ".MIS". The file the
 // entry was listed from is remembered too, so that where names differ only in
@@ -17,13 +31,13 @@ void SelectUser(const std::string &entry);
 // there and still named by SelectedUserFile, else SelectedUserFile in AppPath
 // matched without regard to case.
 std::string SelectedUserFilePath();
+// View in the users dialog: the missed-questions dialog shows the picked pupil
+// (ViewOtherUser) until the users dialog's Close ends it.
+void ViewPickedPupil();
+void EndViewingPickedPupil();
+
 // Deletes AppPath/SelectedUserFile (matched without regard to case). A missing
 // file deletes nothing and stops nothing.
 void DeleteUserFile();
-
-// Step 1 of the name rules: the code of the character's capital form.
-std::int16_t CapitalKey(std::int16_t code);
-// Step 2: 0 for a code above 26 that is not a capital A-Z; returns the result.
-std::int16_t FilterNameKey(std::int16_t &code);
 
 } // namespace core

@@ -8,7 +8,6 @@
 namespace core {
 
 namespace {
-constexpr std::size_t NameLimit = 8;
 bool readOnlyStart = false;
 } // namespace
 
@@ -31,18 +30,6 @@ WindowHooks &Hooks()
 {
     static WindowHooks hooks;
     return hooks;
-}
-
-bool IsValidPupilName(const std::string &name)
-{
-    const std::string capitals = platform::UCase(name);
-    if (capitals.empty() || capitals.size() > NameLimit)
-        return false;
-    for (const char c : capitals) {
-        if (c < 'A' || c > 'Z')
-            return false;
-    }
-    return true;
 }
 
 void Main()

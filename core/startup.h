@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "pupilname.h"
+
 namespace core {
 
 // The three places where start-up and sign-in reach the windows. Any hook left
@@ -35,8 +37,5 @@ const char *ReadOnlySignInMessage();
 
 // Signs a pupil in: capitals, the main window's reset, the pupil's file.
 SignInResult SignIn(const std::string &typedName);
-
-// True when the name, in capitals, is 1 to 8 letters A-Z.
-bool IsValidPupilName(const std::string &name);
 
 } // namespace core

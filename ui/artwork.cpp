@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "platform/forms/formsupport.h"
+#include "platform/forms/common/formsupport.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "platform/forms/formsupport.h"
+#include "platform/forms/common/formsupport.h"
 
 namespace ui {
 

@@ -10,7 +10,7 @@
 #include "core/startup.h"
 #include "formshape.h"
 #include "formtextbox.h"
-#include "platform/forms/formsupport.h"
+#include "platform/forms/common/formsupport.h"
 #include "platform/runtime/program.h"
 
 using platform::layoutColor;
@@ -38,9 +38,8 @@ public:
         QString kept;
         int keptBeforeCursor = 0;
         for (int i = 0; i < input.size(); ++i) {
-            const QChar c = input.at(i).toUpper();
-            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
-                kept.append(c);
+            if (const char letter = core::NameLetter(input.at(i).unicode())) {
+                kept.append(QLatin1Char(letter));
                 if (i < pos)
                     ++keptBeforeCursor;
             }
@@ -106,7 +105,7 @@ frmLogin::frmLogin(QWidget *parent)
     // The limit of 8 is kept by the validator, after filtering.
     txtUserName->setFont(nameFont);
     txtUserName->setToolTip(QStringLiteral(" Only 8 letters allowed "));
-    txtUserName->setValidator(new NameValidator(txtUserName, 8));
+    txtUserName->setValidator(new NameValidator(txtUserName, int(core::NameLimit)));
     QPalette namePalette = txtUserName->palette();
     namePalette.setColor(QPalette::Base, red);
     namePalette.setColor(QPalette::Text, olive);

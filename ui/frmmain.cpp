@@ -18,10 +18,11 @@
 #include "frmmissed.h"
 #include "frmusers.h"
 #include "helpkey.h"
+#include "buttonstate.h"
 #include "hover.h"
-#include "platform/forms/bevelbutton.h"
-#include "platform/forms/keycodes.h"
-#include "platform/forms/panel3d.h"
+#include "platform/forms/common/keycodes.h"
+#include "platform/forms/common/panel3d.h"
+#include "platform/forms/host/bevelbutton.h"
 #include "platform/runtime/program.h"
 #include "platform/runtime/random.h"
 #include "table.h"
@@ -36,8 +37,7 @@ namespace ui {
 
 void frmMain::Form_Load()
 {
-    // AppPath is in the file system's own encoding, not a text of the practice logic.
-    helpFile_ = QFile::decodeName(core::State().AppPath.c_str()) + QStringLiteral("/vantro.hlp");
+    NameProgramHelpFile();
     platform::ProgramRandom().Randomize();
     PnlTimes->setVisible(true);
     TimesButtons[QuitButton]->widget()->raise();
@@ -135,18 +135,9 @@ void frmMain::TimesButtons_Click(int Index)
         break;
     }
     case NextTimes:
-    case NextDivision: {
-        engine_.NextQuestion();
-        logQuestion();
-        // Division practice enables these buttons but not Text1; after a switch to
-        // the times panel the times question just asked must still take an answer.
-        FormTextBox *answerBox = currentSet() == PracticeSet::Times ? Text1 : txtDivAnswer;
-        if (!answerBox->isEnabled())
-            answerBox->setEnabled(true);
-        announceQuestion();
-        FocusAnswerBox(currentSet());
+    case NextDivision:
+        AskNextQuestion();
         break;
-    }
     case ClearTimes:
     case ClearDivision:
         engine_.ClearStats();
@@ -208,12 +199,38 @@ void frmMain::Text3_KeyPress(std::int16_t &)
         TimesButtons_Click(NextDivision);
 }
 
+void frmMain::AskNextQuestion()
+{
+    engine_.NextQuestion();
+    // A practice mode's fact may be of the other kind: it shows on its own panel.
+    if (!panelShown(currentSet()))
+        showPanel(currentSet());
+    logQuestion();
+    // Division practice enables these buttons but not Text1; after a switch to
+    // the times panel the times question just asked must still take an answer.
+    FormTextBox *answerBox = currentSet() == PracticeSet::Times ? Text1 : txtDivAnswer;
+    if (!answerBox->isEnabled())
+        answerBox->setEnabled(true);
+    announceQuestion();
+    FocusAnswerBox(currentSet());
+}
+
+void frmMain::MakePracticeReady()
+{
+    enableDisabledButtons();
+}
+
+void frmMain::ShowPanelFor(core::PracticeSet set)
+{
+    showPanel(set);
+}
+
 void frmMain::enableDisabledButtons()
 {
-    for (platform::BevelButton *button : TimesButtons) {
-        if (!button->isEnabled())
-            button->setEnabled(true);
-    }
+    SetButtonsEnabled({TimesButtons[CheckTimes], TimesButtons[NextTimes], TimesButtons[ClearTimes],
+                       TimesButtons[QuitButton], TimesButtons[CheckDivision], TimesButtons[NextDivision],
+                       TimesButtons[ClearDivision]},
+                      true);
 }
 
 core::PracticeSet frmMain::currentSet() const
@@ -232,30 +249,35 @@ void frmMain::logQuestion() const
 
 // --- Menus ----------------------------------------------------------------------
 
+// The panel and the menu items of a set, as the Practice menu's switches set them.
+void frmMain::showPanel(PracticeSet set)
+{
+    const bool times = set == PracticeSet::Times;
+    mnuRandomD->setEnabled(!times);
+    mnuHigh->setEnabled(times);
+    PnlTimes->setVisible(times);
+    PnlDivision->setVisible(!times);
+    TimesButtons[QuitButton]->widget()->raise();
+    mnuViewTables->setEnabled(times);
+    mnuViewDivision->setEnabled(!times);
+    List1->setEnabled(true);
+}
+
+bool frmMain::panelShown(PracticeSet set) const
+{
+    return !(set == PracticeSet::Times ? PnlTimes : PnlDivision)->isHidden();
+}
+
 void frmMain::mnuTimes_Click()
 {
-    mnuRandomD->setEnabled(false);
-    mnuHigh->setEnabled(true);
-    PnlTimes->setVisible(true);
-    PnlDivision->setVisible(false);
-    TimesButtons[QuitButton]->widget()->raise();
-    mnuViewTables->setEnabled(true);
-    mnuViewDivision->setEnabled(false);
-    List1->setEnabled(true);
-    core::State().DivisionMode = core::False;
+    showPanel(PracticeSet::Times);
+    engine_.SelectTimesPractice();
 }
 
 void frmMain::mnuFileDivision_Click()
 {
-    mnuRandomD->setEnabled(true);
-    mnuHigh->setEnabled(false);
-    PnlDivision->setVisible(true);
-    TimesButtons[QuitButton]->widget()->raise();
-    PnlTimes->setVisible(false);
-    mnuViewTables->setEnabled(false);
-    mnuViewDivision->setEnabled(true);
-    core::State().DivisionMode = core::True;
-    List1->setEnabled(true);
+    showPanel(PracticeSet::Division);
+    engine_.SelectDivisionPractice();
 }
 
 void frmMain::mnuHigh_Click()
@@ -330,7 +352,7 @@ void frmMain::mnuHelp_Click()
 
 void frmMain::ShowHelp()
 {
-    OpenHelpFile(helpFile_);
+    OpenProgramHelp();
 }
 
 // --- Reset for a new pupil ------------------------------------------------------
@@ -352,6 +374,7 @@ void frmMain::ResetForNewPupil()
         OptDiff[core::EasyLevel]->setChecked(true);
     for (int i : {CheckTimes, NextTimes, ClearTimes})
         TimesButtons[i]->setEnabled(false);
+    emit pupilChanged();
 }
 
 } // namespace ui

@@ -45,7 +45,9 @@ class FormTextBox;
 // The units: frmmain_layout.cpp builds the controls, frmmain.cpp holds the
 // handlers, frmmain_display.cpp maps the engine's texts onto the controls. The
 // Learn menu (learnmenu.cpp) is added by the layout; while the pupil practises
-// the missed questions, the engine takes its questions from that menu.
+// the missed questions, the engine takes its questions from that menu's mode
+// (core::MissedPractice), and Next Question shows each on the panel of its kind.
+// Other units reach the window only through the named calls and the signal below.
 class frmMain : public QMainWindow, private core::QuestionDisplay {
     Q_OBJECT
 
@@ -67,7 +69,6 @@ public:
 
     core::QuestionEngine &engine() { return engine_; }
     platform::BevelButton *timesButton(int index) const { return TimesButtons.at(index); }
-    QString helpFile() const { return helpFile_; }
 
     // The reset for a new pupil, run inside each sign-in.
     void ResetForNewPupil();
@@ -106,6 +107,22 @@ public:
     // What F1 does: opens the help file named at load.
     void ShowHelp();
 
+    // What other units (the Learn menu's practice modes) ask of the window. A mode
+    // is a fact source of the engine; the window asks its facts like any other.
+    //
+    // Shows the practice panel of a set, with the Practice menu's items as its
+    // switch sets them, without ending a practice mode.
+    void ShowPanelFor(core::PracticeSet set);
+    // Enables the practice buttons, as a table pick does.
+    void MakePracticeReady();
+    // Asks the engine's next question and shows it on its panel, as Next Question does.
+    void AskNextQuestion();
+
+signals:
+    // Another pupil was signed in: sent by the sign-in's reset of this window,
+    // after the name is taken and before the pupil's file is made.
+    void pupilChanged();
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -129,11 +146,12 @@ private:
     void announceQuestion();
     void createButton(int index, QWidget *parent, int left, int top);
     void enableDisabledButtons();
+    void showPanel(core::PracticeSet set);
+    bool panelShown(core::PracticeSet set) const;
     core::PracticeSet currentSet() const;
     void logQuestion() const;
 
     core::QuestionEngine engine_;
-    QString helpFile_;
     QWidget *form_ = nullptr;                   // the client area
 
     // Statistics strip.

@@ -6,7 +6,7 @@
 #include "assistive.h"
 #include "formstyle.h"
 #include "formtextbox.h"
-#include "platform/forms/formsupport.h"
+#include "platform/forms/common/formsupport.h"
 
 // The engine's question display mapped onto the main window's controls: the times
 // texts on PnlTimes, the division texts on PnlDivision, the counts on the strip.

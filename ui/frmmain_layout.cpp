@@ -17,12 +17,11 @@
 #include "formshape.h"
 #include "formstyle.h"
 #include "formtextbox.h"
-#include "helpkey.h"
 #include "learnmenu.h"
-#include "platform/forms/bevelbutton.h"
-#include "platform/forms/controlruntime.h"
-#include "platform/forms/formsupport.h"
-#include "platform/forms/panel3d.h"
+#include "platform/forms/common/formsupport.h"
+#include "platform/forms/common/panel3d.h"
+#include "platform/forms/host/bevelbutton.h"
+#include "platform/forms/host/controlruntime.h"
 
 // The main window's controls, placed in twips as the window was designed.
 
@@ -78,9 +77,6 @@ frmMain::frmMain(QWidget *parent)
     setTabOrder(OptDiff[core::EasyLevel], List1);
     setTabOrder(List1, Text1);
     setTabOrder(Text1, txtDivAnswer);
-
-    // F1 reaches the help from every window of the program, this one included.
-    InstallHelpKey();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(twipsRect(2235, 1920, 0, 0).topLeft());

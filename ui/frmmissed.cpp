@@ -8,9 +8,9 @@
 #include "core/sharedstate.h"
 #include "formlistbox.h"
 #include "hover.h"
-#include "platform/forms/bevelbutton.h"
-#include "platform/forms/controlruntime.h"
-#include "platform/forms/formsupport.h"
+#include "platform/forms/common/formsupport.h"
+#include "platform/forms/host/bevelbutton.h"
+#include "platform/forms/host/controlruntime.h"
 
 using platform::layoutColor;
 using platform::layoutFont;

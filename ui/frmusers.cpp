@@ -10,10 +10,11 @@
 #include "core/sharedstate.h"
 #include "formlistbox.h"
 #include "frmmissed.h"
+#include "buttonstate.h"
 #include "hover.h"
-#include "platform/forms/bevelbutton.h"
-#include "platform/forms/controlruntime.h"
-#include "platform/forms/formsupport.h"
+#include "platform/forms/common/formsupport.h"
+#include "platform/forms/host/bevelbutton.h"
+#include "platform/forms/host/controlruntime.h"
 
 using platform::layoutFont;
 using platform::twipsRect;
@@ -73,10 +74,7 @@ void frmUsers::FillUserList()
 
 void frmUsers::lstUsers_Click()
 {
-    if (!buttonUsers[ViewUser]->isEnabled())
-        buttonUsers[ViewUser]->setEnabled(true);
-    if (!buttonUsers[DeleteUser]->isEnabled())
-        buttonUsers[DeleteUser]->setEnabled(true);
+    SetButtonsEnabled({buttonUsers[ViewUser], buttonUsers[DeleteUser]}, true);
     core::SelectUser(toAnsi(lstUsers->selectedText()));
 }
 
@@ -87,7 +85,7 @@ void frmUsers::buttonUsers_Click(int Index)
         return;
     switch (Index) {
     case ViewUser: {
-        core::State().ViewOtherUser = core::True;
+        core::ViewPickedPupil();
         frmMissed missed(this);
         missed.exec();
         break;
@@ -101,7 +99,7 @@ void frmUsers::buttonUsers_Click(int Index)
         buttonUsers[DeleteUser]->setEnabled(false);
         break;
     case CloseUsers:
-        core::State().ViewOtherUser = core::False;
+        core::EndViewingPickedPupil();
         done(QDialog::Accepted);
         break;
     default:

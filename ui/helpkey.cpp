@@ -8,9 +8,7 @@
 #include <QUrl>
 
 #include "core/sharedstate.h"
-#include "frmmain.h"
 #include "platform/runtime/program.h"
-#include "windowhooks.h"
 
 namespace ui {
 
@@ -50,14 +48,35 @@ void OpenHelpFile(const QString &path)
         platform::MsgBox("The help file " + shownPath + " could not be opened.", {}, platform::MsgIcon::Exclamation);
 }
 
+namespace {
+
+QString &namedHelpFile()
+{
+    static QString path;
+    return path;
+}
+
+QString helpFileInPupilsFolder()
+{
+    // AppPath is in the file system's own encoding, not a text of the practice logic.
+    return QFile::decodeName(core::State().AppPath.c_str()) + QStringLiteral("/vantro.hlp");
+}
+
+} // namespace
+
+void NameProgramHelpFile()
+{
+    namedHelpFile() = helpFileInPupilsFolder();
+}
+
+QString ProgramHelpFile()
+{
+    return namedHelpFile().isEmpty() ? helpFileInPupilsFolder() : namedHelpFile();
+}
+
 void OpenProgramHelp()
 {
-    if (frmMain *main = MainForm()) {
-        main->ShowHelp();
-        return;
-    }
-    // AppPath is in the file system's own encoding, not a text of the practice logic.
-    OpenHelpFile(QFile::decodeName(core::State().AppPath.c_str()) + QStringLiteral("/vantro.hlp"));
+    OpenHelpFile(ProgramHelpFile());
 }
 
 void InstallHelpKey()

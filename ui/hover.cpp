@@ -1,6 +1,6 @@
 #include "hover.h"
 
-#include "platform/forms/bevelbutton.h"
+#include "platform/forms/host/bevelbutton.h"
 
 namespace ui {
 

@@ -6,14 +6,10 @@
 
 #include <QObject>
 
-#include "core/questionengine.h"
+#include "core/missedpractice.h"
 
 class QAction;
 class QMenu;
-
-namespace core {
-class MissedPicker;
-}
 
 namespace ui {
 
@@ -23,16 +19,17 @@ class frmMain;
 // questions, the progress grid, the class overview and printing.
 //
 // How a missed question moves through it: Practise Missed Questions reads the
-// pupil's file (off the GUI thread), builds a picker of its facts and makes
-// itself the engine's fact source; the first fact is asked through the window's
-// own Next Question, on the panel of its kind. From then on every Next Question
-// (button, or the key after Enter) asks the engine, which asks this menu for the
-// next fact: a drawn fact of the other kind first switches the panel as the
-// Practice menu would. Checking works as ever and the engine reports each fact's
-// first test back for the picker's resting rule. Any Practice menu command, a
-// table pick, or another pupil signing in ends the mode; the engine's own table
-// and random questions then return unchanged.
-class LearnMenu : public QObject, private core::FactSource {
+// pupil's file (off the GUI thread) and starts the mode, core::MissedPractice,
+// which draws the first fact; the menu makes the window's practice buttons ready,
+// points the engine at the mode and asks the window for the next question. From
+// then on every Next Question (button, or the key after Enter) asks the engine,
+// which asks the mode for the next fact, and the window shows it on the panel of
+// its kind. Checking works as ever and the engine reports each fact's first test
+// back to the mode for its resting rule. The engine ends the mode at any Practice
+// menu command or table pick; the window's pupilChanged signal makes the mode
+// forget the previous pupil's facts. The menu reaches the window only through its
+// named calls (ShowPanelFor, MakePracticeReady, AskNextQuestion, engine()).
+class LearnMenu : public QObject {
     Q_OBJECT
 
 public:
@@ -51,20 +48,10 @@ public:
 private:
     explicit LearnMenu(frmMain *window);
 
-    std::optional<core::Fact> NextFact() override;
-    void Tested(const core::Fact &fact, bool right) override;
-
-    void leave();
-    void showPanelOf(const core::Fact &fact);
-    // Forgets the picker, and with it the resting facts, when another pupil is signed in.
-    void followPupil();
-
     frmMain *window_;
     QMenu *menu_ = nullptr;
-    std::unique_ptr<core::MissedPicker> picker_;
-    std::string pupil_;                 // whose facts the picker holds
-    std::optional<core::Fact> pending_; // the first fact, drawn before the mode starts
-    bool reading_ = false;              // the pupil's file is being read; a second start waits
+    core::MissedPractice missed_;
+    bool reading_ = false; // the pupil's file is being read; a second start waits
 };
 
 } // namespace ui

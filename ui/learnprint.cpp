@@ -17,6 +17,7 @@
 
 #include "ansitext.h"
 #include "artwork.h"
+#include "core/missedfile.h"
 #include "core/questionengine.h"
 #include "core/sharedstate.h"
 #include "core/tablelisting.h"
@@ -321,6 +322,9 @@ bool PrintDialog::MakeJob(PrintJob &job)
     const core::TallyResult read = ReadTalliesShowingProgress(this, core::State().UserFilePath);
     if (read.cancelled)
         return false;
+    // What could be read is printed; the pupil is told what could not.
+    if (!read.error.empty())
+        core::ReportUnreadablePupilFile(core::State().UserFilePath, read.error);
     job.tallies = read.tallies;
     if (job.kind == PrintJob::Kind::Worksheet && job.tallies.facts.empty()) {
         platform::MsgBox("There are no missed questions to print.", "Print", platform::MsgIcon::Information);

@@ -57,9 +57,10 @@ void TallyReader::Start(const std::string &path)
                 },
                 Qt::QueuedConnection);
         };
-        const core::TallyResult result = core::TallyMissedFile(path, control);
+        // Moved, not copied, on its way to the window thread.
+        core::TallyResult result = core::TallyMissedFile(path, control);
         QMetaObject::invokeMethod(
-            self, [self, run, result] {
+            self, [self, run, result = std::move(result)] {
                 if (self && self->run_ == run && !run->cancel)
                     emit self->finished(result);
             },

@@ -15,6 +15,7 @@
 
 #include "ansitext.h"
 #include "artwork.h"
+#include "core/missedfile.h"
 #include "core/sharedstate.h"
 #include "learnreading.h"
 #include "platform/runtime/conversions.h"
@@ -217,9 +218,9 @@ void ProgressGrid::showTallies(const core::TallyResult &result)
                           .arg(tallies_.outsideTimes)
                           .arg(tallies_.outsideDivision)
                           .arg(tallies_.unreadable);
-    if (!result.error.empty())
-        summary += QStringLiteral("\nThe file could not be read to its end: ") + fromAnsi(result.error);
     lblSummary->setText(summary);
+    if (!result.error.empty())
+        core::ReportUnreadablePupilFile(pupils_[std::size_t(cboPupil->currentIndex())].path, result.error);
     emit shown();
 }
 

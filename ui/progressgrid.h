@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include "core/missedfacts.h"
+#include "core/roster.h"
 
 class QComboBox;
 class QLabel;

@@ -8,7 +8,7 @@
 #include "core/sharedstate.h"
 #include "core/tablelisting.h"
 #include "formlistbox.h"
-#include "platform/forms/formsupport.h"
+#include "platform/forms/common/formsupport.h"
 
 using platform::layoutColor;
 using platform::layoutFont;

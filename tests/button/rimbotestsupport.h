@@ -12,9 +12,9 @@
 #include <QtTest>
 
 #include "platform/controlapi.h"
-#include "platform/forms/bevelbutton.h"
-#include "platform/forms/controlruntime.h"
-#include "platform/forms/formsupport.h"
+#include "platform/forms/common/formsupport.h"
+#include "platform/forms/host/bevelbutton.h"
+#include "platform/forms/host/controlruntime.h"
 #include "platform/runtime/program.h"
 
 namespace rimbotest {

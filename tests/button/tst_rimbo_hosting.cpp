@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QtTest>
 
-#include "platform/forms/keycodes.h"
+#include "platform/forms/common/keycodes.h"
 #include "rimbotestsupport.h"
 
 using platform::BevelButton;

@@ -6,11 +6,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "platform/forms/fontobject.h"
-#include "platform/forms/layoutdata.h"
-#include "platform/forms/pictureobject.h"
-#include "platform/forms/propertybag.h"
-#include "platform/forms/valueconvert.h"
+#include "platform/forms/common/fontobject.h"
+#include "platform/forms/common/valueconvert.h"
+#include "platform/forms/host/layoutdata.h"
+#include "platform/forms/host/pictureobject.h"
+#include "platform/forms/host/propertybag.h"
 #include "rimbotestsupport.h"
 
 using platform::BevelButton;

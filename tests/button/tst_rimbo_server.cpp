@@ -7,15 +7,15 @@
 #include <QPointer>
 #include <QtTest>
 
-#include "platform/forms/componentregistry.h"
-#include "platform/forms/controlruntime.h"
-#include "platform/forms/fontobject.h"
-#include "platform/forms/guidtext.h"
-#include "platform/forms/objectref.h"
-#include "platform/forms/resourcefile.h"
-#include "platform/forms/typelibrary.h"
-#include "platform/forms/valueconvert.h"
+#include "platform/forms/common/componentregistry.h"
+#include "platform/forms/common/fontobject.h"
+#include "platform/forms/common/guidtext.h"
+#include "platform/forms/common/objectref.h"
+#include "platform/forms/common/valueconvert.h"
+#include "platform/forms/host/controlruntime.h"
 #include "rimbotestsupport.h"
+#include "tests/support/resourcefile.h"
+#include "tests/support/typelibrary.h"
 
 class RimboServerTest : public QObject {
     Q_OBJECT

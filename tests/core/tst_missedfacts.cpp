@@ -38,6 +38,8 @@ private slots:
     void missingFileIsEmptyAndNotAnError();
     void readingNeverBlocksAnAppend();
     void cancelledReadStopsEarly();
+    void hostileFilesAreReadInBoundedMemory_data();
+    void hostileFilesAreReadInBoundedMemory();
     void classOverviewOfAFolder();
 
 private:
@@ -136,7 +138,8 @@ void TestMissedFacts::tallyOfAFileWithItsLineEnds()
 }
 
 // The file is read 64 KiB at a time; a line end at the edge of a read belongs to
-// the line before it, however it falls.
+// the line before it, however it falls. The first line, far longer than any fact
+// line, is counted unreadable once, without being held.
 void TestMissedFacts::lineEndsAtTheEdgeOfARead_data()
 {
     QTest::addColumn<int>("firstLineLength");
@@ -157,8 +160,9 @@ void TestMissedFacts::lineEndsAtTheEdgeOfARead()
     fx.writeRaw("ANNA.MIS", first + lineEnd + "6 x 6 = 36\t ***>  Your answer was  (1)" + lineEnd);
     const core::TallyResult read = core::TallyMissedFile(fx.spath("ANNA.MIS"));
     QCOMPARE(read.tallies.lastLine, 2);
-    QCOMPARE(read.tallies.unreadable, 0);
-    QCOMPARE(read.tallies.Count(Fact::Times(7, 8)), 1);
+    QCOMPARE(read.tallies.missed, 2);
+    QCOMPARE(read.tallies.unreadable, 1);
+    QCOMPARE(read.tallies.Count(Fact::Times(7, 8)), 0);
     QCOMPARE(read.tallies.Count(Fact::Times(6, 6)), 1);
 }
 
@@ -269,6 +273,77 @@ void TestMissedFacts::classOverviewOfAFolder()
     QCOMPARE(QString::fromStdString(rows[1].pupil), QString("bob"));
     QCOMPARE(rows[1].missed, 0);
     QVERIFY(rows[1].mostMissed.empty());
+}
+
+namespace {
+// A field of /proc/self/status in kB: the resident memory, or its peak since the
+// last reset.
+qint64 statusKb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+} // namespace
+
+void TestMissedFacts::hostileFilesAreReadInBoundedMemory_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("a million distinct facts beyond the grids") << 0;
+    QTest::newRow("one line of 50 MB") << 1;
+}
+
+void TestMissedFacts::hostileFilesAreReadInBoundedMemory()
+{
+    // Written a block at a time, so that making the file costs no memory itself.
+    QFETCH(int, kind);
+    {
+        QFile file(fx.path("ANNA.MIS"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray block;
+        if (kind == 0) {
+            for (int i = 0; i < 1000000; ++i) {
+                const int a = 21 + i % 1000, b = 21 + i / 1000;
+                block += QByteArray::number(a) + " x " + QByteArray::number(b) + " = " + QByteArray::number(a * b) +
+                         "\t ***>  Your answer was  (1)\r\n";
+                if (block.size() > (1 << 20)) {
+                    QCOMPARE(file.write(block), block.size());
+                    block.clear();
+                }
+            }
+        } else {
+            block = QByteArray(1 << 20, '7');
+            for (int i = 0; i < 50; ++i)
+                QCOMPARE(file.write(block), block.size());
+            block = "\r\n";
+        }
+        QCOMPARE(file.write(block), block.size());
+    }
+    // Linux resets the peak to the present when asked to.
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        QSKIP("the peak memory cannot be reset here");
+    clear.close();
+    const qint64 before = statusKb("VmRSS:");
+
+    const core::TallyResult read = core::TallyMissedFile(fx.spath("ANNA.MIS"));
+
+    const qint64 grown = statusKb("VmHWM:") - before;
+    QVERIFY(read.error.empty());
+    QCOMPARE(read.tallies.missed, kind == 0 ? 1000000 : 1);
+    QCOMPARE(read.tallies.unreadable, kind == 0 ? 0 : 1);
+    // A generous limit: the facts kept are bounded, and no line is held whole.
+    QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("reading took %1 kB more").arg(grown)));
+    if (kind == 0) {
+        QCOMPARE(read.tallies.outsideTimes, 1000000);
+        QCOMPARE(read.tallies.outsideKept, core::MaxOutsideFacts);
+        QCOMPARE(read.tallies.outsideNotKept, 1000000 - core::MaxOutsideFacts);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMissedFacts)

@@ -70,6 +70,8 @@ private slots:
     void tableOrRandomPickEndsAskingFromTheSource_data();
     void tableOrRandomPickEndsAskingFromTheSource();
     void emptySourceGivesBackTheTableQuestions();
+    void missedPracticeAsksThePupilsFactsUntilAllRest();
+    void missedPracticeForgetsAnotherPupilsFacts();
 
 private:
     CoreFixture fx;
@@ -280,6 +282,8 @@ void TestMissedPractice::tableOrRandomPickEndsAskingFromTheSource_data()
     QTest::newRow("table pick") << 0;
     QTest::newRow("random times") << 1;
     QTest::newRow("random division") << 2;
+    QTest::newRow("Practice, Times Tables") << 3;
+    QTest::newRow("Practice, Division Tables") << 4;
 }
 
 void TestMissedPractice::tableOrRandomPickEndsAskingFromTheSource()
@@ -289,16 +293,17 @@ void TestMissedPractice::tableOrRandomPickEndsAskingFromTheSource()
     facts.facts = {Fact::Times(3, 4), Fact::Times(6, 7)};
     engine->AskFrom(&facts);
     engine->NextQuestion();
-    if (pick == 0)
-        engine->SelectTable(4);
-    else if (pick == 1)
-        engine->StartRandomTimes();
-    else
-        engine->StartRandomDivision();
+    switch (pick) {
+    case 0: engine->SelectTable(4); break;
+    case 1: engine->StartRandomTimes(); break;
+    case 2: engine->StartRandomDivision(); break;
+    case 3: engine->SelectTimesPractice(); break;
+    default: engine->SelectDivisionPractice(); break;
+    }
     QVERIFY(!engine->Source());
     source.queue(2, 5);
-    if (pick != 0)
-        source.queue(2, 5); // random picks draw both operands
+    if (pick != 0 && pick != 3)
+        source.queue(2, 5); // random picks, and division of the table, draw both operands
     engine->NextQuestion();
     QCOMPARE(int(facts.facts.size()), 1); // 6 x 7 was never asked
     QVERIFY(facts.tested.isEmpty());
@@ -314,6 +319,50 @@ void TestMissedPractice::emptySourceGivesBackTheTableQuestions()
     QVERIFY(!engine->Source());
     QCOMPARE(QString::fromStdString(display->Text(PracticeSet::Times, DisplayField::FirstOperand)), QString(" 7"));
     QCOMPARE(engine->Question().AnswerNumber, 21.0);
+}
+
+void TestMissedPractice::missedPracticeAsksThePupilsFactsUntilAllRest()
+{
+    // The mode as the engine meets it: its first fact, then draws; three right in
+    // a row rest the one fact, and the engine's own questions return with a word.
+    core::MissedPractice mode(source);
+    QCOMPARE(mode.Start(tallies({}), "ANNA"), core::MissedPractice::StartResult::NoMissed);
+    QCOMPARE(fx.messages.size(), std::size_t(1));
+    QCOMPARE(fx.messages[0].text, std::string("There are no missed questions to practise."));
+
+    source.queue(1, 1);
+    QCOMPARE(mode.Start(tallies({Line78}), "ANNA"), core::MissedPractice::StartResult::Started);
+    engine->SelectTable(1);
+    engine->AskFrom(&mode);
+    for (int round = 0; round < 3; ++round) {
+        if (round > 0)
+            source.queue(1, 1);
+        engine->NextQuestion();
+        QCOMPARE(QString::fromStdString(display->Text(PracticeSet::Times, DisplayField::FirstOperand)), QString(" 7"));
+        display->SetText(PracticeSet::Times, DisplayField::AnswerBox, "56");
+        QCOMPARE(engine->CheckAnswer(), core::CheckOutcome::Right);
+    }
+    QVERIFY(mode.Picker()->Resting(Fact::Times(7, 8)));
+    source.queue(3, 5);
+    engine->NextQuestion();
+    QVERIFY(!engine->Source());
+    QCOMPARE(fx.messages.back().text, std::string("Every missed question has been answered right three times in a row."));
+    QCOMPARE(QString::fromStdString(display->Text(PracticeSet::Times, DisplayField::FirstOperand)), QString(" 2"));
+
+    // Started again while the fact rests: said at once, nothing to ask.
+    QCOMPARE(mode.Start(tallies({Line78}), "ANNA"), core::MissedPractice::StartResult::AllResting);
+}
+
+void TestMissedPractice::missedPracticeForgetsAnotherPupilsFacts()
+{
+    core::MissedPractice mode(source);
+    source.queue(1, 1);
+    QCOMPARE(mode.Start(tallies({Line78}), "ANNA"), core::MissedPractice::StartResult::Started);
+    mode.FollowPupil("ANNA");
+    QVERIFY(mode.Picker());
+    mode.FollowPupil("BOB");
+    QVERIFY(!mode.Picker());
+    QCOMPARE(mode.NextFact(), std::optional<Fact>());
 }
 
 QTEST_GUILESS_MAIN(TestMissedPractice)

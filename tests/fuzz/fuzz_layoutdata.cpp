@@ -10,7 +10,7 @@
 #include <QByteArray>
 
 #include "fuzzsupport.h"
-#include "platform/forms/layoutdata.h"
+#include "platform/forms/host/layoutdata.h"
 
 namespace {
 

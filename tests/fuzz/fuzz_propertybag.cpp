@@ -14,7 +14,7 @@
 #include <QStringList>
 
 #include "fuzzsupport.h"
-#include "platform/forms/propertybag.h"
+#include "platform/forms/host/propertybag.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <QStringList>
 
 #include "fuzzsupport.h"
-#include "platform/forms/guidtext.h"
-#include "platform/forms/typelibrary.h"
+#include "platform/forms/common/guidtext.h"
+#include "tests/support/typelibrary.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <QUrl>
 
 #include "core/missedfile.h"
-#include "platform/forms/formsupport.h"
+#include "platform/forms/common/formsupport.h"
 #include "ui/frmlogin.h"
 #include "ui/frmmain.h"
 #include "ui/frmmissed.h"
@@ -160,7 +160,7 @@ void TestMainWindow::startState()
     QCOMPARE(core::State().MaxNumber, std::int16_t(5));
     QCOMPARE(text("Label8"), QString());
     QCOMPARE(text("Label15"), QString());
-    QCOMPARE(window()->helpFile(), scratch_->path() + QStringLiteral("/vantro.hlp"));
+    QCOMPARE(ui::ProgramHelpFile(), scratch_->path() + QStringLiteral("/vantro.hlp"));
 }
 
 void TestMainWindow::tablePickAsksTheFirstQuestion()

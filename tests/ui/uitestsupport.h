@@ -20,8 +20,8 @@
 
 #include "core/sharedstate.h"
 #include "core/startup.h"
-#include "platform/forms/bevelbutton.h"
-#include "platform/forms/controlruntime.h"
+#include "platform/forms/host/bevelbutton.h"
+#include "platform/forms/host/controlruntime.h"
 #include "platform/runtime/program.h"
 #include "ui/helpkey.h"
 

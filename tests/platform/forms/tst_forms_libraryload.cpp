@@ -5,9 +5,8 @@
 #include <QtTest>
 
 #include "platform/controlapi.h"
-#include "platform/forms/componentregistry.h"
-#include "platform/forms/controlruntime.h"
-#include "platform/forms/controlserver.h"
+#include "platform/forms/common/componentregistry.h"
+#include "platform/forms/host/controlruntime.h"
 #include "platform/runtime/program.h"
 
 class FormsLibraryLoadTest : public QObject {

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "platform/forms/fontobject.h"
-#include "platform/forms/objectref.h"
-#include "platform/forms/panel3d.h"
+#include "platform/forms/common/fontobject.h"
+#include "platform/forms/common/objectref.h"
+#include "platform/forms/common/panel3d.h"
 
 using platform::Panel3D;
 

@@ -3,10 +3,10 @@
 
 #include <QtTest>
 
-#include "platform/forms/fontobject.h"
-#include "platform/forms/layoutdata.h"
-#include "platform/forms/propertybag.h"
-#include "platform/forms/valueconvert.h"
+#include "platform/forms/common/fontobject.h"
+#include "platform/forms/common/valueconvert.h"
+#include "platform/forms/host/layoutdata.h"
+#include "platform/forms/host/propertybag.h"
 
 using platform::PropertyBag;
 using ctl::Value;

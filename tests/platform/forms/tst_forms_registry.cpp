@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/forms/componentregistry.h"
+#include "platform/forms/common/componentregistry.h"
 
 using platform::ComponentRegistry;
 

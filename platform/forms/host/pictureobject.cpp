@@ -1,6 +1,6 @@
 #include "pictureobject.h"
 
-#include "objectcount.h"
+#include "platform/forms/common/objectcount.h"
 
 namespace platform {
 

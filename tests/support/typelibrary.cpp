@@ -1,6 +1,6 @@
 #include "typelibrary.h"
 
-#include "guidtext.h"
+#include "platform/forms/common/guidtext.h"
 
 namespace platform {
 

@@ -4,9 +4,9 @@
 
 #include "bevelbutton_p.h"
 #include "controlruntime.h"
-#include "formsupport.h"
+#include "platform/forms/common/formsupport.h"
+#include "platform/forms/common/valueconvert.h"
 #include "propertybag.h"
-#include "valueconvert.h"
 
 Q_LOGGING_CATEGORY(lcBevelButton, "tavrin.forms.bevelbutton", QtWarningMsg)
 

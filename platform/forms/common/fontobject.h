@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QList>
 
-#include "../controlapi.h"
+#include "platform/controlapi.h"
 
 namespace platform {
 

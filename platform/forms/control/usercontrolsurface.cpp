@@ -3,7 +3,7 @@
 #include <QCursor>
 #include <QPixmap>
 
-#include "objectcount.h"
+#include "platform/forms/common/objectcount.h"
 
 namespace platform {
 

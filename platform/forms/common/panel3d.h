@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "../controlapi.h"
 #include "formswidget.h"
+#include "platform/controlapi.h"
 
 namespace platform {
 

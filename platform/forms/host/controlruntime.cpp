@@ -10,16 +10,15 @@
 
 #include "bevelbutton.h"
 #include "bevelbutton_p.h"
-#include "componentregistry.h"
-#include "controlserver.h"
-#include "fontobject.h"
-#include "formsupport.h"
-#include "guidtext.h"
 #include "layoutdata.h"
-#include "panel3d.h"
+#include "platform/forms/common/componentregistry.h"
+#include "platform/forms/common/fontobject.h"
+#include "platform/forms/common/formsupport.h"
+#include "platform/forms/common/guidtext.h"
+#include "platform/forms/common/panel3d.h"
+#include "platform/forms/common/valueconvert.h"
 #include "platform/runtime/accesscheck.h"
 #include "platform/runtime/program.h"
-#include "valueconvert.h"
 
 Q_LOGGING_CATEGORY(lcControlRuntime, "tavrin.forms.runtime", QtWarningMsg)
 

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "../controlapi.h"
+#include "platform/controlapi.h"
 
 namespace platform {
 

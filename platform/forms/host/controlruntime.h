@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "../controlapi.h"
+#include "platform/controlapi.h"
 
 class QWidget;
 

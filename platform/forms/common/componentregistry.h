@@ -4,6 +4,8 @@
 #include <QPair>
 #include <QString>
 
+#include "platform/controlapi.h"
+
 namespace platform {
 
 // The per-user component registry: a small text file of "key = value" lines that
@@ -40,5 +42,11 @@ private:
     QString m_path;
     QList<Record> m_records;
 };
+
+// The keys of a class's records, written by the library that registers itself and
+// looked up by the host that loads it.
+QString RegistryClassKey(const ctl::Guid &clsid);     // "clsid/{...}"
+QString RegistryClassPathKey(const ctl::Guid &clsid); // "clsid/{...}/path"
+QString RegistryProgIdKey(const QString &progId);     // "progid/Project1.UC1"
 
 } // namespace platform

@@ -4,7 +4,7 @@
 #include <QPair>
 #include <QString>
 
-#include "../controlapi.h"
+#include "platform/controlapi.h"
 
 // The forms runtime's services behind a control library's exported entry points.
 // The library describes itself once (ProjectDescriptor) and hands every call with
@@ -50,10 +50,5 @@ ctl::HResult ServerGetClassObject(const ProjectDescriptor &project, const ctl::G
 ctl::HResult ServerCanUnloadNow(const ProjectDescriptor &project);
 void ServerAttach(const ProjectDescriptor &project);
 void ServerDetach(const ProjectDescriptor &project);
-
-// Registry keys, shared by the registering library and the host that looks up.
-QString RegistryClassKey(const ctl::Guid &clsid);      // "clsid/{...}"
-QString RegistryClassPathKey(const ctl::Guid &clsid);  // "clsid/{...}/path"
-QString RegistryProgIdKey(const QString &progId);      // "progid/Project1.UC1"
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../controlapi.h"
+#include "platform/controlapi.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "../controlapi.h"
+#include "platform/controlapi.h"
 
 namespace platform {
 

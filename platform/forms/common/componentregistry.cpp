@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "guidtext.h"
+
 namespace platform {
 
 QString ComponentRegistry::defaultPath()
@@ -133,6 +135,21 @@ bool ComponentRegistry::removeKeys(const QList<QString> &keys, QString *error)
     for (const QString &key : keys)
         remove(key);
     return save(error);
+}
+
+QString RegistryClassKey(const ctl::Guid &clsid)
+{
+    return QLatin1String("clsid/") + guidToString(clsid);
+}
+
+QString RegistryClassPathKey(const ctl::Guid &clsid)
+{
+    return RegistryClassKey(clsid) + QLatin1String("/path");
+}
+
+QString RegistryProgIdKey(const QString &progId)
+{
+    return QLatin1String("progid/") + progId;
 }
 
 } // namespace platform

@@ -6,9 +6,9 @@
 #include <QImage>
 #include <QLocale>
 
-#include "fontobject.h"
 #include "pictureobject.h"
-#include "valueconvert.h"
+#include "platform/forms/common/fontobject.h"
+#include "platform/forms/common/valueconvert.h"
 
 namespace platform {
 

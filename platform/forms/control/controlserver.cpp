@@ -5,28 +5,13 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
-#include "componentregistry.h"
-#include "guidtext.h"
-#include "objectcount.h"
+#include "platform/forms/common/componentregistry.h"
+#include "platform/forms/common/guidtext.h"
+#include "platform/forms/common/objectcount.h"
 
 Q_LOGGING_CATEGORY(lcControlServer, "tavrin.forms.server", QtWarningMsg)
 
 namespace platform {
-
-QString RegistryClassKey(const ctl::Guid &clsid)
-{
-    return QLatin1String("clsid/") + guidToString(clsid);
-}
-
-QString RegistryClassPathKey(const ctl::Guid &clsid)
-{
-    return RegistryClassKey(clsid) + QLatin1String("/path");
-}
-
-QString RegistryProgIdKey(const QString &progId)
-{
-    return QLatin1String("progid/") + progId;
-}
 
 QString ServerLibraryPath(const ProjectDescriptor &project)
 {

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "../controlapi.h"
-#include "objectref.h"
+#include "platform/controlapi.h"
+#include "platform/forms/common/objectref.h"
 
 namespace platform {
 

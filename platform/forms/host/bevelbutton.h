@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-#include "../controlapi.h"
+#include "platform/controlapi.h"
 
 class QWidget;
 

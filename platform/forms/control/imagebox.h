@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../controlapi.h"
-#include "formswidget.h"
+#include "platform/controlapi.h"
+#include "platform/forms/common/formswidget.h"
 
 namespace platform {
 

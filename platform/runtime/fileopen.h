@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+struct stat;
+
+// Opening a file of the pupils' folder safely, and locking it: shared by the text
+// file, the crash-safe rewrite and the line reader.
+namespace platform {
+
+// How often an open is tried again when the file at the path changed meanwhile;
+// each retry means another program (or account) replaced it.
+inline constexpr int MaxReopens = 100;
+
+// Opens an ordinary file without ever waiting: O_NONBLOCK keeps a named pipe
+// without a partner from blocking the open, and the file is refused (75, the kind
+// named in the reason) before anything is read or written unless the opened file
+// is an ordinary one. O_NONBLOCK stays set; it changes nothing for ordinary files.
+//
+// A symbolic link at the path is followed only when it belongs to this account or
+// to root (another account sharing the folder could otherwise point it at a file
+// of ours), and never to create the file it names. Throws FileError; `info` is
+// the opened file's.
+int OpenOrdinary(const std::string &path, int flags, struct stat &info);
+
+void CloseQuietly(int fd) noexcept;
+bool SameFile(const struct stat &a, const struct stat &b);
+
+// Locks the whole file (F_RDLCK or F_WRLCK), waiting while another program holds
+// a conflicting lock. Open-file-description locks where the kernel has them:
+// unlike process locks they are not dropped when this program closes some other
+// descriptor of the same file. A file system that keeps no locks is used
+// unlocked, as it always was.
+void LockWhole(int fd, short type, const std::string &path);
+
+} // namespace platform

@@ -1,0 +1,15 @@
+#include "buttonstate.h"
+
+#include "platform/forms/host/bevelbutton.h"
+
+namespace ui {
+
+void SetButtonsEnabled(std::initializer_list<platform::BevelButton *> buttons, bool enabled)
+{
+    for (platform::BevelButton *button : buttons) {
+        if (button->isEnabled() != enabled)
+            button->setEnabled(enabled);
+    }
+}
+
+} // namespace ui
