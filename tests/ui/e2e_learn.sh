@@ -21,91 +21,41 @@ cp "$work/KIM.MIS" "$work/fixture"
 export QT_LOGGING_RULES="tavrin.practice.debug=true"
 start_program
 
-# The expected answer of a logged question: "7 x 8" or "19 / 7" (dividend first).
-expected() {
-  local a op b
-  read -r a op b <<<"$1"
-  if [ "$op" = x ]; then
-    echo "$((a * b))"
-  elif [ $((a % b)) -eq 0 ]; then
-    echo "$((a / b))"
-  else
-    echo "$((a / b))r$((a % b))"
-  fi
-}
-# The line a wrong answer writes: the divisor first in a division line.
-line_of() {
-  local a op b
-  read -r a op b <<<"$1"
-  if [ "$op" = x ]; then
-    printf '%s x %s = %s\t ***>  Your answer was  (%s)\r\n' "$a" "$b" "$(expected "$1")" "$2"
-  else
-    printf '%s / %s = %s\t ***>  Your answer was  (%s)\r\n' "$b" "$a" "$(expected "$1")" "$2"
-  fi
-}
-# Opens a window with menu keys, checks it shows, leaves it with Escape.
-visit() {
-  local title=$1 open=$2 id
-  keys $open
-  id=$(shown "$title") || fail "no window '$title' after $open"
-  xdotool windowfocus --sync "$id"
-  sleep 0.5
-  keys Escape
-  gone "$title" || fail "the window '$title' stayed open"
-  xdotool windowfocus --sync "$main"
-  sleep 0.3
-}
+# Signs in as kim, practises the missed questions (Learn, Missed Questions) and
+# answers the first wrong (the right answer with a 0 after it), the second right.
+practise kim missed append0 right
+for q in "$q1" "$q2"; do
+  case "$q" in "7 x 8" | "19 / 7") ;; *) fail "asked '$q', which is not in the pupil's file" ;; esac
+done
 
-login=$(shown "Please Enter First Name") || fail "no login dialog"
-xdotool windowfocus --sync "$login"
-xdotool type --delay 80 "kim"
-keys Return
-gone "Please Enter First Name" || fail "the login dialog stayed open"
-main=$(window "Is Practicing") || fail "no main window after signing in"
-xdotool windowfocus --sync "$main"
-sleep 0.5
-
-keys alt+l m
-q1=$(question 1) || fail "no missed question was asked"
-case "$q1" in "7 x 8" | "19 / 7") ;; *) fail "asked '$q1', which is not in the pupil's file" ;; esac
-wrong="$(expected "$q1")0"
-xdotool type --delay 80 "$wrong"
-keys Return
-grep -q 'checked: .* wrong' "$log" || fail "the wrong answer was not counted wrong"
-keys space
-q2=$(question 2) || fail "no second missed question"
-case "$q2" in "7 x 8" | "19 / 7") ;; *) fail "asked '$q2', which is not in the pupil's file" ;; esac
-xdotool type --delay 80 "$(expected "$q2")"
-keys Return
-grep -q 'checked: .* right' "$log" || fail "the right answer was not counted right"
-
-visit "Progress Grid" "alt+l g"
-visit "Class Overview" "alt+l c"
+visit "Progress Grid" "alt+l g" "Escape"
+visit "Class Overview" "alt+l c" "Escape"
 
 # Print: the worksheet is picked first; Save as PDF asks for the file's name.
 keys alt+l p
 print=$(shown "^Print$") || fail "no print dialog"
-xdotool windowfocus --sync "$print"
+focus "$print"
 keys alt+s
 save=$(shown "Save as PDF") || fail "no Save as PDF dialog"
-xdotool windowfocus --sync "$save"
-sleep 0.5
+focus "$save"
 keys ctrl+a
 xdotool type --delay 40 "$work/worksheet.pdf"
 keys Return
 gone "Save as PDF" || fail "the Save as PDF dialog stayed open"
-for _ in $(seq 50); do [ -s "$work/worksheet.pdf" ] && break; sleep 0.1; done
-xdotool windowfocus --sync "$print"
+# The worksheet is written once the dialog has closed; it is whole when it ends
+# with the PDF's end-of-file marker.
+pdf_written() { [ -s "$work/worksheet.pdf" ] && tail -c 32 "$work/worksheet.pdf" | grep -q '%%EOF'; }
+until_true 10 pdf_written || fail "no whole worksheet.pdf was written"
+focus "$print"
 keys Escape
 gone "^Print$" || fail "the print dialog stayed open"
-xdotool windowfocus --sync "$main"
-sleep 0.3
+focus "$main"
 
 exit_program
 
 pages=$(pdfinfo "$work/worksheet.pdf" 2>/dev/null | sed -n 's/^Pages:[[:space:]]*//p')
 [ "$pages" = 2 ] || fail "the worksheet has '${pages:-no}' pages instead of 2"
 
-(cat "$work/fixture"; line_of "$q1" "$wrong") | file_holds KIM.MIS
+(cat "$work/fixture"; line_of "$q1" "$a1") | file_holds KIM.MIS
 
 echo "1 passed, 0 failed"

@@ -14,9 +14,8 @@ source "$(dirname "$script")/e2e_lib.sh"
 cp "$bin/tavrin" "$work/"
 start_program
 
-box=$(window "Tavrin") || fail "no message box about the missing library"
-xdotool windowfocus --sync "$box"
-sleep 0.3
+box=$(shown "Tavrin") || fail "no message box about the missing library"
+focus "$box"
 xdotool key Return
 
 rc=0
