@@ -91,7 +91,12 @@ as() {
   local who=$1 home
   shift
   home=$(home_of "$who")
-  runuser -u "$who" -- env -i HOME="$home" USER="$who" LOGNAME="$who" PATH=/usr/bin:/bin "$@"
+  # A sanitizer build's options (its leak suppressions among them) go along.
+  local keep=() name
+  for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [ -n "${!name:-}" ] && keep+=("$name=${!name}")
+  done
+  runuser -u "$who" -- env -i HOME="$home" USER="$who" LOGNAME="$who" PATH=/usr/bin:/bin "${keep[@]}" "$@"
 }
 as_account() { as "$account" "$@"; }
 
