@@ -38,7 +38,8 @@ bool displayAvailable()
 
 int main(int argc, char *argv[])
 {
-    const platform::StartPlan plan = platform::PlanStart(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    const platform::StartPlan plan
+        = platform::PlanStart(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
     if (plan.action == platform::StartPlan::Help) {
         std::fputs(platform::Usage().c_str(), stdout);
         return 0;
@@ -81,9 +82,9 @@ int main(int argc, char *argv[])
     QString reason;
     if (!platform::ControlRuntime::instance().load(&reason)) {
         QMessageBox::critical(nullptr, QStringLiteral("Tavrin"),
-                              QStringLiteral("The control library Rimbo (librimbo.so) could not be loaded, so "
-                                             "Tavrin cannot start.\n\n%1")
-                                  .arg(reason));
+            QStringLiteral("The control library Rimbo (librimbo.so) could not be loaded, so "
+                           "Tavrin cannot start.\n\n%1")
+                .arg(reason));
         return 1;
     }
 

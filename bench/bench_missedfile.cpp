@@ -30,9 +30,8 @@ private:
 void MissedFileBench::initTestCase()
 {
     QVERIFY(dir_.isValid());
-    platform::SetMessageBoxHandler([](const platform::MessageBoxRequest &request) {
-        qFatal("unexpected message: %s", request.text.c_str());
-    });
+    platform::SetMessageBoxHandler(
+        [](const platform::MessageBoxRequest &request) { qFatal("unexpected message: %s", request.text.c_str()); });
     // Lines as the program writes them, about 45 bytes each.
     const QByteArray line = "17 x 19 = 323\t ***>  Your answer was  (333)\r\n";
     while (fullFile_.size() < 32000)
@@ -61,7 +60,8 @@ void MissedFileBench::writePupilFile(int bytes)
 
 void MissedFileBench::halveAtThreshold()
 {
-    QBENCHMARK {
+    QBENCHMARK
+    {
         writePupilFile(fullFile_.size());
         core::TrimMissedFile();
     }
@@ -71,7 +71,8 @@ void MissedFileBench::halveAtThreshold()
 void MissedFileBench::countLines()
 {
     std::int32_t count = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         count = core::CountMissedLines(core::State().UserFilePath);
     }
     QCOMPARE(count, std::int32_t(fullFile_.count('\n')));
@@ -80,7 +81,8 @@ void MissedFileBench::countLines()
 void MissedFileBench::readLines()
 {
     std::size_t lines = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         lines = core::ReadMissedLines(core::State().UserFilePath).size();
     }
     QCOMPARE(lines, std::size_t(fullFile_.count('\n')));
@@ -89,7 +91,8 @@ void MissedFileBench::readLines()
 void MissedFileBench::listRoster()
 {
     std::size_t entries = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         entries = core::ListUserNames().size();
     }
     QCOMPARE(entries, std::size_t(2001));

@@ -63,8 +63,8 @@ struct Row {
 std::vector<Row> rows;
 std::string self; // this program, run again for one halving
 
-void add(const std::string &figure, const std::string &unit, double value, double floor,
-         const std::string &floorName, double goal)
+void add(const std::string &figure, const std::string &unit, double value, double floor, const std::string &floorName,
+    double goal)
 {
     rows.push_back({figure, unit, value, floor, floorName, goal});
     std::fprintf(stderr, "  %-44s %10.3f %-3s against %10.3f\n", figure.c_str(), value, unit.c_str(), floor);
@@ -80,7 +80,7 @@ void print()
         std::snprintf(floor, sizeof floor, "%.3f %s", row.floor, row.unit.c_str());
         std::snprintf(goal, sizeof goal, "<=%.2fx", row.goal);
         std::printf("%-46s %13s %13s %7.2fx %7s  %-7s %s\n", row.figure.c_str(), value, floor, ratio, goal,
-                    ratio <= row.goal ? "met" : "MISSED", row.floorName.c_str());
+            ratio <= row.goal ? "met" : "MISSED", row.floorName.c_str());
     }
 }
 
@@ -94,8 +94,8 @@ long writePupilFile(const std::string &path, long bytes)
     char line[96];
     for (int a = 1; written < bytes; a = a % 20 + 1) {
         for (int b = 1; b <= 20 && written < bytes; ++b) {
-            const int n = std::snprintf(line, sizeof line, "%d x %d = %d\t ***>  Your answer was  (%d)\r\n", a, b,
-                                        a * b, a * b + 1);
+            const int n = std::snprintf(
+                line, sizeof line, "%d x %d = %d\t ***>  Your answer was  (%d)\r\n", a, b, a * b, a * b + 1);
             chunk.append(line, static_cast<std::size_t>(n));
             written += n;
             ++lines;
@@ -208,7 +208,7 @@ void rawAppend(const std::string &path, const std::string &bytes)
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
         throw std::runtime_error("cannot open " + path);
-    struct flock lock {};
+    struct flock lock { };
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     if (::fcntl(fd, F_OFD_SETLKW, &lock) != 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size())) {
@@ -226,13 +226,14 @@ void checkedAppend(const std::string &path, const std::string &bytes)
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0)
         throw std::runtime_error("cannot open " + path);
-    struct stat opened {}, atPath {};
-    struct flock lock {};
+    struct stat opened {
+    }, atPath {};
+    struct flock lock { };
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     const bool ok = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::fcntl(fd, F_OFD_SETLKW, &lock) == 0
-                    && ::stat(path.c_str(), &atPath) == 0 && atPath.st_ino == opened.st_ino
-                    && atPath.st_dev == opened.st_dev && ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
+        && ::stat(path.c_str(), &atPath) == 0 && atPath.st_ino == opened.st_ino && atPath.st_dev == opened.st_dev
+        && ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
     ::close(fd);
     if (!ok)
         throw std::runtime_error("cannot append to " + path);
@@ -284,7 +285,10 @@ void countLines(const std::string &dir, long bytes, const std::string &label, in
             if (core::CountMissedLines(file) != lines)
                 throw std::runtime_error("the count is wrong");
         },
-        [&] { bench::run({"wc", "-l", file}); }, &tavrin, &floor);
+        [&] {
+            bench::run({"wc", "-l", file});
+        },
+        &tavrin, &floor);
     add("counting the lines of a " + label + " file", "ms", median(tavrin) * 1e3, median(floor) * 1e3, "wc -l", 1.2);
 }
 
@@ -301,7 +305,10 @@ void roster(const std::string &root, int rounds)
             if (core::ListUserNames().size() != 10000)
                 throw std::runtime_error("the roster is not 10,000 pupils");
         },
-        [&] { bench::run({"find", dir, "-maxdepth", "1", "-iname", "*.mis"}); }, &tavrin, &floor);
+        [&] {
+            bench::run({"find", dir, "-maxdepth", "1", "-iname", "*.mis"});
+        },
+        &tavrin, &floor);
     add("the roster of 10,000 pupils", "ms", median(tavrin) * 1e3, median(floor) * 1e3, "find -iname '*.mis'", 1.0);
     fs::remove_all(dir);
 }
@@ -335,10 +342,10 @@ void launches(const std::string &root, int rounds)
         bareKb.push_back(b.windowKb);
     }
     add("launch to the login dialog", "ms", median(tavrinMs), median(bareMs), "bare Qt dialog", 1.05);
-    add("resident memory at the login dialog", "MB", median(tavrinKb) / 1024, median(bareKb) / 1024,
-        "bare Qt dialog", 1.1);
-    add("resident memory with the main window up", "MB", median(mainKb) / 1024, median(bareKb) / 1024,
-        "bare Qt dialog", 1.3);
+    add("resident memory at the login dialog", "MB", median(tavrinKb) / 1024, median(bareKb) / 1024, "bare Qt dialog",
+        1.1);
+    add("resident memory with the main window up", "MB", median(mainKb) / 1024, median(bareKb) / 1024, "bare Qt dialog",
+        1.3);
 }
 
 int halveOnce(const std::string &dir, const std::string &file)
@@ -378,17 +385,17 @@ int main(int argc, char **argv)
             std::stringstream list(argv[++i]);
             for (std::string group; std::getline(list, group, ',');) {
                 if (std::find(std::begin(Groups), std::end(Groups), group) == std::end(Groups)) {
-                    std::fprintf(stderr, "unknown group %s: launch, halving, sign-in, answer, count or roster\n",
-                                 group.c_str());
+                    std::fprintf(
+                        stderr, "unknown group %s: launch, halving, sign-in, answer, count or roster\n", group.c_str());
                     return 2;
                 }
                 options.only.push_back(group);
             }
         } else {
             std::fprintf(stderr,
-                         "usage: %s [--rounds N] [--big-rounds N] [--big-mb N] [--dir FOLDER] [--no-launch]\n"
-                         "       [--only launch,halving,sign-in,answer,count,roster]\n",
-                         argv[0]);
+                "usage: %s [--rounds N] [--big-rounds N] [--big-mb N] [--dir FOLDER] [--no-launch]\n"
+                "       [--only launch,halving,sign-in,answer,count,roster]\n",
+                argv[0]);
             return 2;
         }
     }
@@ -408,7 +415,7 @@ int main(int argc, char **argv)
     int rc = 0;
     try {
         std::fprintf(stderr, "measuring in %s: %d rounds, %d for the %s files\n", root.c_str(), options.rounds,
-                     options.bigRounds, big.c_str());
+            options.bigRounds, big.c_str());
         if (options.launch && options.wants("launch"))
             launches(root, options.rounds);
         const std::string files = root + "/files";

@@ -92,7 +92,7 @@ Window awaitMap(Display *display, pid_t pid, const std::string &title, Window ot
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0)
             throw std::runtime_error("no window \"" + title + "\" within 20 s");
-        pollfd wait{ConnectionNumber(display), POLLIN, 0};
+        pollfd wait {ConnectionNumber(display), POLLIN, 0};
         poll(&wait, 1, static_cast<int>(left < 20 ? left : 20));
     }
 }
@@ -117,7 +117,7 @@ Launcher::~Launcher()
 }
 
 Launch Launcher::launch(const std::vector<std::string> &argv, const std::string &folder, const std::string &title,
-                        const std::string &signInAs)
+    const std::string &signInAs)
 {
     XSync(display_, True); // drop what earlier runs left
     Launch result;

@@ -11,9 +11,9 @@ struct _XDisplay;
 namespace bench {
 
 struct Launch {
-    double ms = 0;       // start to the window's map
-    long windowKb = -1;  // resident memory with that window up
-    long mainKb = -1;    // with the main window up, when signed in
+    double ms = 0;      // start to the window's map
+    long windowKb = -1; // resident memory with that window up
+    long mainKb = -1;   // with the main window up, when signed in
 };
 
 class Launcher {
@@ -29,7 +29,7 @@ public:
     // `signInAs` is not empty types that name and Enter into it and waits for the
     // next window of the process. The program is ended before returning.
     Launch launch(const std::vector<std::string> &argv, const std::string &folder, const std::string &title,
-                  const std::string &signInAs);
+        const std::string &signInAs);
 
 private:
     _XDisplay *display_ = nullptr;

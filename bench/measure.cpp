@@ -49,7 +49,7 @@ double secondsOf(const std::function<void()> &step)
 }
 
 void alternate(int rounds, const std::function<void()> &prepare, const std::function<void()> &a,
-               const std::function<void()> &b, std::vector<double> *timesA, std::vector<double> *timesB)
+    const std::function<void()> &b, std::vector<double> *timesA, std::vector<double> *timesB)
 {
     for (int i = 0; i < rounds; ++i) {
         prepare();
@@ -70,13 +70,13 @@ double median(std::vector<double> values)
 
 void run(const std::vector<std::string> &argv, const std::string &output)
 {
-    rusage usage{};
+    rusage usage {};
     finish(start(argv, output), argv[0], &usage);
 }
 
 long peakKbOf(const std::vector<std::string> &argv)
 {
-    rusage usage{};
+    rusage usage {};
     finish(start(argv, "/dev/null"), argv[0], &usage);
     return usage.ru_maxrss;
 }

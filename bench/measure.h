@@ -13,7 +13,7 @@ double secondsOf(const std::function<void()> &step);
 // Runs `prepare` (not timed) and then the step, for a and b in turn, `rounds`
 // times; the seconds of each run go to the two lists.
 void alternate(int rounds, const std::function<void()> &prepare, const std::function<void()> &a,
-               const std::function<void()> &b, std::vector<double> *timesA, std::vector<double> *timesB);
+    const std::function<void()> &b, std::vector<double> *timesA, std::vector<double> *timesB);
 
 double median(std::vector<double> values);
 

@@ -21,7 +21,7 @@ const platform::ClassDescriptor kClasses[] = {{
 
 const platform::ProjectDescriptor &project()
 {
-    static const platform::ProjectDescriptor descriptor{
+    static const platform::ProjectDescriptor descriptor {
         "Project1",
         ctl::LIBID_Project1,
         rimbo::kLibraryVersionMajor,
@@ -59,8 +59,8 @@ __attribute__((visibility("default"))) ctl::HResult DllUnregisterServer()
     return platform::ServerUnregister(project());
 }
 
-__attribute__((visibility("default"))) ctl::HResult DllGetClassObject(const ctl::Guid *clsid,
-                                                                      ctl::IClassFactory **factory)
+__attribute__((visibility("default"))) ctl::HResult DllGetClassObject(
+    const ctl::Guid *clsid, ctl::IClassFactory **factory)
 {
     return platform::ServerGetClassObject(project(), clsid, factory);
 }

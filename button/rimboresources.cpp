@@ -90,8 +90,7 @@ struct Writer {
     }
 };
 
-template <typename Body>
-constexpr void resource(Writer &w, std::string_view type, std::uint32_t id, Body body)
+template <typename Body> constexpr void resource(Writer &w, std::string_view type, std::uint32_t id, Body body)
 {
     Writer counter;
     body(counter);
@@ -212,7 +211,7 @@ constexpr void toolboxBitmap(Writer &w)
     constexpr int right = left + 13 - 1;
     constexpr int bottom = top + 8 - 1;
     constexpr int rowBytes = (width * 3 + 3) / 4 * 4;
-    w.u32(40);     // header size
+    w.u32(40); // header size
     w.u32(width);
     w.u32(height); // positive: rows run bottom-up
     w.u16(1);      // planes
@@ -278,8 +277,8 @@ constexpr std::size_t kResourcesSize = [] {
 
 constexpr std::array<char, kResourcesSize> makeResources()
 {
-    std::array<char, kResourcesSize> bytes{};
-    Writer w{bytes.data(), 0};
+    std::array<char, kResourcesSize> bytes {};
+    Writer w {bytes.data(), 0};
     allResources(w);
     return bytes;
 }

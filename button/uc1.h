@@ -42,8 +42,8 @@ public:
     void setSite(ctl::IControlSite *site) override;
     ctl::HResult setExtent(int widthTwips, int heightTwips) override;
     void setEventSink(ctl::IEventSink *sink) override;
-    ctl::HResult invoke(std::int32_t memberId, ctl::InvokeKind kind, ctl::Value *args, int argc,
-                        ctl::Value *result) override;
+    ctl::HResult invoke(
+        std::int32_t memberId, ctl::InvokeKind kind, ctl::Value *args, int argc, ctl::Value *result) override;
     ctl::HResult initProperties() override;
     ctl::HResult readProperties(ctl::IPropertyBag *bag) override;
     ctl::HResult writeProperties(ctl::IPropertyBag *bag) override;

@@ -28,8 +28,7 @@ QString captionWithoutAccessKey(const QString &caption)
 UC1Accessible::UC1Accessible(QWidget *surface, UC1 *control)
     : QAccessibleWidget(surface, QAccessible::Button)
     , m_control(control)
-{
-}
+{ }
 
 QString UC1Accessible::text(QAccessible::Text t) const
 {
@@ -73,7 +72,7 @@ QStringList UC1Accessible::keyBindingsForAction(const QString &actionName) const
 {
     if (actionName != pressAction())
         return {};
-    QStringList keys{QStringLiteral("Space")};
+    QStringList keys {QStringLiteral("Space")};
     const QString accelerator = text(QAccessible::Accelerator);
     if (!accelerator.isEmpty())
         keys << accelerator;

@@ -10,8 +10,8 @@ class UC1Factory final : public ctl::IClassFactory {
 public:
     static UC1Factory *instance();
 
-    void addRef() override {}
-    void release() override {}
+    void addRef() override { }
+    void release() override { }
     ctl::HResult createInstance(ctl::IControlSite *site, ctl::IControl **control) override;
     ctl::HResult queryInterface(const ctl::Guid &iid) override;
 };

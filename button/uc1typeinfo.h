@@ -81,7 +81,7 @@ inline constexpr std::string_view kInterfaceName = "_UC1";
 inline constexpr std::string_view kEventInterfaceName = "__UC1";
 
 // The standard OLE Automation library and the 3D panel's library.
-inline constexpr ctl::Guid LIBID_stdole{0x00020430, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+inline constexpr ctl::Guid LIBID_stdole {0x00020430, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 inline constexpr ImportInfo kImports[] = {
     {"stdole", LIBID_stdole, 2, 0},
     {"Threed", ctl::LIBID_Threed, 1, 0},
@@ -96,42 +96,42 @@ inline constexpr std::int32_t kHelpContextEntry = 0x7FFF0001;
 // Members of _UC1 in interface order, then the stored-only settings.
 inline constexpr MemberInfo kMembers[] = {
     {"MoveOffButton", ctl::dispid::MoveOffButton, Access::Method, T::Empty, "", "", {}},
-    {"MouseIcon", ctl::dispid::MouseIcon, Access::GetSetRef, T::Picture, "stdole.Picture",
-     "Sets a custom mouse icon.", {D::NoObject, T::Picture, 1, 1, Apply::Setter}},
+    {"MouseIcon", ctl::dispid::MouseIcon, Access::GetSetRef, T::Picture, "stdole.Picture", "Sets a custom mouse icon.",
+        {D::NoObject, T::Picture, 1, 1, Apply::Setter}},
     {"MousePointer", ctl::dispid::MousePointer, Access::GetLet, T::Int16, "i16",
-     "Returns/sets the type of mouse pointer displayed when over part of an object.",
-     {D::Int16Zero, T::Int16, 2, 2, Apply::Direct}},
+        "Returns/sets the type of mouse pointer displayed when over part of an object.",
+        {D::Int16Zero, T::Int16, 2, 2, Apply::Direct}},
     {"Picture", ctl::dispid::Picture, Access::GetSetRef, T::Picture, "stdole.Picture",
-     "Returns/sets a graphic to be displayed in a control.", {D::NoObject, T::Picture, 3, 3, Apply::Setter}},
+        "Returns/sets a graphic to be displayed in a control.", {D::NoObject, T::Picture, 3, 3, Apply::Setter}},
     {"RoundedCorners", ctl::dispid::RoundedCorners, Access::GetLet, T::Bool, "bool",
-     "Determines whether a control is displayed with rounded corners.", {D::True, T::Bool, 4, 4, Apply::Direct}},
+        "Determines whether a control is displayed with rounded corners.", {D::True, T::Bool, 4, 4, Apply::Direct}},
     {"Outline", ctl::dispid::Outline, Access::GetLet, T::Bool, "bool",
-     "Determines whether a 1-pixel black border is displayed around a control's outer edge.",
-     {D::False, T::Bool, 6, 6, Apply::Direct}},
+        "Determines whether a 1-pixel black border is displayed around a control's outer edge.",
+        {D::False, T::Bool, 6, 6, Apply::Direct}},
     {"Caption", ctl::dispid::Caption, Access::GetLet, T::String, "str",
-     "Returns/sets the text displayed in an object's title bar or below an object's icon.",
-     {D::EmptyString, T::String, 7, 7, Apply::Direct}},
+        "Returns/sets the text displayed in an object's title bar or below an object's icon.",
+        {D::EmptyString, T::String, 7, 7, Apply::Direct}},
     {"Font", ctl::dispid::Font, Access::GetSetRef, T::Font, "stdole.Font",
-     "Returns/sets the font of the caption; the object is shared, not copied.",
-     {D::AmbientFont, T::Font, 8, 9, Apply::Setter}},
+        "Returns/sets the font of the caption; the object is shared, not copied.",
+        {D::AmbientFont, T::Font, 8, 9, Apply::Setter}},
     // Written as a 32-bit value with a 16-bit default, as the saved layouts hold it.
     {"Font3D", ctl::dispid::Font3D, Access::GetLet, T::Int32, "Threed#0",
-     "Determines the three-dimensional style of a control's text.", {D::Int16Zero, T::Int32, 9, 10, Apply::Direct}},
+        "Determines the three-dimensional style of a control's text.", {D::Int16Zero, T::Int32, 9, 10, Apply::Direct}},
     {"Enabled", ctl::dispid::Enabled, Access::GetLet, T::Bool, "bool",
-     "Returns/sets a value that determines whether an object can respond to user-generated events.",
-     {D::True, T::Bool, 10, 8, Apply::Direct}},
+        "Returns/sets a value that determines whether an object can respond to user-generated events.",
+        {D::True, T::Bool, 10, 8, Apply::Direct}},
     {"ToolTipText", ctl::dispid::ToolTipText, Access::GetLet, T::String, "str",
-     "Returns/sets the text displayed when the mouse is paused over the control.",
-     {D::EmptyString, T::String, 11, 11, Apply::Direct}},
+        "Returns/sets the text displayed when the mouse is paused over the control.",
+        {D::EmptyString, T::String, 11, 11, Apply::Direct}},
     // Carries the panel's own help id through a save and a load unchanged.
     {"WhatsThisHelpID", kHelpContextEntry, Access::StoredOnly, T::Int32, "", "",
-     {D::Int16Zero, T::Int32, 5, 5, Apply::Direct}},
+        {D::Int16Zero, T::Int32, 5, 5, Apply::Direct}},
 };
 
 inline constexpr int kStoredCount = 11;
 
-inline constexpr ParamInfo kMouseParams[4] = {
-    {"Button", T::Int16, "i16"}, {"Shift", T::Int16, "i16"}, {"X", T::Single, "single"}, {"Y", T::Single, "single"}};
+inline constexpr ParamInfo kMouseParams[4]
+    = {{"Button", T::Int16, "i16"}, {"Shift", T::Int16, "i16"}, {"X", T::Single, "single"}, {"Y", T::Single, "single"}};
 
 // Events of __UC1 in order.
 inline constexpr EventInfo kEvents[] = {

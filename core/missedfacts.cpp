@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "roster.h"
 #include "platform/runtime/accesscheck.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/fileerror.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/linereader.h"
+#include "roster.h"
 
 namespace core {
 
@@ -69,7 +69,7 @@ std::int64_t modifiedSeconds(const std::string &path)
 std::string Fact::ExpectedAnswer() const
 {
     if (kind == FactKind::Times)
-        return std::to_string(std::int64_t{first} * second);
+        return std::to_string(std::int64_t {first} * second);
     if (second == 0)
         return {};
     std::string text = std::to_string(first / second);

@@ -21,7 +21,10 @@ struct Fact {
     std::int32_t second = 0; // times: second factor; division: divisor
 
     static Fact Times(std::int32_t a, std::int32_t b) { return {FactKind::Times, a, b}; }
-    static Fact Division(std::int32_t dividend, std::int32_t divisor) { return {FactKind::Division, dividend, divisor}; }
+    static Fact Division(std::int32_t dividend, std::int32_t divisor)
+    {
+        return {FactKind::Division, dividend, divisor};
+    }
 
     // "56", or for division the quotient with "r" and the remainder when there is one: "8r2".
     std::string ExpectedAnswer() const;
@@ -58,9 +61,9 @@ struct FactRecord {
 // What a pupil's file holds, fact by fact.
 struct MissedTallies {
     std::map<Fact, FactRecord> facts;
-    std::int64_t missed = 0;         // lines that are not blank, readable or not
-    std::int64_t unreadable = 0;     // of those, lines that record no fact
-    std::int64_t outsideTimes = 0;   // readable times lines with a factor outside 1..20
+    std::int64_t missed = 0;       // lines that are not blank, readable or not
+    std::int64_t unreadable = 0;   // of those, lines that record no fact
+    std::int64_t outsideTimes = 0; // readable times lines with a factor outside 1..20
     std::int64_t outsideDivision = 0;
     std::int64_t lastLine = 0;       // number of the file's last line, blank ones included
     std::int64_t outsideKept = 0;    // distinct facts beyond the grids kept in `facts`
@@ -84,9 +87,9 @@ struct ReadControl {
 
 struct TallyResult {
     MissedTallies tallies;
-    bool found = false;     // the file is there
+    bool found = false; // the file is there
     bool cancelled = false;
-    std::string error;      // why it could not be read to its end; empty when it could
+    std::string error; // why it could not be read to its end; empty when it could
 };
 
 // Reads a pupil's file line by line (CR LF, LF and a lone CR each end a line), so
@@ -100,8 +103,8 @@ struct PupilOverview {
     std::string path;
     std::int64_t missed = 0;
     std::int64_t unreadable = 0;
-    std::int64_t modified = 0;      // the file's time, seconds since 1970 (UTC); 0 unknown
-    std::vector<Fact> mostMissed;   // up to three
+    std::int64_t modified = 0;    // the file's time, seconds since 1970 (UTC); 0 unknown
+    std::vector<Fact> mostMissed; // up to three
     std::string error;
 };
 // The figures of every pupil's file of a folder, in listing order; its progress

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "sharedstate.h"
-#include "startup.h"
 #include "platform/runtime/accesscheck.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/fileerror.h"
@@ -12,6 +10,8 @@
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/program.h"
 #include "platform/runtime/textfile.h"
+#include "sharedstate.h"
+#include "startup.h"
 
 namespace core {
 
@@ -73,8 +73,7 @@ std::string reasonOf(const FileError &error)
 
 void reportFileProblem(const std::string &what, const FileError &error)
 {
-    platform::MsgBox(what + "\n" + error.Path() + "\n" + reasonOf(error), {},
-                     platform::MsgIcon::Exclamation);
+    platform::MsgBox(what + "\n" + error.Path() + "\n" + reasonOf(error), {}, platform::MsgIcon::Exclamation);
 }
 
 std::int32_t clampCount(std::int64_t count)
@@ -137,8 +136,8 @@ void EnsureMissedFile()
             state.UserFileSize = 0;
             return; // not measured: nothing to decide on
         }
-        state.UserFileSize = static_cast<std::int32_t>(
-            std::min<std::int64_t>(size, std::numeric_limits<std::int32_t>::max()));
+        state.UserFileSize
+            = static_cast<std::int32_t>(std::min<std::int64_t>(size, std::numeric_limits<std::int32_t>::max()));
         if (size >= TrimThreshold)
             TrimMissedFile();
         return;
@@ -154,12 +153,11 @@ void EnsureMissedFile()
     }
 }
 
-std::string FormatMissedLine(const std::string &first, const std::string &op,
-                             const std::string &second, const std::string &expected,
-                             const std::string &typed)
+std::string FormatMissedLine(const std::string &first, const std::string &op, const std::string &second,
+    const std::string &expected, const std::string &typed)
 {
-    return platform::Trim(first) + op + platform::Trim(second) + " = " + expected + "\t"
-        + " ***>  Your answer was " + " (" + typed + ")";
+    return platform::Trim(first) + op + platform::Trim(second) + " = " + expected + "\t" + " ***>  Your answer was "
+        + " (" + typed + ")";
 }
 
 void AppendMissedLine(const std::string &line)
@@ -172,7 +170,8 @@ void AppendMissedLine(const std::string &line)
     std::string oneLine;
     if (hasLineEnd) {
         oneLine = line;
-        std::replace_if(oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        std::replace_if(
+            oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     }
 
     TextFile &channel = appendChannel();
@@ -193,8 +192,8 @@ void CloseAppendChannel()
 
 void ReportUnreadablePupilFile(const std::string &path, const std::string &reason)
 {
-    platform::MsgBox("The missed-questions file could not be read:\n" + path + "\n" + reason, {},
-                     platform::MsgIcon::Exclamation);
+    platform::MsgBox(
+        "The missed-questions file could not be read:\n" + path + "\n" + reason, {}, platform::MsgIcon::Exclamation);
 }
 
 std::int32_t CountMissedLines(const std::string &path)
@@ -244,14 +243,12 @@ void TrimMissedFile()
     // this account may append to is halved when its owner's account signs the
     // pupil in, one it cannot write is reported as an append to it would be.
     switch (platform::RewriteRightOf(platform::ResolvePath(path))) {
-    case platform::RewriteRight::Allowed:
-        break;
-    case platform::RewriteRight::NotOwner:
-        return;
+    case platform::RewriteRight::Allowed: break;
+    case platform::RewriteRight::NotOwner: return;
     case platform::RewriteRight::NotWritable:
         reportFileProblem("The missed-questions file was not halved:",
-                          FileError(platform::ErrPermissionDenied, path,
-                                    "it belongs to another account and this account cannot write it"));
+            FileError(
+                platform::ErrPermissionDenied, path, "it belongs to another account and this account cannot write it"));
         return;
     }
     try {
@@ -259,11 +256,8 @@ void TrimMissedFile()
         halve(path);
     } catch (const FileError &error) {
         switch (error.Number()) {
-        case platform::ErrFileNotFound:
-            break;
-        case platform::ErrFileAlreadyOpen:
-            CloseAppendChannel();
-            break;
+        case platform::ErrFileNotFound: break;
+        case platform::ErrFileAlreadyOpen: CloseAppendChannel(); break;
         default:
             // The number and the description run together with no separator ("61Disk
             // full"), under the default title: the halving's message has always read so.

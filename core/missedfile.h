@@ -12,9 +12,8 @@ namespace core {
 std::string DataFilePath(const std::string &fileName);
 
 void EnsureMissedFile();
-std::string FormatMissedLine(const std::string &first, const std::string &op,
-                             const std::string &second, const std::string &expected,
-                             const std::string &typed);
+std::string FormatMissedLine(const std::string &first, const std::string &op, const std::string &second,
+    const std::string &expected, const std::string &typed);
 // Appends the line with CR LF to UserFilePath; line ends inside the line are
 // written as blanks. The file is locked while the line is written, so appends and
 // halvings by other copies of the program on the same folder never lose or split a

@@ -6,9 +6,10 @@
 namespace core {
 
 MissedPicker::MissedPicker(const MissedTallies &tallies, platform::UniformSource &random)
-    : records_(tallies.facts), lastLine_(tallies.lastLine), random_(&random)
-{
-}
+    : records_(tallies.facts)
+    , lastLine_(tallies.lastLine)
+    , random_(&random)
+{ }
 
 void MissedPicker::Reload(const MissedTallies &tallies)
 {
@@ -75,14 +76,14 @@ namespace {
 void tellAllResting()
 {
     platform::MsgBox("Every missed question has been answered right three times in a row.", MissedPractice::Title,
-                     platform::MsgIcon::Information);
+        platform::MsgIcon::Information);
 }
 
 } // namespace
 
-MissedPractice::MissedPractice(platform::UniformSource &random) : random_(&random)
-{
-}
+MissedPractice::MissedPractice(platform::UniformSource &random)
+    : random_(&random)
+{ }
 
 MissedPractice::~MissedPractice() = default;
 

@@ -81,8 +81,8 @@ public:
 private:
     platform::UniformSource *random_;
     std::unique_ptr<MissedPicker> picker_;
-    std::string pupil_;                 // whose facts the picker holds
-    std::optional<Fact> pending_;       // the first fact, drawn at the start
+    std::string pupil_;           // whose facts the picker holds
+    std::optional<Fact> pending_; // the first fact, drawn at the start
 };
 
 } // namespace core

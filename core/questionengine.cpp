@@ -50,11 +50,11 @@ std::string PercentText(std::int32_t right, std::int32_t wrong)
     // in whole numbers wide enough for any counts. The single-precision fraction
     // times 10000 is exact in double precision, so the rounding of the hundredths
     // (half away from zero: 1 of 32 is "3.13%") sees the fraction's true value.
-    const std::int64_t total = std::int64_t{right} + wrong;
+    const std::int64_t total = std::int64_t {right} + wrong;
     if (total <= 0)
         return ".00%";
     const float fraction = static_cast<float>(right) / static_cast<float>(total);
-    const auto hundredths = static_cast<std::int64_t>(std::floor(double{fraction} * 10000.0 + 0.5));
+    const auto hundredths = static_cast<std::int64_t>(std::floor(double {fraction} * 10000.0 + 0.5));
     const std::int64_t whole = hundredths / 100;
     const std::int64_t cents = hundredths % 100;
     std::string text = whole > 0 ? std::to_string(whole) : std::string();
@@ -66,9 +66,10 @@ std::string PercentText(std::int32_t right, std::int32_t wrong)
 }
 
 QuestionEngine::QuestionEngine(SharedState &state, QuestionDisplay &display)
-    : state_(state), display_(display), random_(&platform::ProgramRandom())
-{
-}
+    : state_(state)
+    , display_(display)
+    , random_(&platform::ProgramRandom())
+{ }
 
 void QuestionEngine::SetRandomSource(platform::UniformSource &source)
 {
@@ -154,9 +155,9 @@ void QuestionEngine::AskTimes()
     display_.SetText(set, DisplayField::AnswerBox, {});
     random_->Randomize();
     const int first = state_.RandomMode == True ? Draw(state_.MaxNumber) : question_.TableNumber;
-    display_.SetText(set, DisplayField::FirstOperand, platform::StrText(std::int64_t{first}));
+    display_.SetText(set, DisplayField::FirstOperand, platform::StrText(std::int64_t {first}));
     const int second = Draw(state_.MaxNumber);
-    display_.SetText(set, DisplayField::SecondOperand, platform::StrText(std::int64_t{second}));
+    display_.SetText(set, DisplayField::SecondOperand, platform::StrText(std::int64_t {second}));
     display_.SetText(set, DisplayField::CorrectAnswer, {});
     question_.AnswerNumber = platform::Val(display_.Text(set, DisplayField::FirstOperand))
         * platform::Val(display_.Text(set, DisplayField::SecondOperand));
@@ -178,8 +179,8 @@ void QuestionEngine::AskDivision()
     // by 1 like a random one then, instead of by zero.
     if (question_.Divisor < 1)
         question_.Divisor = 1;
-    display_.SetText(set, DisplayField::FirstOperand, platform::StrText(std::int64_t{question_.Divisor}));
-    display_.SetText(set, DisplayField::SecondOperand, platform::StrText(std::int64_t{question_.Dividend}));
+    display_.SetText(set, DisplayField::FirstOperand, platform::StrText(std::int64_t {question_.Divisor}));
+    display_.SetText(set, DisplayField::SecondOperand, platform::StrText(std::int64_t {question_.Dividend}));
     display_.SetText(set, DisplayField::CorrectAnswer, {});
 
     question_.Quotient = question_.Dividend / question_.Divisor;
@@ -201,16 +202,16 @@ void QuestionEngine::AskFact(const Fact &fact)
     display_.SetText(set, DisplayField::AnswerBox, {});
     random_->Randomize();
     if (times) {
-        display_.SetText(set, DisplayField::FirstOperand, platform::StrText(std::int64_t{fact.first}));
-        display_.SetText(set, DisplayField::SecondOperand, platform::StrText(std::int64_t{fact.second}));
+        display_.SetText(set, DisplayField::FirstOperand, platform::StrText(std::int64_t {fact.first}));
+        display_.SetText(set, DisplayField::SecondOperand, platform::StrText(std::int64_t {fact.second}));
         question_.AnswerNumber = double(fact.first) * double(fact.second);
     } else {
         question_.Divisor = fact.second < 1 ? 1 : fact.second;
         question_.Dividend = fact.first;
         question_.Quotient = question_.Dividend / question_.Divisor;
         question_.AnswerText = Fact::Division(question_.Dividend, question_.Divisor).ExpectedAnswer();
-        display_.SetText(set, DisplayField::FirstOperand, platform::StrText(std::int64_t{question_.Divisor}));
-        display_.SetText(set, DisplayField::SecondOperand, platform::StrText(std::int64_t{question_.Dividend}));
+        display_.SetText(set, DisplayField::FirstOperand, platform::StrText(std::int64_t {question_.Divisor}));
+        display_.SetText(set, DisplayField::SecondOperand, platform::StrText(std::int64_t {question_.Dividend}));
     }
     display_.SetText(set, DisplayField::CorrectAnswer, {});
     askedFact_ = fact;
@@ -229,19 +230,17 @@ CheckOutcome QuestionEngine::CheckAnswer()
 
     display_.SetText(set, DisplayField::Verdict, right ? "Correct Answer" : "Incorrect Answer");
     display_.SetVerdictColor(set, right ? RightColor : WrongColor);
-    display_.SetText(set, DisplayField::CorrectAnswer,
-                     times ? platform::StrText(question_.AnswerNumber) : question_.AnswerText);
+    display_.SetText(
+        set, DisplayField::CorrectAnswer, times ? platform::StrText(question_.AnswerNumber) : question_.AnswerText);
     if (right) {
         increment(question_.RightCount);
-        display_.SetStatText(StatField::RightCount, platform::StrText(std::int64_t{question_.RightCount}));
+        display_.SetStatText(StatField::RightCount, platform::StrText(std::int64_t {question_.RightCount}));
     } else {
         increment(question_.WrongCount);
-        display_.SetStatText(StatField::WrongCount, platform::StrText(std::int64_t{question_.WrongCount}));
-        AppendMissedLine(FormatMissedLine(display_.Text(set, DisplayField::FirstOperand),
-                                          times ? " x " : " / ",
-                                          display_.Text(set, DisplayField::SecondOperand),
-                                          times ? platform::PlainText(question_.AnswerNumber) : question_.AnswerText,
-                                          typed));
+        display_.SetStatText(StatField::WrongCount, platform::StrText(std::int64_t {question_.WrongCount}));
+        AppendMissedLine(FormatMissedLine(display_.Text(set, DisplayField::FirstOperand), times ? " x " : " / ",
+            display_.Text(set, DisplayField::SecondOperand),
+            times ? platform::PlainText(question_.AnswerNumber) : question_.AnswerText, typed));
     }
     display_.SetStatText(StatField::Percent, PercentText(question_.RightCount, question_.WrongCount));
     if (source_ && askedFact_) {

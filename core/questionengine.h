@@ -52,11 +52,11 @@ public:
 // window holds it through the engine; only the engine's calls change it.
 struct QuestionState {
     std::int32_t Quotient = 0;
-    double AnswerNumber = 0;     // times: the expected product
-    std::string AnswerText;      // division: the expected answer text
+    double AnswerNumber = 0; // times: the expected product
+    std::string AnswerText;  // division: the expected answer text
     std::int32_t Divisor = 0;
     std::int32_t Dividend = 0;
-    Flag AwaitNext = False;      // an answer was tested by Enter; the next key asks again
+    Flag AwaitNext = False; // an answer was tested by Enter; the next key asks again
     std::int16_t TableNumber = 0;
     std::int32_t RightCount = 0; // wider than 16 bits so long sessions never overflow
     std::int32_t WrongCount = 0;
@@ -75,11 +75,11 @@ public:
     // Practice mode and level.
     // The Practice menu's panel switches, a table pick and the random picks each
     // end the asking from a fact source.
-    void SelectTimesPractice();            // DivisionMode off; random operands stay as they are
-    void SelectDivisionPractice();         // DivisionMode on
-    void SelectLevel(int levelIndex);      // 0..3
-    void ResetLevel();                     // the Easy level, as at load and for a new pupil
-    void SelectTable(int listIndex);       // 0..19
+    void SelectTimesPractice();       // DivisionMode off; random operands stay as they are
+    void SelectDivisionPractice();    // DivisionMode on
+    void SelectLevel(int levelIndex); // 0..3
+    void ResetLevel();                // the Easy level, as at load and for a new pupil
+    void SelectTable(int listIndex);  // 0..19
     void StartRandomTimes();
     void StartRandomDivision();
 

@@ -1,12 +1,12 @@
 #include "roster.h"
 
 #include "missedfile.h"
-#include "sharedstate.h"
-#include "startup.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/fileerror.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/program.h"
+#include "sharedstate.h"
+#include "startup.h"
 
 namespace core {
 
@@ -129,8 +129,8 @@ void EndViewingPickedPupil()
 void DeleteUserFile()
 {
     if (ReadOnlyStart()) {
-        platform::MsgBox("Tavrin was started read-only, so no pupil's file is deleted.", {},
-                         platform::MsgIcon::Exclamation);
+        platform::MsgBox(
+            "Tavrin was started read-only, so no pupil's file is deleted.", {}, platform::MsgIcon::Exclamation);
         return;
     }
     const std::string &file = State().SelectedUserFile;
@@ -145,8 +145,8 @@ void DeleteUserFile()
     } catch (const platform::FileError &error) {
         if (error.Number() == platform::ErrFileNotFound)
             return;
-        platform::MsgBox("The file could not be deleted:\n" + path + "\n" + error.Reason(), {},
-                         platform::MsgIcon::Exclamation);
+        platform::MsgBox(
+            "The file could not be deleted:\n" + path + "\n" + error.Reason(), {}, platform::MsgIcon::Exclamation);
     }
 }
 

@@ -13,8 +13,8 @@ inline constexpr Flag False = 0;
 // State shared by the windows for the whole run. Texts are 8-bit (ANSI) byte strings.
 struct SharedState {
     std::string UserName;
-    std::string AppPath;          // the pupils' folder, no trailing separator
-    std::string UserFilePath;     // AppPath + "/" + UserName + ".MIS" (as found on disk)
+    std::string AppPath;      // the pupils' folder, no trailing separator
+    std::string UserFilePath; // AppPath + "/" + UserName + ".MIS" (as found on disk)
     std::int32_t UserFileSize = 0;
     std::int16_t MaxNumber = 0;
     Flag DivisionMode = False;

@@ -1,9 +1,9 @@
 #include "startup.h"
 
 #include "missedfile.h"
-#include "sharedstate.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/program.h"
+#include "sharedstate.h"
 
 namespace core {
 

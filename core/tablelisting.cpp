@@ -22,7 +22,7 @@ std::vector<std::string> TableRows(Flag mode, const std::string &itemText, int c
     for (int k = 1; k <= count; ++k) {
         if (mode != True) {
             const double product = static_cast<double>(k) * n;
-            rows.push_back(PlainText(std::int64_t{k}) + " X " + itemText + " = " + PlainText(product));
+            rows.push_back(PlainText(std::int64_t {k}) + " X " + itemText + " = " + PlainText(product));
             continue;
         }
         const int dividend = n > k ? n : k;
@@ -32,9 +32,8 @@ std::vector<std::string> TableRows(Flag mode, const std::string &itemText, int c
             platform::Fix(static_cast<double>(static_cast<float>(dividend) / static_cast<float>(divisor))));
         std::string result = Trim(platform::StrText(quotient));
         if (remainder != 0)
-            result += " r " + Trim(platform::StrText(std::int64_t{remainder}));
-        rows.push_back(PlainText(std::int64_t{dividend}) + " / " + PlainText(std::int64_t{divisor})
-                       + " = " + result);
+            result += " r " + Trim(platform::StrText(std::int64_t {remainder}));
+        rows.push_back(PlainText(std::int64_t {dividend}) + " / " + PlainText(std::int64_t {divisor}) + " = " + result);
     }
     return rows;
 }

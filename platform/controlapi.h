@@ -16,12 +16,12 @@ namespace ctl {
 
 using HResult = std::int32_t;
 inline constexpr HResult kOk = 0;
-inline constexpr HResult kFalse = 1;               // "no" where a yes/no is asked
+inline constexpr HResult kFalse = 1; // "no" where a yes/no is asked
 inline constexpr HResult kFail = -1;
 inline constexpr HResult kNoInterface = -2;
 inline constexpr HResult kClassNotAvailable = -3;
 inline constexpr HResult kMemberNotFound = -4;
-inline constexpr HResult kTypeMismatch = -5;       // the runtime's conversion error
+inline constexpr HResult kTypeMismatch = -5; // the runtime's conversion error
 inline constexpr HResult kInvalidArgument = -6;
 
 struct Guid {
@@ -33,12 +33,12 @@ struct Guid {
 };
 
 // Identifiers of the bevel button's type library, class and interfaces.
-inline constexpr Guid LIBID_Project1{0x146F4623, 0xC4AC, 0x11D0, {0x87, 0xA0, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
-inline constexpr Guid CLSID_UC1{0x146F4621, 0xC4AC, 0x11D0, {0x87, 0xA0, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
-inline constexpr Guid IID__UC1{0x146F4620, 0xC4AC, 0x11D0, {0x87, 0xA0, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
-inline constexpr Guid DIID___UC1{0x146F4622, 0xC4AC, 0x11D0, {0x87, 0xA0, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+inline constexpr Guid LIBID_Project1 {0x146F4623, 0xC4AC, 0x11D0, {0x87, 0xA0, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+inline constexpr Guid CLSID_UC1 {0x146F4621, 0xC4AC, 0x11D0, {0x87, 0xA0, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+inline constexpr Guid IID__UC1 {0x146F4620, 0xC4AC, 0x11D0, {0x87, 0xA0, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+inline constexpr Guid DIID___UC1 {0x146F4622, 0xC4AC, 0x11D0, {0x87, 0xA0, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
 // The 3D panel's type library, referred to for the text-style enumeration.
-inline constexpr Guid LIBID_Threed{0x0BA686C6, 0xF7D3, 0x101A, {0x99, 0x3E, 0x00, 0x00, 0xC0, 0xEF, 0x6F, 0x5E}};
+inline constexpr Guid LIBID_Threed {0x0BA686C6, 0xF7D3, 0x101A, {0x99, 0x3E, 0x00, 0x00, 0xC0, 0xEF, 0x6F, 0x5E}};
 inline constexpr char ProgId_UC1[] = "Project1.UC1";
 
 // Member ids of _UC1.
@@ -216,7 +216,7 @@ protected:
 
 // The library's exported entry points (C linkage).
 using DllGetClassObjectFn = HResult (*)(const Guid *clsid, IClassFactory **factory);
-using DllCanUnloadNowFn = HResult (*)();  // kOk: may unload; kFalse: instances live
+using DllCanUnloadNowFn = HResult (*)(); // kOk: may unload; kFalse: instances live
 using DllRegisterServerFn = HResult (*)();
 using DllUnregisterServerFn = HResult (*)();
 

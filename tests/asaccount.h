@@ -34,8 +34,8 @@ inline std::optional<std::string> RunAsOtherAccount(const std::function<std::str
         return std::nullopt;
     if (child == 0) {
         ::close(pipeFds[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setresgid(OtherGroup, OtherGroup, OtherGroup) != 0 ||
-            ::setresuid(OtherAccount, OtherAccount, OtherAccount) != 0)
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(OtherGroup, OtherGroup, OtherGroup) != 0
+            || ::setresuid(OtherAccount, OtherAccount, OtherAccount) != 0)
             ::_exit(3);
         const std::string result = action();
         std::size_t done = 0;

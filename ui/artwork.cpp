@@ -44,21 +44,21 @@ QPixmap PracticePicture()
     chalk.setPixelSize(38);
     p.setFont(chalk);
     p.setPen(QColor(0xF4, 0xF4, 0xE8));
-    p.drawText(QRectF(slate.left(), slate.top() + 18, slate.width(), 50), Qt::AlignCenter,
-               QStringLiteral("3 \u00D7 4 = 12"));
+    p.drawText(
+        QRectF(slate.left(), slate.top() + 18, slate.width(), 50), Qt::AlignCenter, QStringLiteral("3 \u00D7 4 = 12"));
     p.setPen(QColor(0xFF, 0xE0, 0x70));
-    p.drawText(QRectF(slate.left(), slate.top() + 88, slate.width(), 50), Qt::AlignCenter,
-               QStringLiteral("12 \u00F7 3 = 4"));
+    p.drawText(
+        QRectF(slate.left(), slate.top() + 88, slate.width(), 50), Qt::AlignCenter, QStringLiteral("12 \u00F7 3 = 4"));
     p.setPen(QColor(0x9F, 0xD8, 0xFF));
-    p.drawText(QRectF(slate.left(), slate.top() + 158, slate.width(), 50), Qt::AlignCenter,
-               QStringLiteral("7 \u00D7 8 = ?"));
+    p.drawText(
+        QRectF(slate.left(), slate.top() + 158, slate.width(), 50), Qt::AlignCenter, QStringLiteral("7 \u00D7 8 = ?"));
 
     // A chalk stroke and a piece of chalk on the ledge.
     p.setPen(QPen(QColor(0xF4, 0xF4, 0xE8, 160), 3, Qt::SolidLine, Qt::RoundCap));
     QPainterPath swoosh;
     swoosh.moveTo(slate.left() + 40, slate.bottom() - 22);
-    swoosh.cubicTo(slate.left() + 110, slate.bottom() - 44, slate.right() - 110, slate.bottom() - 4,
-                   slate.right() - 40, slate.bottom() - 26);
+    swoosh.cubicTo(slate.left() + 110, slate.bottom() - 44, slate.right() - 110, slate.bottom() - 4, slate.right() - 40,
+        slate.bottom() - 26);
     p.drawPath(swoosh);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xFA, 0xFA, 0xF0));

@@ -19,7 +19,8 @@
 namespace ui {
 
 ClassOverviewDialog::ClassOverviewDialog(QWidget *parent)
-    : QDialog(parent), cancel_(std::make_shared<std::atomic<bool>>(false))
+    : QDialog(parent)
+    , cancel_(std::make_shared<std::atomic<bool>>(false))
 {
     setObjectName(QStringLiteral("ClassOverview"));
     setWindowTitle(QStringLiteral("Class Overview"));
@@ -28,8 +29,8 @@ ClassOverviewDialog::ClassOverviewDialog(QWidget *parent)
     tblPupils = new QTableWidget(0, ColumnCount, this);
     tblPupils->setObjectName(QStringLiteral("tblPupils"));
     tblPupils->setAccessibleName(QStringLiteral("Pupils"));
-    tblPupils->setHorizontalHeaderLabels(
-        {QStringLiteral("Pupil"), QStringLiteral("Missed"), QStringLiteral("Last missed"), QStringLiteral("Most missed")});
+    tblPupils->setHorizontalHeaderLabels({QStringLiteral("Pupil"), QStringLiteral("Missed"),
+        QStringLiteral("Last missed"), QStringLiteral("Most missed")});
     tblPupils->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblPupils->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblPupils->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -54,8 +55,8 @@ ClassOverviewDialog::ClassOverviewDialog(QWidget *parent)
         sort->setAccessibleName(QString::fromLatin1(sortCaptions[column]).remove(QLatin1Char('&')));
         connect(sort, &QPushButton::clicked, this, [this, column] {
             const QHeaderView *header = tblPupils->horizontalHeader();
-            const Qt::SortOrder order = header->sortIndicatorSection() == column
-                    && header->sortIndicatorOrder() == Qt::AscendingOrder
+            const Qt::SortOrder order
+                = header->sortIndicatorSection() == column && header->sortIndicatorOrder() == Qt::AscendingOrder
                 ? Qt::DescendingOrder
                 : Qt::AscendingOrder;
             tblPupils->sortByColumn(column, order);
@@ -83,7 +84,8 @@ ClassOverviewDialog::ClassOverviewDialog(QWidget *parent)
         control.cancel = cancel.get();
         control.progress = [bar](std::int64_t done, std::int64_t total) {
             QMetaObject::invokeMethod(
-                bar.data(), [bar, done, total] {
+                bar.data(),
+                [bar, done, total] {
                     if (bar) {
                         bar->setMaximum(int(total));
                         bar->setValue(int(done));

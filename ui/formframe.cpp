@@ -13,8 +13,7 @@ constexpr int CaptionPad = 2;
 FormFrame::FormFrame(const QString &caption, QWidget *parent)
     : QGroupBox(caption, parent)
     , captionColor_(palette().color(QPalette::WindowText))
-{
-}
+{ }
 
 void FormFrame::setCaptionColor(const QColor &color)
 {

@@ -6,8 +6,7 @@ namespace ui {
 
 FormLabel::FormLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
-{
-}
+{ }
 
 void FormLabel::mousePressEvent(QMouseEvent *event)
 {

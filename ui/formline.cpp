@@ -6,8 +6,7 @@
 
 namespace ui {
 
-FormLine::FormLine(int x1Twips, int y1Twips, int x2Twips, int y2Twips, int width, const QColor &color,
-                   QWidget *parent)
+FormLine::FormLine(int x1Twips, int y1Twips, int x2Twips, int y2Twips, int width, const QColor &color, QWidget *parent)
     : QWidget(parent)
     , width_(width)
     , color_(color)

@@ -12,8 +12,8 @@ class FormLine : public QWidget {
     Q_OBJECT
 
 public:
-    FormLine(int x1Twips, int y1Twips, int x2Twips, int y2Twips, int width, const QColor &color,
-             QWidget *parent = nullptr);
+    FormLine(
+        int x1Twips, int y1Twips, int x2Twips, int y2Twips, int width, const QColor &color, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

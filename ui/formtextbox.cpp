@@ -8,21 +8,16 @@ namespace ui {
 
 FormTextBox::FormTextBox(QWidget *parent)
     : QLineEdit(parent)
-{
-}
+{ }
 
 int FormTextBox::characterCode(const QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Escape:
-        return 27;
-    default:
-        break;
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
+    default: break;
     }
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (mods & Qt::ControlModifier) {
@@ -71,12 +66,10 @@ void FormTextBox::keyPressEvent(QKeyEvent *event)
         backspace();
         event->accept();
         return;
-    default:
-        break;
+    default: break;
     }
     if (key >= 32 && key < 256) {
-        QKeyEvent replaced(QEvent::KeyPress, 0, event->modifiers() & Qt::ShiftModifier,
-                           QString(QChar(char16_t(key))));
+        QKeyEvent replaced(QEvent::KeyPress, 0, event->modifiers() & Qt::ShiftModifier, QString(QChar(char16_t(key))));
         QLineEdit::keyPressEvent(&replaced);
         event->accept();
         return;

@@ -30,8 +30,7 @@ public:
     NameValidator(QObject *parent, int limit)
         : QValidator(parent)
         , limit_(limit)
-    {
-    }
+    { }
 
     State validate(QString &input, int &pos) const override
     {
@@ -65,8 +64,9 @@ private:
 } // namespace
 
 frmLogin::frmLogin(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Please Enter First Name"));
@@ -113,7 +113,7 @@ frmLogin::frmLogin(QWidget *parent)
 
     Label1 = new QLabel(QStringLiteral("Enter First Name. If There Are More Than 1 With The Same First Name Then "
                                        "Use Last Initial Also.. Example: DanaK... Only 8 Letters Allowed"),
-                        this);
+        this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twipsRect(60, 960, 3795, 645));
     Label1->setAlignment(Qt::AlignCenter);

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "ansitext.h"
+#include "buttonstate.h"
 #include "core/missedfile.h"
 #include "core/sharedstate.h"
 #include "core/startup.h"
@@ -18,7 +19,6 @@
 #include "frmmissed.h"
 #include "frmusers.h"
 #include "helpkey.h"
-#include "buttonstate.h"
 #include "hover.h"
 #include "platform/forms/common/keycodes.h"
 #include "platform/forms/common/panel3d.h"
@@ -55,7 +55,7 @@ void frmMain::Form_Activate()
         return;
     }
     setWindowTitle(QStringLiteral("Vantro Tables Practice Demo Program And  *") + fromAnsi(core::State().UserName)
-                   + QStringLiteral("*  Is Practicing"));
+        + QStringLiteral("*  Is Practicing"));
 }
 
 void frmMain::ShowReadOnly()
@@ -127,27 +127,22 @@ void frmMain::TimesButtons_Click(int Index)
     case CheckDivision: {
         const core::CheckOutcome outcome = engine_.CheckAnswer();
         qCDebug(lcPractice) << "checked:" << fromAnsi(Text(currentSet(), core::DisplayField::AnswerBox))
-                            << (outcome == core::CheckOutcome::Right   ? "right"
-                                    : outcome == core::CheckOutcome::Wrong ? "wrong"
-                                                                           : "blank");
+                            << (outcome == core::CheckOutcome::Right          ? "right"
+                                       : outcome == core::CheckOutcome::Wrong ? "wrong"
+                                                                              : "blank");
         if (outcome == core::CheckOutcome::Blank)
             FocusAnswerBox(currentSet());
         break;
     }
     case NextTimes:
-    case NextDivision:
-        AskNextQuestion();
-        break;
+    case NextDivision: AskNextQuestion(); break;
     case ClearTimes:
-    case ClearDivision:
-        engine_.ClearStats();
-        break;
+    case ClearDivision: engine_.ClearStats(); break;
     case QuitButton:
         close();
         platform::EndProgram();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -227,10 +222,10 @@ void frmMain::ShowPanelFor(core::PracticeSet set)
 
 void frmMain::enableDisabledButtons()
 {
-    SetButtonsEnabled({TimesButtons[CheckTimes], TimesButtons[NextTimes], TimesButtons[ClearTimes],
-                       TimesButtons[QuitButton], TimesButtons[CheckDivision], TimesButtons[NextDivision],
-                       TimesButtons[ClearDivision]},
-                      true);
+    SetButtonsEnabled(
+        {TimesButtons[CheckTimes], TimesButtons[NextTimes], TimesButtons[ClearTimes], TimesButtons[QuitButton],
+            TimesButtons[CheckDivision], TimesButtons[NextDivision], TimesButtons[ClearDivision]},
+        true);
 }
 
 core::PracticeSet frmMain::currentSet() const

@@ -16,7 +16,7 @@ class QRadioButton;
 namespace platform {
 class BevelButton;
 class Panel3D;
-}
+} // namespace platform
 
 namespace ui {
 
@@ -152,60 +152,60 @@ private:
     void logQuestion() const;
 
     core::QuestionEngine engine_;
-    QWidget *form_ = nullptr;                   // the client area
+    QWidget *form_ = nullptr; // the client area
 
     // Statistics strip.
-    FormFrame *Frame2;                          // the strip's frame, no caption
-    QLabel *Label5;                             // "Right:"
-    QLabel *Label10;                            // right count
-    FormLabel *Label9;                          // "Wrong:", click to view the missed questions
-    QLabel *Label11;                            // wrong count
-    QLabel *Label12;                            // "Percent:"
-    QLabel *Label1;                             // percent right
+    FormFrame *Frame2; // the strip's frame, no caption
+    QLabel *Label5;    // "Right:"
+    QLabel *Label10;   // right count
+    FormLabel *Label9; // "Wrong:", click to view the missed questions
+    QLabel *Label11;   // wrong count
+    QLabel *Label12;   // "Percent:"
+    QLabel *Label1;    // percent right
     // Difficulty levels.
-    FormFrame *FraDiff;                         // "Select Difficulty Level"
-    std::array<QRadioButton *, 4> OptDiff{};    // Easy, Medium, Hard, Master
+    FormFrame *FraDiff;                       // "Select Difficulty Level"
+    std::array<QRadioButton *, 4> OptDiff {}; // Easy, Medium, Hard, Master
     // Table list.
-    platform::Panel3D *SSPanel1;                // the list's frame
-    FormListBox *List1;                         // the tables 1 to 20
+    platform::Panel3D *SSPanel1; // the list's frame
+    FormListBox *List1;          // the tables 1 to 20
     // Practice panels and what sits on them; (0) on the times panel, (1) on the division panel.
-    platform::Panel3D *PnlTimes;                // times practice
-    platform::Panel3D *PnlDivision;             // division practice
-    std::array<QLabel *, 2> Image1{};           // decorative picture
-    std::array<QLabel *, 2> Label16{};          // "Select Number Table To Use >>>>"
-    std::array<FormShape *, 2> Shape1{};        // oval behind "Enter Answer"
-    std::array<QLabel *, 2> Label6{};           // "Enter Answer"
-    QLabel *Label3;                             // times: first factor
-    QLabel *Label4;                             // times: "X"
-    QLabel *Label2;                             // times: second factor
-    FormLine *Line1;                            // times: the bar under the factors
-    QLabel *Label13;                            // times: ">>" pointing at the answer box
-    FormTextBox *Text1;                         // times: answer box
-    QLabel *lblCorrect;                         // times: expected answer, after a test
-    QLabel *Label8;                             // times: verdict
-    QLabel *Label7;                             // times: "Correct Answer" under lblCorrect
-    FormTextBox *Text2;                         // times: invisible key sink, the next key asks again
-    QLabel *Label15;                            // division: verdict
-    QLabel *Label14;                            // division: expected answer, after a test
-    FormTextBox *txtDivAnswer;                  // division: answer box
-    FormLine *Line3;                            // division: the bar over the dividend
-    FormLine *Line2;                            // division: the bracket left of the dividend
-    QLabel *txtDivByNum;                        // division: divisor
-    QLabel *txtDivNum;                          // division: dividend
-    FormTextBox *Text3;                         // division: invisible key sink
-    std::array<platform::BevelButton *, 7> TimesButtons{}; // see TimesButton
+    platform::Panel3D *PnlTimes;                            // times practice
+    platform::Panel3D *PnlDivision;                         // division practice
+    std::array<QLabel *, 2> Image1 {};                      // decorative picture
+    std::array<QLabel *, 2> Label16 {};                     // "Select Number Table To Use >>>>"
+    std::array<FormShape *, 2> Shape1 {};                   // oval behind "Enter Answer"
+    std::array<QLabel *, 2> Label6 {};                      // "Enter Answer"
+    QLabel *Label3;                                         // times: first factor
+    QLabel *Label4;                                         // times: "X"
+    QLabel *Label2;                                         // times: second factor
+    FormLine *Line1;                                        // times: the bar under the factors
+    QLabel *Label13;                                        // times: ">>" pointing at the answer box
+    FormTextBox *Text1;                                     // times: answer box
+    QLabel *lblCorrect;                                     // times: expected answer, after a test
+    QLabel *Label8;                                         // times: verdict
+    QLabel *Label7;                                         // times: "Correct Answer" under lblCorrect
+    FormTextBox *Text2;                                     // times: invisible key sink, the next key asks again
+    QLabel *Label15;                                        // division: verdict
+    QLabel *Label14;                                        // division: expected answer, after a test
+    FormTextBox *txtDivAnswer;                              // division: answer box
+    FormLine *Line3;                                        // division: the bar over the dividend
+    FormLine *Line2;                                        // division: the bracket left of the dividend
+    QLabel *txtDivByNum;                                    // division: divisor
+    QLabel *txtDivNum;                                      // division: dividend
+    FormTextBox *Text3;                                     // division: invisible key sink
+    std::array<platform::BevelButton *, 7> TimesButtons {}; // see TimesButton
     // Menus.
-    QAction *mnuMissed;                         // File, View Missed Questions
-    QAction *mnuExit;                           // File, Exit Program
-    QAction *mnuTimes;                          // Practice, Times Tables
-    QAction *mnuHigh;                           // Practice, Pick Random Times
-    QAction *mnuFileDivision;                   // Practice, Division Tables
-    QAction *mnuRandomD;                        // Practice, Pick Random Division
-    QAction *mnuViewTables;                     // View, Times Tables
-    QAction *mnuViewDivision;                   // View, Division Tables
-    QAction *mnuNewUser;                        // Users, Login as new user
-    QAction *mnuCurrentUser;                    // Users, List Current Users
-    QAction *mnuHelp;                           // Help
+    QAction *mnuMissed;       // File, View Missed Questions
+    QAction *mnuExit;         // File, Exit Program
+    QAction *mnuTimes;        // Practice, Times Tables
+    QAction *mnuHigh;         // Practice, Pick Random Times
+    QAction *mnuFileDivision; // Practice, Division Tables
+    QAction *mnuRandomD;      // Practice, Pick Random Division
+    QAction *mnuViewTables;   // View, Times Tables
+    QAction *mnuViewDivision; // View, Division Tables
+    QAction *mnuNewUser;      // Users, Login as new user
+    QAction *mnuCurrentUser;  // Users, List Current Users
+    QAction *mnuHelp;         // Help
 };
 
 } // namespace ui

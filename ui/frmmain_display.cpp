@@ -20,16 +20,11 @@ std::string frmMain::Text(PracticeSet set, core::DisplayField field) const
 {
     const bool times = set == PracticeSet::Times;
     switch (field) {
-    case core::DisplayField::FirstOperand:
-        return toAnsi((times ? Label3 : txtDivByNum)->text());
-    case core::DisplayField::SecondOperand:
-        return toAnsi((times ? Label2 : txtDivNum)->text());
-    case core::DisplayField::AnswerBox:
-        return toAnsi((times ? Text1 : txtDivAnswer)->text());
-    case core::DisplayField::Verdict:
-        return toAnsi((times ? Label8 : Label15)->text());
-    case core::DisplayField::CorrectAnswer:
-        return toAnsi((times ? lblCorrect : Label14)->text());
+    case core::DisplayField::FirstOperand: return toAnsi((times ? Label3 : txtDivByNum)->text());
+    case core::DisplayField::SecondOperand: return toAnsi((times ? Label2 : txtDivNum)->text());
+    case core::DisplayField::AnswerBox: return toAnsi((times ? Text1 : txtDivAnswer)->text());
+    case core::DisplayField::Verdict: return toAnsi((times ? Label8 : Label15)->text());
+    case core::DisplayField::CorrectAnswer: return toAnsi((times ? lblCorrect : Label14)->text());
     }
     return {};
 }
@@ -39,15 +34,9 @@ void frmMain::SetText(PracticeSet set, core::DisplayField field, const std::stri
     const bool times = set == PracticeSet::Times;
     const QString value = fromAnsi(text);
     switch (field) {
-    case core::DisplayField::FirstOperand:
-        (times ? Label3 : txtDivByNum)->setText(value);
-        break;
-    case core::DisplayField::SecondOperand:
-        (times ? Label2 : txtDivNum)->setText(value);
-        break;
-    case core::DisplayField::AnswerBox:
-        (times ? Text1 : txtDivAnswer)->setText(value);
-        break;
+    case core::DisplayField::FirstOperand: (times ? Label3 : txtDivByNum)->setText(value); break;
+    case core::DisplayField::SecondOperand: (times ? Label2 : txtDivNum)->setText(value); break;
+    case core::DisplayField::AnswerBox: (times ? Text1 : txtDivAnswer)->setText(value); break;
     case core::DisplayField::Verdict:
         (times ? Label8 : Label15)->setText(value);
         if (!value.isEmpty())
@@ -68,8 +57,8 @@ void frmMain::announceQuestion()
     if (currentSet() == PracticeSet::Times)
         Announce(Text1, Label3->text().trimmed() + QStringLiteral(" times ") + Label2->text().trimmed());
     else
-        Announce(txtDivAnswer,
-                 txtDivNum->text().trimmed() + QStringLiteral(" divided by ") + txtDivByNum->text().trimmed());
+        Announce(
+            txtDivAnswer, txtDivNum->text().trimmed() + QStringLiteral(" divided by ") + txtDivByNum->text().trimmed());
 }
 
 void frmMain::SetVerdictColor(PracticeSet set, std::uint32_t bgr)
@@ -81,15 +70,9 @@ void frmMain::SetStatText(core::StatField field, const std::string &text)
 {
     const QString value = fromAnsi(text);
     switch (field) {
-    case core::StatField::RightCount:
-        Label10->setText(value);
-        break;
-    case core::StatField::WrongCount:
-        Label11->setText(value);
-        break;
-    case core::StatField::Percent:
-        Label1->setText(value);
-        break;
+    case core::StatField::RightCount: Label10->setText(value); break;
+    case core::StatField::WrongCount: Label11->setText(value); break;
+    case core::StatField::Percent: Label1->setText(value); break;
     }
 }
 

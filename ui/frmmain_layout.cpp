@@ -7,9 +7,9 @@
 #include <QRadioButton>
 
 #include "artwork.h"
+#include "borderlabel.h"
 #include "core/questionengine.h"
 #include "core/sharedstate.h"
-#include "borderlabel.h"
 #include "formframe.h"
 #include "formlabel.h"
 #include "formline.h"
@@ -48,8 +48,9 @@ Label *makeLabel(QWidget *parent, const QString &name, const QString &text, cons
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QMainWindow(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , engine_(core::State(), *this)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -93,8 +94,8 @@ void frmMain::createStatistics(QWidget *form)
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(twipsRect(-60, -60, 7245, 585));
 
-    Label5 = makeLabel(Frame2, QStringLiteral("Label5"), QStringLiteral("Right:"), twipsRect(600, 180, 735, 375),
-                       bold12);
+    Label5
+        = makeLabel(Frame2, QStringLiteral("Label5"), QStringLiteral("Right:"), twipsRect(600, 180, 735, 375), bold12);
     Label10 = makeLabel<BorderLabel>(Frame2, QStringLiteral("Label10"), {}, twipsRect(1440, 150, 735, 375), bold12);
     Label9 = new FormLabel(QStringLiteral("Wrong:"), Frame2);
     Label9->setObjectName(QStringLiteral("Label9"));
@@ -102,8 +103,8 @@ void frmMain::createStatistics(QWidget *form)
     Label9->setFont(bold12);
     Label9->setToolTip(QStringLiteral(" Click to show missed questions  "));
     Label11 = makeLabel<BorderLabel>(Frame2, QStringLiteral("Label11"), {}, twipsRect(3330, 150, 735, 375), bold12);
-    Label12 = makeLabel(Frame2, QStringLiteral("Label12"), QStringLiteral("Percent:"),
-                        twipsRect(4230, 180, 1095, 375), bold12);
+    Label12 = makeLabel(
+        Frame2, QStringLiteral("Label12"), QStringLiteral("Percent:"), twipsRect(4230, 180, 1095, 375), bold12);
     Label1 = makeLabel<BorderLabel>(Frame2, QStringLiteral("Label1"), {}, twipsRect(5310, 150, 1335, 375), bold12);
     for (QLabel *count : {Label10, Label11, Label1}) {
         setBackColor(count, layoutColor(0x00000080));
@@ -177,18 +178,18 @@ void frmMain::createTimesPanel(QWidget *form)
 
     Image1[0] = makeLabel(PnlTimes, QStringLiteral("Image1_0"), {}, twipsRect(180, 60, 2775, 2475), font());
     Label16[0] = makeLabel(PnlTimes, QStringLiteral("Label16_0"), QStringLiteral("Select Number Table To Use >>>>"),
-                           twipsRect(2670, 60, 3675, 345), layoutFont(kSansSerif, 9.75, true));
+        twipsRect(2670, 60, 3675, 345), layoutFont(kSansSerif, 9.75, true));
     Label3 = makeLabel<BorderLabel>(PnlTimes, QStringLiteral("Label3"), {}, twipsRect(4320, 1470, 1335, 555), bold24);
-    Label4 = makeLabel(PnlTimes, QStringLiteral("Label4"), QStringLiteral("X"), twipsRect(3840, 2220, 405, 465),
-                       bold24);
+    Label4
+        = makeLabel(PnlTimes, QStringLiteral("Label4"), QStringLiteral("X"), twipsRect(3840, 2220, 405, 465), bold24);
     Label2 = makeLabel<BorderLabel>(PnlTimes, QStringLiteral("Label2"), {}, twipsRect(4320, 2100, 1335, 555), bold24);
     Line1 = new FormLine(3870, 2760, 5670, 2760, 5, layoutColor(0x00800000), PnlTimes);
     Shape1[0] = new FormShape(layoutColor(0x000040C0), Qt::black, PnlTimes);
     Shape1[0]->setGeometry(twipsRect(780, 2820, 1635, 975));
     Label6[0] = makeLabel(PnlTimes, QStringLiteral("Label6_0"), QStringLiteral("Enter Answer"),
-                          twipsRect(1080, 3000, 1095, 615), layoutFont(kSansSerif, 12, true));
+        twipsRect(1080, 3000, 1095, 615), layoutFont(kSansSerif, 12, true));
     Label13 = makeLabel(PnlTimes, QStringLiteral("Label13"), QStringLiteral(">>"), twipsRect(2400, 3180, 225, 255),
-                        layoutFont(kSansSerif, 8.25, true));
+        layoutFont(kSansSerif, 8.25, true));
     Text1 = new FormTextBox(PnlTimes);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(2610, 2940, 1335, 675));
@@ -196,11 +197,12 @@ void frmMain::createTimesPanel(QWidget *form)
     // Five characters hold every answer, up to 10000 at the Master level.
     Text1->setMaxLength(5);
     Text1->setEnabled(false);
-    lblCorrect = makeLabel<BorderLabel>(PnlTimes, QStringLiteral("lblCorrect"), {}, twipsRect(4320, 2940, 1335, 675), bold24);
-    Label8 = makeLabel(PnlTimes, QStringLiteral("Label8"), QStringLiteral("Label8"), twipsRect(2580, 3660, 1335, 255),
-                       font());
-    Label7 = makeLabel(PnlTimes, QStringLiteral("Label7"), QStringLiteral("Correct Answer"),
-                       twipsRect(4320, 3660, 1335, 255), font());
+    lblCorrect
+        = makeLabel<BorderLabel>(PnlTimes, QStringLiteral("lblCorrect"), {}, twipsRect(4320, 2940, 1335, 675), bold24);
+    Label8 = makeLabel(
+        PnlTimes, QStringLiteral("Label8"), QStringLiteral("Label8"), twipsRect(2580, 3660, 1335, 255), font());
+    Label7 = makeLabel(
+        PnlTimes, QStringLiteral("Label7"), QStringLiteral("Correct Answer"), twipsRect(4320, 3660, 1335, 255), font());
     Text2 = new FormTextBox(PnlTimes);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setGeometry(twipsRect(1080, 900, 15, 105));
@@ -237,7 +239,7 @@ void frmMain::createTimesPanel(QWidget *form)
     createButton(ClearTimes, PnlTimes, 3960, 4050);
 
     connect(PnlTimes, &platform::FormsWidget::mouseMove, this,
-            [this](std::int16_t &, std::int16_t &, float &, float &) { PnlTimes_MouseMove(); });
+        [this](std::int16_t &, std::int16_t &, float &, float &) { PnlTimes_MouseMove(); });
     connect(Text1, &FormTextBox::keyPress, this, &frmMain::Text1_KeyPress);
     connect(Text2, &FormTextBox::keyPress, this, &frmMain::Text2_KeyPress);
 }
@@ -254,24 +256,26 @@ void frmMain::createDivisionPanel(QWidget *form)
     const QFont bold18 = layoutFont(kSansSerif, 18, true);
 
     Image1[1] = makeLabel(PnlDivision, QStringLiteral("Image1_1"), {}, twipsRect(150, 60, 2775, 2475), font());
-    Label16[1] = makeLabel(PnlDivision, QStringLiteral("Label16_1"),
-                           QStringLiteral("Select Number Table To Use >>>>"), twipsRect(2670, 60, 3675, 345),
-                           layoutFont(kSansSerif, 9.75, true));
+    Label16[1] = makeLabel(PnlDivision, QStringLiteral("Label16_1"), QStringLiteral("Select Number Table To Use >>>>"),
+        twipsRect(2670, 60, 3675, 345), layoutFont(kSansSerif, 9.75, true));
     Label15 = makeLabel(PnlDivision, QStringLiteral("Label15"), QStringLiteral("Label15"),
-                        twipsRect(3720, 600, 1875, 315), layoutFont(kSansSerif, 9.75));
-    Label14 = makeLabel<BorderLabel>(PnlDivision, QStringLiteral("Label14"), {}, twipsRect(3900, 930, 1425, 525), bold18);
+        twipsRect(3720, 600, 1875, 315), layoutFont(kSansSerif, 9.75));
+    Label14
+        = makeLabel<BorderLabel>(PnlDivision, QStringLiteral("Label14"), {}, twipsRect(3900, 930, 1425, 525), bold18);
     Shape1[1] = new FormShape(layoutColor(0x000040C0), Qt::black, PnlDivision);
     Shape1[1]->setGeometry(twipsRect(3180, 1560, 2925, 1245));
     Label6[1] = makeLabel(PnlDivision, QStringLiteral("Label6_1"), QStringLiteral("Enter Answer"),
-                          twipsRect(3780, 1710, 1665, 285), layoutFont(kSansSerif, 12, true));
+        twipsRect(3780, 1710, 1665, 285), layoutFont(kSansSerif, 12, true));
     txtDivAnswer = new FormTextBox(PnlDivision);
     txtDivAnswer->setObjectName(QStringLiteral("txtDivAnswer"));
     txtDivAnswer->setGeometry(twipsRect(3870, 2100, 1485, 495));
     txtDivAnswer->setFont(bold18);
     Line3 = new FormLine(3750, 2880, 5640, 2880, 3, layoutColor(0x00800000), PnlDivision);
     Line2 = new FormLine(3750, 2880, 3750, 3510, 3, layoutColor(0x00800000), PnlDivision);
-    txtDivByNum = makeLabel<BorderLabel>(PnlDivision, QStringLiteral("txtDivByNum"), {}, twipsRect(2850, 3000, 795, 525), bold18);
-    txtDivNum = makeLabel<BorderLabel>(PnlDivision, QStringLiteral("txtDivNum"), {}, twipsRect(3900, 2970, 1455, 555), bold18);
+    txtDivByNum = makeLabel<BorderLabel>(
+        PnlDivision, QStringLiteral("txtDivByNum"), {}, twipsRect(2850, 3000, 795, 525), bold18);
+    txtDivNum = makeLabel<BorderLabel>(
+        PnlDivision, QStringLiteral("txtDivNum"), {}, twipsRect(3900, 2970, 1455, 555), bold18);
     Text3 = new FormTextBox(PnlDivision);
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setGeometry(twipsRect(1020, 810, 0, 165));
@@ -304,7 +308,7 @@ void frmMain::createDivisionPanel(QWidget *form)
     createButton(ClearDivision, PnlDivision, 3960, 4050);
 
     connect(PnlDivision, &platform::FormsWidget::mouseMove, this,
-            [this](std::int16_t &, std::int16_t &, float &, float &) { PnlDivision_MouseMove(); });
+        [this](std::int16_t &, std::int16_t &, float &, float &) { PnlDivision_MouseMove(); });
     connect(txtDivAnswer, &FormTextBox::keyPress, this, &frmMain::txtDivAnswer_KeyPress);
     connect(Text3, &FormTextBox::keyPress, this, &frmMain::Text3_KeyPress);
 }
@@ -317,7 +321,7 @@ void frmMain::createButton(int index, QWidget *parent, int left, int top)
     button->widget()->setObjectName(QStringLiteral("TimesButtons%1").arg(index));
     connect(button, &platform::BevelButton::click, this, [this, index] { TimesButtons_Click(index); });
     connect(button, &platform::BevelButton::mouseMove, this,
-            [this, index](std::int16_t &, std::int16_t &, float &, float &) { TimesButtons_MouseMove(index); });
+        [this, index](std::int16_t &, std::int16_t &, float &, float &) { TimesButtons_MouseMove(index); });
     TimesButtons[index] = button;
 }
 
@@ -342,24 +346,24 @@ void frmMain::createMenus()
     mnuTimes = action(mnuFilePractice, "mnuTimes", QStringLiteral("&Times Tables"), &frmMain::mnuTimes_Click);
     mnuHigh = action(mnuFilePractice, "mnuHigh", QStringLiteral("Pick Random Times"), &frmMain::mnuHigh_Click);
     separator(mnuFilePractice, "mnuspace6");
-    mnuFileDivision = action(mnuFilePractice, "mnuFileDivision", QStringLiteral("&Division Tables"),
-                             &frmMain::mnuFileDivision_Click);
-    mnuRandomD = action(mnuFilePractice, "mnuRandomD", QStringLiteral("Pick Random Division"),
-                        &frmMain::mnuRandomD_Click);
+    mnuFileDivision = action(
+        mnuFilePractice, "mnuFileDivision", QStringLiteral("&Division Tables"), &frmMain::mnuFileDivision_Click);
+    mnuRandomD
+        = action(mnuFilePractice, "mnuRandomD", QStringLiteral("Pick Random Division"), &frmMain::mnuRandomD_Click);
 
     QMenu *mnuView = menuBar()->addMenu(QStringLiteral("&View"));
     mnuView->setObjectName(QStringLiteral("mnuView"));
     mnuViewTables = action(mnuView, "mnuViewTables", QStringLiteral("&Times Tables"), &frmMain::mnuViewTables_Click);
     separator(mnuView, "mnuSpace4");
-    mnuViewDivision = action(mnuView, "mnuViewDivision", QStringLiteral("&Division Tables"),
-                             &frmMain::mnuViewDivision_Click);
+    mnuViewDivision
+        = action(mnuView, "mnuViewDivision", QStringLiteral("&Division Tables"), &frmMain::mnuViewDivision_Click);
 
     QMenu *mnuUsers = menuBar()->addMenu(QStringLiteral("&Users"));
     mnuUsers->setObjectName(QStringLiteral("mnuUsers"));
     mnuNewUser = action(mnuUsers, "mnuNewUser", QStringLiteral("&Login as new user"), &frmMain::mnuNewUser_Click);
     separator(mnuUsers, "space1");
-    mnuCurrentUser = action(mnuUsers, "mnuCurrentUser", QStringLiteral("List &Current Users"),
-                            &frmMain::mnuCurrentUser_Click);
+    mnuCurrentUser
+        = action(mnuUsers, "mnuCurrentUser", QStringLiteral("List &Current Users"), &frmMain::mnuCurrentUser_Click);
 
     LearnMenu::Install(this);
     mnuHelp = menuBar()->addAction(QStringLiteral("&Help"));

@@ -19,8 +19,9 @@ using platform::twipsRect;
 namespace ui {
 
 frmMissed::frmMissed(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmMissed"));
     setWindowTitle(QStringLiteral("All Missed Questions"));
@@ -39,13 +40,13 @@ frmMissed::frmMissed(QWidget *parent)
     colours.setColor(QPalette::Text, layoutColor(0x000000C0));
     List1->setPalette(colours);
 
-    MissedDone = platform::ControlRuntime::instance().createBevelButton(this, QStringLiteral("frmMissed"),
-                                                                        QStringLiteral("MissedDone"));
+    MissedDone = platform::ControlRuntime::instance().createBevelButton(
+        this, QStringLiteral("frmMissed"), QStringLiteral("MissedDone"));
     MissedDone->moveTwips(90, 5760);
 
     connect(List1, &FormListBox::mouseMoved, this, &frmMissed::List1_MouseMove);
     connect(MissedDone, &platform::BevelButton::mouseMove, this,
-            [this](std::int16_t &, std::int16_t &, float &, float &) { MissedDone_MouseMove(); });
+        [this](std::int16_t &, std::int16_t &, float &, float &) { MissedDone_MouseMove(); });
     connect(MissedDone, &platform::BevelButton::click, this, &frmMissed::MissedDone_Click);
 
     Form_Load();
@@ -54,8 +55,7 @@ frmMissed::frmMissed(QWidget *parent)
 void frmMissed::Form_Load()
 {
     const core::SharedState &state = core::State();
-    const std::string path = state.ViewOtherUser == core::True ? core::SelectedUserFilePath()
-                                                               : state.UserFilePath;
+    const std::string path = state.ViewOtherUser == core::True ? core::SelectedUserFilePath() : state.UserFilePath;
     for (const std::string &line : core::ReadMissedLines(path))
         List1->addItem(fromAnsi(line));
 }

@@ -6,11 +6,11 @@
 #include <QWidget>
 
 #include "ansitext.h"
+#include "buttonstate.h"
 #include "core/roster.h"
 #include "core/sharedstate.h"
 #include "formlistbox.h"
 #include "frmmissed.h"
-#include "buttonstate.h"
 #include "hover.h"
 #include "platform/forms/common/formsupport.h"
 #include "platform/forms/host/bevelbutton.h"
@@ -22,8 +22,7 @@ using platform::twipsRect;
 namespace ui {
 
 frmUsers::frmUsers(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmUsers"));
     setWindowTitle(QStringLiteral("Current Users"));
@@ -47,7 +46,7 @@ frmUsers::frmUsers(QWidget *parent)
         button->moveTwips(30, tops[i]);
         connect(button, &platform::BevelButton::click, this, [this, i] { buttonUsers_Click(i); });
         connect(button, &platform::BevelButton::mouseMove, this,
-                [this, i](std::int16_t &, std::int16_t &, float &, float &) { buttonUsers_MouseMove(i); });
+            [this, i](std::int16_t &, std::int16_t &, float &, float &) { buttonUsers_MouseMove(i); });
         setTabOrder(previous, button->widget());
         previous = button->widget();
         buttonUsers[i] = button;
@@ -102,8 +101,7 @@ void frmUsers::buttonUsers_Click(int Index)
         core::EndViewingPickedPupil();
         done(QDialog::Accepted);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

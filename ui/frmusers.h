@@ -46,8 +46,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    FormListBox *lstUsers;                                // the pupils, by file name
-    std::array<platform::BevelButton *, 3> buttonUsers{}; // see UsersButton
+    FormListBox *lstUsers;                                 // the pupils, by file name
+    std::array<platform::BevelButton *, 3> buttonUsers {}; // see UsersButton
 };
 
 } // namespace ui

@@ -22,7 +22,10 @@ LearnMenu *LearnMenu::Install(frmMain *window)
     return new LearnMenu(window);
 }
 
-LearnMenu::LearnMenu(frmMain *window) : QObject(window), window_(window), missed_(platform::ProgramRandom())
+LearnMenu::LearnMenu(frmMain *window)
+    : QObject(window)
+    , window_(window)
+    , missed_(platform::ProgramRandom())
 {
     setObjectName(QStringLiteral("LearnMenu"));
     menu_ = window->menuBar()->addMenu(QStringLiteral("&Learn"));

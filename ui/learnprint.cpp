@@ -32,7 +32,9 @@ namespace {
 // Page geometry in device pixels, from millimetres at the device's resolution.
 class Page {
 public:
-    explicit Page(QPagedPaintDevice &device) : device_(device) {}
+    explicit Page(QPagedPaintDevice &device)
+        : device_(device)
+    { }
     double mm(double millimetres) const { return millimetres * device_.logicalDpiY() / 25.4; }
     QRectF body() const
     {
@@ -62,7 +64,8 @@ double paintHeading(QPainter &painter, const Page &page, const QString &title, c
     painter.setFont(pointFont(10));
     const QRectF subBox(body.left(), titleBox.bottom(), body.width(), page.mm(7));
     painter.drawText(subBox, Qt::AlignLeft | Qt::AlignVCenter, subtitle);
-    painter.drawLine(QPointF(body.left(), subBox.bottom() + page.mm(1)), QPointF(body.right(), subBox.bottom() + page.mm(1)));
+    painter.drawLine(
+        QPointF(body.left(), subBox.bottom() + page.mm(1)), QPointF(body.right(), subBox.bottom() + page.mm(1)));
     return subBox.bottom() + page.mm(6);
 }
 
@@ -73,7 +76,7 @@ QString today()
 
 // Lines of text in columns, page after page; returns the number of pages used.
 int paintColumns(QPagedPaintDevice &device, QPainter &painter, bool &firstPage, const QString &title,
-                 const QString &subtitle, const QStringList &lines, int columns, double rowMm, double points)
+    const QString &subtitle, const QStringList &lines, int columns, double rowMm, double points)
 {
     const Page page(device);
     int pages = 0;
@@ -90,8 +93,8 @@ int paintColumns(QPagedPaintDevice &device, QPainter &painter, bool &firstPage, 
         painter.setFont(pointFont(points));
         for (int column = 0; column < columns && next < lines.size(); ++column) {
             for (int row = 0; row < rows && next < lines.size(); ++row, ++next) {
-                const QRectF cell(body.left() + column * columnWidth, top + row * page.mm(rowMm), columnWidth,
-                                  page.mm(rowMm));
+                const QRectF cell(
+                    body.left() + column * columnWidth, top + row * page.mm(rowMm), columnWidth, page.mm(rowMm));
                 painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, lines[next]);
             }
         }
@@ -110,10 +113,9 @@ int paintWorksheet(QPagedPaintDevice &device, QPainter &painter, const PrintJob 
     const QString pupil = fromAnsi(job.pupil);
     bool first = true;
     int pages = paintColumns(device, painter, first, QStringLiteral("Missed Questions of ") + pupil,
-                             QStringLiteral("Name: ____________________    Date: ") + today(), questions, 2, 14, 16);
+        QStringLiteral("Name: ____________________    Date: ") + today(), questions, 2, 14, 16);
     pages += paintColumns(device, painter, first, QStringLiteral("Answers"),
-                          QStringLiteral("Missed questions of ") + pupil + QStringLiteral(", ") + today(), answers,
-                          2, 14, 16);
+        QStringLiteral("Missed questions of ") + pupil + QStringLiteral(", ") + today(), answers, 2, 14, 16);
     return pages;
 }
 
@@ -121,8 +123,8 @@ void paintGridPage(QPagedPaintDevice &device, QPainter &painter, const PrintJob 
 {
     const Page page(device);
     const bool times = kind == core::FactKind::Times;
-    const double top = paintHeading(
-        painter, page, (times ? QStringLiteral("Times Facts of ") : QStringLiteral("Division Facts of ")) + fromAnsi(job.pupil),
+    const double top = paintHeading(painter, page,
+        (times ? QStringLiteral("Times Facts of ") : QStringLiteral("Division Facts of ")) + fromAnsi(job.pupil),
         (times ? QStringLiteral("First factor down, second factor across; ")
                : QStringLiteral("Dividend down, divisor across; "))
             + QStringLiteral("each square shows how often the fact was missed. ") + today());
@@ -139,7 +141,7 @@ void paintGridPage(QPagedPaintDevice &device, QPainter &painter, const PrintJob 
             } else if (column == 0 && row > 0) {
                 text = QString::number(row);
             } else if (row > 0) {
-                const std::int64_t misses = job.tallies.Count(core::Fact{kind, row, column});
+                const std::int64_t misses = job.tallies.Count(core::Fact {kind, row, column});
                 const MissBand &band = BandOf(misses);
                 painter.fillRect(cell, band.color);
                 painter.setPen(band.from >= 4 ? Qt::white : Qt::black);
@@ -162,18 +164,18 @@ void paintGridPage(QPagedPaintDevice &device, QPainter &painter, const PrintJob 
         painter.fillRect(swatch, band.color);
         painter.drawRect(swatch);
         const QString label = QString::fromLatin1(band.label);
-        painter.drawText(QRectF(swatch.right() + page.mm(1.5), y, page.mm(30), page.mm(5)),
-                         Qt::AlignLeft | Qt::AlignVCenter, label);
+        painter.drawText(
+            QRectF(swatch.right() + page.mm(1.5), y, page.mm(30), page.mm(5)), Qt::AlignLeft | Qt::AlignVCenter, label);
         x += page.mm(34);
     }
     y += page.mm(10);
     painter.setFont(pointFont(10));
     const std::int64_t beyond = times ? job.tallies.outsideTimes : job.tallies.outsideDivision;
     painter.drawText(QRectF(body.left(), y, body.width(), page.mm(12)), Qt::AlignLeft | Qt::TextWordWrap,
-                     QStringLiteral("Missed questions in all: %1.  Beyond 20 (Master level): %2.  Unreadable lines: %3.")
-                         .arg(job.tallies.missed)
-                         .arg(beyond)
-                         .arg(job.tallies.unreadable));
+        QStringLiteral("Missed questions in all: %1.  Beyond 20 (Master level): %2.  Unreadable lines: %3.")
+            .arg(job.tallies.missed)
+            .arg(beyond)
+            .arg(job.tallies.unreadable));
 }
 
 int paintTable(QPagedPaintDevice &device, QPainter &painter, const PrintJob &job)
@@ -185,7 +187,7 @@ int paintTable(QPagedPaintDevice &device, QPainter &painter, const PrintJob &job
         rows << fromAnsi(row).trimmed();
     bool first = true;
     return paintColumns(device, painter, first, fromAnsi(core::TableCaption(mode, item)).trimmed(),
-                        QString::fromLatin1(core::LevelCaption(job.level)), rows, 2, 9, 13);
+        QString::fromLatin1(core::LevelCaption(job.level)), rows, 2, 9, 13);
 }
 
 } // namespace
@@ -197,9 +199,7 @@ int PaintJob(QPagedPaintDevice &device, const PrintJob &job)
         return 0;
     int pages = 0;
     switch (job.kind) {
-    case PrintJob::Kind::Worksheet:
-        pages = paintWorksheet(device, painter, job);
-        break;
+    case PrintJob::Kind::Worksheet: pages = paintWorksheet(device, painter, job); break;
     case PrintJob::Kind::ProgressGrid:
         paintGridPage(device, painter, job, core::FactKind::Times);
         device.newPage();
@@ -207,9 +207,7 @@ int PaintJob(QPagedPaintDevice &device, const PrintJob &job)
         pages = 2;
         break;
     case PrintJob::Kind::TimesTable:
-    case PrintJob::Kind::DivisionTable:
-        pages = paintTable(device, painter, job);
-        break;
+    case PrintJob::Kind::DivisionTable: pages = paintTable(device, painter, job); break;
     }
     return painter.end() ? pages : 0;
 }
@@ -224,7 +222,8 @@ int WritePdf(const QString &path, const PrintJob &job)
     return PaintJob(writer, job);
 }
 
-PrintDialog::PrintDialog(QWidget *parent) : QDialog(parent)
+PrintDialog::PrintDialog(QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("PrintDialog"));
     setWindowTitle(QStringLiteral("Print"));
@@ -234,7 +233,7 @@ PrintDialog::PrintDialog(QWidget *parent) : QDialog(parent)
     cboWhat->setObjectName(QStringLiteral("cboWhat"));
     cboWhat->setAccessibleName(QStringLiteral("What to print"));
     cboWhat->addItems({QStringLiteral("Missed questions worksheet, with answers"), QStringLiteral("Progress grid"),
-                       QStringLiteral("Times table"), QStringLiteral("Division table")});
+        QStringLiteral("Times table"), QStringLiteral("Division table")});
     spnTable = new QSpinBox(this);
     spnTable->setObjectName(QStringLiteral("spnTable"));
     spnTable->setAccessibleName(QStringLiteral("Table"));
@@ -300,24 +299,16 @@ void PrintDialog::cboWhat_Change()
 
 bool PrintDialog::MakeJob(PrintJob &job)
 {
-    job = PrintJob{};
+    job = PrintJob {};
     job.paper = QPageSize::PageSizeId(cboPaper->currentData().toInt());
     job.table = spnTable->value();
     job.level = cboLevel->currentIndex();
     job.pupil = core::State().UserName;
     switch (cboWhat->currentIndex()) {
-    case TimesTableItem:
-        job.kind = PrintJob::Kind::TimesTable;
-        return true;
-    case DivisionTableItem:
-        job.kind = PrintJob::Kind::DivisionTable;
-        return true;
-    case GridItem:
-        job.kind = PrintJob::Kind::ProgressGrid;
-        break;
-    default:
-        job.kind = PrintJob::Kind::Worksheet;
-        break;
+    case TimesTableItem: job.kind = PrintJob::Kind::TimesTable; return true;
+    case DivisionTableItem: job.kind = PrintJob::Kind::DivisionTable; return true;
+    case GridItem: job.kind = PrintJob::Kind::ProgressGrid; break;
+    default: job.kind = PrintJob::Kind::Worksheet; break;
     }
     const core::TallyResult read = ReadTalliesShowingProgress(this, core::State().UserFilePath);
     if (read.cancelled)
@@ -353,10 +344,9 @@ void PrintDialog::cmdSavePdf_Click()
 {
     static const char *const names[] = {"worksheet", "grid", "times", "division"};
     const QString suggested = QDir::home().filePath(fromAnsi(core::State().UserName) + QLatin1Char('-')
-                                                    + QLatin1String(names[cboWhat->currentIndex()]) + QStringLiteral(".pdf"));
+        + QLatin1String(names[cboWhat->currentIndex()]) + QStringLiteral(".pdf"));
     QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"), suggested,
-                                                QStringLiteral("PDF files (*.pdf)"), nullptr,
-                                                QFileDialog::DontUseNativeDialog);
+        QStringLiteral("PDF files (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))

@@ -18,11 +18,11 @@ namespace ui {
 struct PrintJob {
     enum class Kind { Worksheet, ProgressGrid, TimesTable, DivisionTable };
     Kind kind = Kind::Worksheet;
-    int table = 1;                  // TimesTable, DivisionTable: 1 to 20
-    int level = 0;                  // TimesTable, DivisionTable: the level index, so its bound of rows
+    int table = 1; // TimesTable, DivisionTable: 1 to 20
+    int level = 0; // TimesTable, DivisionTable: the level index, so its bound of rows
     QPageSize::PageSizeId paper = QPageSize::A4;
-    std::string pupil;              // Worksheet, ProgressGrid
-    core::MissedTallies tallies;    // Worksheet, ProgressGrid
+    std::string pupil;           // Worksheet, ProgressGrid
+    core::MissedTallies tallies; // Worksheet, ProgressGrid
 };
 
 // Paints the job page after page on a printer or a PDF writer whose page size is
@@ -56,11 +56,11 @@ public:
     void SaveTo(const QString &path);
 
 private:
-    QComboBox *cboWhat;   // worksheet, grid, times table, division table
-    QSpinBox *spnTable;   // the table's number
-    QComboBox *cboLevel;  // the level, whose bound is the number of rows
-    QComboBox *cboPaper;  // A4, Letter
-    QLabel *lblStatus;    // what was last saved or printed
+    QComboBox *cboWhat;  // worksheet, grid, times table, division table
+    QSpinBox *spnTable;  // the table's number
+    QComboBox *cboLevel; // the level, whose bound is the number of rows
+    QComboBox *cboPaper; // A4, Letter
+    QLabel *lblStatus;   // what was last saved or printed
 };
 
 } // namespace ui

@@ -9,11 +9,12 @@
 namespace ui {
 
 struct TallyReader::Run {
-    std::atomic<bool> cancel{false};
+    std::atomic<bool> cancel {false};
     QFuture<void> future;
 };
 
-TallyReader::TallyReader(QObject *parent) : QObject(parent)
+TallyReader::TallyReader(QObject *parent)
+    : QObject(parent)
 {
     qRegisterMetaType<core::TallyResult>();
 }
@@ -51,7 +52,8 @@ void TallyReader::Start(const std::string &path)
         control.progress = [run, self](std::int64_t done, std::int64_t total) {
             const int perMille = total > 0 ? int(done * 1000 / total) : 1000;
             QMetaObject::invokeMethod(
-                self, [self, run, perMille] {
+                self,
+                [self, run, perMille] {
                     if (self && self->run_ == run)
                         emit self->progress(perMille);
                 },
@@ -60,7 +62,8 @@ void TallyReader::Start(const std::string &path)
         // Moved, not copied, on its way to the window thread.
         core::TallyResult result = core::TallyMissedFile(path, control);
         QMetaObject::invokeMethod(
-            self, [self, run, result = std::move(result)] {
+            self,
+            [self, run, result = std::move(result)] {
                 if (self && self->run_ == run && !run->cancel)
                     emit self->finished(result);
             },

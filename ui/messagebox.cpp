@@ -12,14 +12,10 @@ namespace {
 QMessageBox::Icon iconFor(platform::MsgIcon icon)
 {
     switch (icon) {
-    case platform::MsgIcon::Information:
-        return QMessageBox::Information;
-    case platform::MsgIcon::Critical:
-        return QMessageBox::Critical;
-    case platform::MsgIcon::Exclamation:
-        return QMessageBox::Warning;
-    case platform::MsgIcon::None:
-        break;
+    case platform::MsgIcon::Information: return QMessageBox::Information;
+    case platform::MsgIcon::Critical: return QMessageBox::Critical;
+    case platform::MsgIcon::Exclamation: return QMessageBox::Warning;
+    case platform::MsgIcon::None: break;
     }
     return QMessageBox::NoIcon;
 }
@@ -32,7 +28,7 @@ void showMessageBox(const platform::MessageBoxRequest &request)
     if (title.isEmpty())
         title = QGuiApplication::applicationDisplayName();
     QMessageBox box(iconFor(request.icon), title, QString::fromLocal8Bit(request.text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+        QApplication::activeWindow());
     box.exec();
 }
 

@@ -24,7 +24,7 @@ namespace ui {
 
 const std::array<MissBand, 5> &MissBands()
 {
-    static const std::array<MissBand, 5> bands{{
+    static const std::array<MissBand, 5> bands {{
         {0, "Never missed", QColor(255, 255, 255)},
         {1, "Missed once", QColor(255, 236, 140)},
         {2, "2 to 3 times", QColor(255, 178, 90)},
@@ -44,7 +44,9 @@ const MissBand &BandOf(std::int64_t misses)
     return bands[0];
 }
 
-ProgressGrid::ProgressGrid(QWidget *parent) : QDialog(parent), reader_(new TallyReader(this))
+ProgressGrid::ProgressGrid(QWidget *parent)
+    : QDialog(parent)
+    , reader_(new TallyReader(this))
 {
     setObjectName(QStringLiteral("ProgressGrid"));
     setWindowTitle(QStringLiteral("Progress Grid"));
@@ -164,8 +166,8 @@ QTableWidget *ProgressGrid::makeGrid(core::FactKind kind)
         grid->setHorizontalHeaderItem(n - 1, new QTableWidgetItem(QString::number(n)));
         grid->setVerticalHeaderItem(n - 1, new QTableWidgetItem(QString::number(n)));
     }
-    grid->horizontalHeaderItem(0)->setToolTip(kind == core::FactKind::Times ? QStringLiteral("Second factor")
-                                                                            : QStringLiteral("Divisor"));
+    grid->horizontalHeaderItem(0)->setToolTip(
+        kind == core::FactKind::Times ? QStringLiteral("Second factor") : QStringLiteral("Divisor"));
     fillGrid(grid, kind, {});
     return grid;
 }
@@ -174,16 +176,17 @@ void ProgressGrid::fillGrid(QTableWidget *grid, core::FactKind kind, const core:
 {
     for (int row = 1; row <= core::GridSize; ++row) {
         for (int column = 1; column <= core::GridSize; ++column) {
-            const core::Fact fact{kind, row, column};
+            const core::Fact fact {kind, row, column};
             const std::int64_t misses = tallies.Count(fact);
             const MissBand &band = BandOf(misses);
             auto *cell = new QTableWidgetItem(misses > 0 ? QString::number(misses) : QString());
             cell->setTextAlignment(Qt::AlignCenter);
             cell->setBackground(band.color);
             cell->setForeground(band.from >= 4 ? QColor(Qt::white) : QColor(Qt::black));
-            const QString caption = FactCaption(fact) + QStringLiteral(" = ") + QString::fromStdString(fact.ExpectedAnswer());
-            const QString count = misses == 1 ? QStringLiteral("missed once")
-                                              : QStringLiteral("missed %1 times").arg(misses);
+            const QString caption
+                = FactCaption(fact) + QStringLiteral(" = ") + QString::fromStdString(fact.ExpectedAnswer());
+            const QString count
+                = misses == 1 ? QStringLiteral("missed once") : QStringLiteral("missed %1 times").arg(misses);
             cell->setToolTip(caption + QStringLiteral(": ") + count);
             cell->setData(Qt::AccessibleTextRole, FactCaption(fact) + QStringLiteral(", ") + count);
             grid->setItem(row - 1, column - 1, cell);

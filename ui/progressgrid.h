@@ -60,12 +60,12 @@ private:
     std::vector<core::PupilFile> pupils_;
     core::MissedTallies tallies_;
     TallyReader *reader_;
-    QComboBox *cboPupil;        // the roster's pupils
-    QTabWidget *tabGrids;       // times, division
-    QTableWidget *grdTimes;     // first factor x second factor
-    QTableWidget *grdDivision;  // dividend / divisor
-    QLabel *lblSummary;         // missed, outside the grid, unreadable
-    QProgressBar *barReading;   // shown while a slow read runs
+    QComboBox *cboPupil;       // the roster's pupils
+    QTabWidget *tabGrids;      // times, division
+    QTableWidget *grdTimes;    // first factor x second factor
+    QTableWidget *grdDivision; // dividend / divisor
+    QLabel *lblSummary;        // missed, outside the grid, unreadable
+    QProgressBar *barReading;  // shown while a slow read runs
     QTimer *showBarLater;
 };
 

@@ -17,8 +17,7 @@ using platform::twipsRect;
 namespace ui {
 
 Table::Table(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Table"));
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25));

@@ -34,9 +34,9 @@ protected:
 private:
     void fillRows(const QString &itemText);
 
-    FormListBox *List2;  // the numbers 1 to 20
-    FormListBox *List1;  // the picked table's rows
-    QPushButton *btnOK;  // "&Done"
+    FormListBox *List2; // the numbers 1 to 20
+    FormListBox *List1; // the picked table's rows
+    QPushButton *btnOK; // "&Done"
 };
 
 } // namespace ui

@@ -84,7 +84,7 @@ bool IsProtectedCodeFile(const std::string &path, unsigned trustedOwner, std::st
     std::string folder = DirectoryOf(file);
     if (folder.empty())
         folder = "/";
-    struct stat info {};
+    struct stat info { };
     if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
         *why = file + " is not an ordinary file";
         return false;
@@ -108,44 +108,56 @@ PupilFolderCheck CheckPupilFolder(const std::string &path, const std::string &ac
 {
     using Check = PupilFolderCheck;
     if (path.empty())
-        return {Check::Refused, "the pupil folder setting is empty; name a folder, or remove the setting to use "
-                                "this account's own folder."};
+        return {Check::Refused,
+            "the pupil folder setting is empty; name a folder, or remove the setting to use "
+            "this account's own folder."};
     if (path[0] != '/')
         return {Check::Refused, "the pupil folder \"" + path + "\" is not an absolute path."};
-    struct stat info {};
+    struct stat info { };
     if (::stat(path.c_str(), &info) != 0) {
         if (errno == ENOENT)
-            return {Check::Refused, "the pupil folder " + path + " does not exist. A class folder is made by the "
-                                    "school, as root, for instance: mkdir " + path + " && chgrp CLASSGROUP " + path +
-                                    " && chmod 2775 " + path};
-        return {Check::Refused, "the pupil folder " + path + " cannot be reached by the account " + account + ": " +
-                                std::strerror(errno) + "."};
+            return {Check::Refused,
+                "the pupil folder " + path
+                    + " does not exist. A class folder is made by the "
+                      "school, as root, for instance: mkdir "
+                    + path + " && chgrp CLASSGROUP " + path + " && chmod 2775 " + path};
+        return {Check::Refused,
+            "the pupil folder " + path + " cannot be reached by the account " + account + ": " + std::strerror(errno)
+                + "."};
     }
     if (!S_ISDIR(info.st_mode))
         return {Check::Refused, "the pupil folder " + path + " is not a folder."};
     // Sharing first: such a folder is unsafe for every account, whatever this one may do.
     if (info.st_mode & S_IWOTH)
-        return {Check::Refused, "the pupil folder " + path + " can be written by every account, so any account "
-                                "could replace a pupil's file. Fix it as root: chmod o-w " + path};
+        return {Check::Refused,
+            "the pupil folder " + path
+                + " can be written by every account, so any account "
+                  "could replace a pupil's file. Fix it as root: chmod o-w "
+                + path};
     if (writableByGroup(info) && !(info.st_mode & S_ISGID))
-        return {Check::Refused, "the pupil folder " + path + " is writable by its group but not set-group-ID, so "
-                                "a pupil's file made by one account could not be written by the others. Fix it as "
-                                "root: chmod g+s " + path};
+        return {Check::Refused,
+            "the pupil folder " + path
+                + " is writable by its group but not set-group-ID, so "
+                  "a pupil's file made by one account could not be written by the others. Fix it as "
+                  "root: chmod g+s "
+                + path};
     const std::string letIn = "adduser " + account + " " + groupOf(info.st_gid);
     if (!canAccess(path, R_OK | X_OK))
-        return {Check::Refused, "the pupil folder " + path + " cannot be read by the account " + account +
-                                ". To let the account in, as root: " + letIn};
+        return {Check::Refused,
+            "the pupil folder " + path + " cannot be read by the account " + account
+                + ". To let the account in, as root: " + letIn};
     if (!canAccess(path, W_OK))
-        return {Check::ReadOnly, "The pupil folder " + path + " cannot be written by the account " + account +
-                                 ", so Tavrin starts read-only: the Learn windows and the users dialog show the "
-                                 "pupils' files, and nothing is written. To let the account write there, as root: " +
-                                 letIn};
+        return {Check::ReadOnly,
+            "The pupil folder " + path + " cannot be written by the account " + account
+                + ", so Tavrin starts read-only: the Learn windows and the users dialog show the "
+                  "pupils' files, and nothing is written. To let the account write there, as root: "
+                + letIn};
     return {Check::Usable, {}};
 }
 
 void RefuseForeignLink(const std::string &path)
 {
-    struct stat info {};
+    struct stat info { };
     if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
         RefuseForeignLinkOwner(path, info.st_uid);
 }
@@ -155,13 +167,12 @@ void RefuseForeignLinkOwner(const std::string &path, unsigned owner)
     if (owner == 0 || owner == ::geteuid())
         return;
     throw FileError(ErrPathFileAccess, path,
-                    "it is a symbolic link of the account " + accountOf(owner) +
-                        ", and a link of another account is not followed");
+        "it is a symbolic link of the account " + accountOf(owner) + ", and a link of another account is not followed");
 }
 
 void ShareNewFilesWithGroup(const std::string &folder)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         return;
     if ((info.st_mode & S_ISGID) && (info.st_mode & S_IWGRP) && !isPrivateGroup(info.st_uid, info.st_gid)) {
@@ -172,7 +183,7 @@ void ShareNewFilesWithGroup(const std::string &folder)
 
 RewriteRight RewriteRightOf(const std::string &path)
 {
-    struct stat info {};
+    struct stat info { };
     if (::geteuid() == 0 || ::stat(path.c_str(), &info) != 0 || info.st_uid == ::geteuid())
         return RewriteRight::Allowed; // a missing file is the rewrite's own error to report
     return canAccess(path, W_OK) ? RewriteRight::NotOwner : RewriteRight::NotWritable;

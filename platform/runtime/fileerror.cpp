@@ -31,20 +31,16 @@ int ErrorNumberFromErrno(int err)
     case EACCES:
     case EPERM:
     case EROFS:
-    case ETXTBSY:
-        return ErrPermissionDenied;
+    case ETXTBSY: return ErrPermissionDenied;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-        return ErrDiskFull;
+    case EFBIG: return ErrDiskFull;
     case EIO: return ErrDeviceIO;
     case EEXIST: return ErrFileAlreadyExists;
     case EMFILE:
-    case ENFILE:
-        return ErrTooManyFiles;
+    case ENFILE: return ErrTooManyFiles;
     case ENAMETOOLONG:
-    case EINVAL:
-        return ErrBadFileName;
+    case EINVAL: return ErrBadFileName;
     default: return ErrPathFileAccess;
     }
 }
@@ -58,10 +54,11 @@ std::string message(int number, const std::string &path, const std::string &reas
 } // namespace
 
 FileError::FileError(int number, std::string path, std::string reason)
-    : std::runtime_error(message(number, path, reason)),
-      number_(number), path_(std::move(path)), reason_(std::move(reason))
-{
-}
+    : std::runtime_error(message(number, path, reason))
+    , number_(number)
+    , path_(std::move(path))
+    , reason_(std::move(reason))
+{ }
 
 FileError FileError::FromErrno(int err, const std::string &path)
 {

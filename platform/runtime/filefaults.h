@@ -7,8 +7,7 @@ namespace platform {
 
 // Every step of the file layer that can fail, so tests can make any one of them
 // fail and check that no pupil's data is lost.
-enum class FileOp { OpenInput, OpenOutput, OpenAppend, Read, Write, Sync, Close,
-                    Length, Remove, Rename, List, Lock };
+enum class FileOp { OpenInput, OpenOutput, OpenAppend, Read, Write, Sync, Close, Length, Remove, Rename, List, Lock };
 
 const char *FileOpName(FileOp op);
 

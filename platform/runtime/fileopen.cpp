@@ -41,7 +41,7 @@ int OpenOrdinary(const std::string &path, int flags, struct stat &info)
 {
     for (int attempt = 0;; ++attempt) {
         bool throughLink = false;
-        struct stat link {};
+        struct stat link { };
         int fd;
         do {
             fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
@@ -54,14 +54,13 @@ int OpenOrdinary(const std::string &path, int flags, struct stat &info)
             } while (fd < 0 && errno == EINTR);
             if (fd < 0 && errno == ENOENT && (flags & O_CREAT))
                 throw FileError(ErrPathFileAccess, path,
-                                "it is a symbolic link to a missing file, and a link is never followed to create one");
+                    "it is a symbolic link to a missing file, and a link is never followed to create one");
         }
         if (fd < 0) {
             const int err = errno;
             // A pipe without a reader refuses a non-blocking open for writing (ENXIO).
-            struct stat what {};
-            if (err == ENXIO && ::stat(path.c_str(), &what) == 0 && !S_ISREG(what.st_mode) &&
-                !S_ISDIR(what.st_mode))
+            struct stat what { };
+            if (err == ENXIO && ::stat(path.c_str(), &what) == 0 && !S_ISREG(what.st_mode) && !S_ISDIR(what.st_mode))
                 throw notOrdinary(path, what.st_mode);
             throw FileError::FromErrno(err, path);
         }
@@ -71,11 +70,11 @@ int OpenOrdinary(const std::string &path, int flags, struct stat &info)
             throw FileError::FromErrno(err, path);
         }
         if (throughLink) {
-            struct stat linkNow {};
-            struct stat fileNow {};
-            if (::lstat(path.c_str(), &linkNow) != 0 || linkNow.st_dev != link.st_dev ||
-                linkNow.st_ino != link.st_ino || ::stat(path.c_str(), &fileNow) != 0 ||
-                fileNow.st_dev != info.st_dev || fileNow.st_ino != info.st_ino) {
+            struct stat linkNow { };
+            struct stat fileNow { };
+            if (::lstat(path.c_str(), &linkNow) != 0 || linkNow.st_dev != link.st_dev || linkNow.st_ino != link.st_ino
+                || ::stat(path.c_str(), &fileNow) != 0 || fileNow.st_dev != info.st_dev
+                || fileNow.st_ino != info.st_ino) {
                 CloseQuietly(fd);
                 if (attempt >= MaxReopens)
                     throw FileError(ErrPathFileAccess, path, "the link kept being replaced");
@@ -102,7 +101,7 @@ bool SameFile(const struct stat &a, const struct stat &b)
 void LockWhole(int fd, short type, const std::string &path)
 {
     static int command = F_OFD_SETLKW;
-    struct flock lock {};
+    struct flock lock { };
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
     for (;;) {

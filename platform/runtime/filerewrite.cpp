@@ -32,7 +32,7 @@ FileRewrite::FileRewrite(const std::string &path, const std::string &tempPath)
         } while (fd < 0 && errno == EINTR);
         if (fd < 0 && errno != ELOOP)
             throw FileError::FromErrno(errno, tempPath);
-        struct stat info {};
+        struct stat info { };
         bool usable = false;
         if (fd >= 0) {
             try {
@@ -43,7 +43,7 @@ FileRewrite::FileRewrite(const std::string &path, const std::string &tempPath)
                 if (S_ISREG(info.st_mode)) {
                     RefuseIfOpenHere(info, true, tempPath);
                     LockWhole(fd, F_WRLCK, tempPath);
-                    struct stat now {};
+                    struct stat now { };
                     if (::lstat(tempPath.c_str(), &now) != 0 || !SameFile(now, info)) {
                         // Renamed or removed by the rewrite that held it: start afresh.
                         CloseQuietly(fd);
@@ -78,12 +78,12 @@ FileRewrite::FileRewrite(const std::string &path, const std::string &tempPath)
         for (int attempt = 0;; ++attempt) {
             CheckFileFault(FileOp::OpenInput, path);
             CheckFileFault(FileOp::Lock, path);
-            struct stat info {};
+            struct stat info { };
             const int fd = OpenOrdinary(path, O_RDONLY, info);
             try {
                 RefuseIfOpenHere(info, false, path);
                 LockWhole(fd, F_RDLCK, path);
-                struct stat now {};
+                struct stat now { };
                 if (::stat(path.c_str(), &now) != 0 || !SameFile(now, info)) {
                     CloseQuietly(fd);
                     if (attempt >= MaxReopens)
@@ -118,7 +118,7 @@ void FileRewrite::RemoveTemp() noexcept
     if (!temp_.IsOpen())
         return;
     // Still held under its lock, so the name is still ours unless a hand removed it.
-    struct stat now {};
+    struct stat now { };
     if (::lstat(tempPath_.c_str(), &now) == 0 && now.st_dev == temp_.device_ && now.st_ino == temp_.inode_)
         ::unlink(tempPath_.c_str());
     temp_.Release();
@@ -144,7 +144,7 @@ void FileRewrite::Commit()
     // the file can still be left as it was.
     CheckFileFault(FileOp::Close, source_.path_);
     CheckFileFault(FileOp::Close, tempPath_);
-    struct stat now {};
+    struct stat now { };
     if (::lstat(tempPath_.c_str(), &now) != 0 || now.st_dev != temp_.device_ || now.st_ino != temp_.inode_)
         throw FileError(ErrPathFileAccess, tempPath_, "the file was replaced while in use");
     CheckFileFault(FileOp::Rename, tempPath_);

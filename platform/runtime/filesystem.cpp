@@ -1,8 +1,8 @@
 #include "filesystem.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,7 +17,7 @@ namespace platform {
 
 PathKind KindOf(const std::string &path)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(path.c_str(), &info) != 0)
         return PathKind::Missing;
     if (S_ISREG(info.st_mode))
@@ -30,7 +30,7 @@ PathKind KindOf(const std::string &path)
 std::int64_t FileLength(const std::string &path)
 {
     CheckFileFault(FileOp::Length, path);
-    struct stat info {};
+    struct stat info { };
     if (::stat(path.c_str(), &info) != 0)
         throw FileError::FromErrno(errno, path);
     return static_cast<std::int64_t>(info.st_size);

@@ -41,7 +41,6 @@ std::size_t FindLineEnd(const char *p, std::size_t n)
     return cr ? static_cast<std::size_t>(static_cast<const char *>(cr) - p) : limit;
 }
 
-
 std::int64_t CountLineEnds(const char *p, std::size_t n, bool &afterCr)
 {
     std::int64_t ends = 0;
@@ -80,6 +79,5 @@ std::int64_t CountLineEnds(const char *p, std::size_t n, bool &afterCr)
     }
     return ends;
 }
-
 
 } // namespace platform

@@ -52,7 +52,7 @@ void LineReader::Open(const std::string &path)
 {
     Close();
     CheckFileFault(FileOp::OpenInput, path);
-    struct stat info {};
+    struct stat info { };
     const int fd = OpenOrdinary(path, O_RDONLY, info);
     Attach(fd, path);
     owned_ = true;
@@ -67,7 +67,7 @@ void LineReader::Attach(int fd, const std::string &path)
     path_ = path;
     Reset();
     bytesRead_ = 0;
-    struct stat info {};
+    struct stat info { };
     openedLength_ = ::fstat(fd, &info) == 0 ? info.st_size : 0;
 }
 

@@ -114,10 +114,10 @@ std::string pathAsGiven(const std::string &startPath)
 // Both paths, links followed, name one file (hard links included).
 bool sameFile(const std::string &a, const std::string &b)
 {
-    struct stat sa {};
-    struct stat sb {};
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
+    struct stat sa { };
+    struct stat sb { };
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev
+        && sa.st_ino == sb.st_ino;
 }
 
 // Where the running file really is, links followed.
@@ -183,7 +183,7 @@ std::string CodeDirectory()
 
 unsigned ProgramFileOwner()
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat("/proc/self/exe", &info) != 0)
         return 0;
     return info.st_uid;
@@ -212,7 +212,7 @@ std::string DefaultMessageTitle()
 
 void MsgBox(const std::string &text, const std::string &title, MsgIcon icon)
 {
-    const MessageBoxRequest request{text, title, icon};
+    const MessageBoxRequest request {text, title, icon};
     if (services().messageBox) {
         services().messageBox(request);
         return;

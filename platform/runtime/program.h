@@ -48,7 +48,7 @@ enum class MsgIcon { None, Information, Critical, Exclamation };
 
 struct MessageBoxRequest {
     std::string text;
-    std::string title;  // empty: the runtime's default title
+    std::string title; // empty: the runtime's default title
     MsgIcon icon = MsgIcon::None;
 };
 

@@ -36,9 +36,9 @@ double Timer()
     return static_cast<double>(TimerNanoseconds()) / 1e9;
 }
 
-RandomGenerator::RandomGenerator(std::uint64_t seed) : state_(seed)
-{
-}
+RandomGenerator::RandomGenerator(std::uint64_t seed)
+    : state_(seed)
+{ }
 
 void RandomGenerator::Randomize()
 {

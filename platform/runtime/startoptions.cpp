@@ -38,8 +38,7 @@ StartPlan PlanStart(const std::vector<std::string> &arguments)
         plan.pupilFolder.pop_back();
     const PupilFolderCheck check = CheckPupilFolder(plan.pupilFolder, AccountName());
     switch (check.verdict) {
-    case PupilFolderCheck::Usable:
-        break;
+    case PupilFolderCheck::Usable: break;
     case PupilFolderCheck::ReadOnly:
         // Asked for read-only, the teacher needs no notice of it.
         if (!plan.readOnly)

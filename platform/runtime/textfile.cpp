@@ -84,7 +84,7 @@ void TextFile::Open(const std::string &path, Mode mode)
     }
 
     for (int attempt = 0;; ++attempt) {
-        struct stat info {};
+        struct stat info { };
         const int fd = OpenOrdinary(path, flags, info);
         try {
             RefuseIfOpenHere(info, writes, path);
@@ -94,7 +94,7 @@ void TextFile::Open(const std::string &path, Mode mode)
                 LockWhole(fd, F_WRLCK, path);
                 // A rewrite may have put a new file at the path while the lock was
                 // awaited (or the file was deleted): the line belongs in that one.
-                struct stat now {};
+                struct stat now { };
                 if (::stat(path.c_str(), &now) != 0 || !SameFile(now, info)) {
                     CloseQuietly(fd);
                     if (attempt >= MaxReopens)
@@ -114,7 +114,7 @@ void TextFile::Open(const std::string &path, Mode mode)
 
 bool TextFile::IsFileAt(const std::string &path) const
 {
-    struct stat now {};
+    struct stat now { };
     return IsOpen() && ::stat(path.c_str(), &now) == 0 && now.st_dev == device_ && now.st_ino == inode_;
 }
 

@@ -85,9 +85,9 @@ private:
     int fd_ = -1;
     Mode mode_ = Mode::Input;
     std::string path_;
-    std::string buffer_;                // lines waiting to be written
-    LineReader reader_;            // Input: the lines, read from fd_
-    std::int64_t appendEnd_ = 0;   // Append: the file's length while the lock is held
+    std::string buffer_;         // lines waiting to be written
+    LineReader reader_;          // Input: the lines, read from fd_
+    std::int64_t appendEnd_ = 0; // Append: the file's length while the lock is held
     std::uint64_t device_ = 0;
     std::uint64_t inode_ = 0;
 };

@@ -27,8 +27,8 @@ inline void useBuildFolders(const QTemporaryDir &dir)
 }
 
 // One button's layout section with the given extent in twips.
-inline QByteArray buttonLayout(const QString &control, int widthTwips, int heightTwips,
-                               const QByteArray &entries = QByteArray())
+inline QByteArray buttonLayout(
+    const QString &control, int widthTwips, int heightTwips, const QByteArray &entries = QByteArray())
 {
     QByteArray text = "[" + control.toUtf8() + "]\n";
     text += "_extentx = i32 " + QByteArray::number(platform::twipsToHmm(widthTwips)) + "\n";

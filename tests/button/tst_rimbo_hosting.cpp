@@ -87,7 +87,7 @@ void RimboHostingTest::initTestCase()
     QString error;
     QVERIFY2(platform::ControlRuntime::instance().load(&error), qPrintable(error));
     QCOMPARE(platform::ControlRuntime::instance().libraryPath(),
-             QDir(QStringLiteral(TAVRIN_BIN_DIR)).filePath(QStringLiteral("librimbo.so")));
+        QDir(QStringLiteral(TAVRIN_BIN_DIR)).filePath(QStringLiteral("librimbo.so")));
     platform::SetMessageBoxHandler([](const platform::MessageBoxRequest &request) {
         QFAIL(qPrintable(QString::fromStdString("unexpected message box: " + request.text)));
     });
@@ -117,10 +117,10 @@ void RimboHostingTest::cleanup()
 
 BevelButton *RimboHostingTest::makeButton(const QByteArray &entries, int width, int height)
 {
-    platform::ControlRuntime::instance().setLayout(QStringLiteral("tstHosting"),
-                                                   buttonLayout(QStringLiteral("Btn(0)"), width, height, entries));
-    m_button = platform::ControlRuntime::instance().createBevelButton(m_window, QStringLiteral("tstHosting"),
-                                                                      QStringLiteral("Btn"), 0);
+    platform::ControlRuntime::instance().setLayout(
+        QStringLiteral("tstHosting"), buttonLayout(QStringLiteral("Btn(0)"), width, height, entries));
+    m_button = platform::ControlRuntime::instance().createBevelButton(
+        m_window, QStringLiteral("tstHosting"), QStringLiteral("Btn"), 0);
     if (!m_button || !m_button->widget())
         return nullptr;
     m_button->moveTwips(150, 150);
@@ -168,9 +168,7 @@ void RimboHostingTest::apply(Input input)
         QTest::mousePress(panel(), Qt::RightButton, {}, m_at);
         m_held |= Qt::MiddleButton | Qt::RightButton;
         break;
-    case Input::Move:
-        moveOnPanel();
-        break;
+    case Input::Move: moveOnPanel(); break;
     case Input::Up: {
         const Qt::MouseButton b = m_held & Qt::LeftButton ? Qt::LeftButton : Qt::RightButton;
         QTest::mouseRelease(panel(), b, {}, m_at);
@@ -181,9 +179,7 @@ void RimboHostingTest::apply(Input input)
         m_other->setFocus();
         m_button->widget()->setFocus(Qt::TabFocusReason);
         break;
-    case Input::MoveOff:
-        m_button->moveOffButton();
-        break;
+    case Input::MoveOff: m_button->moveOffButton(); break;
     }
 }
 
@@ -226,9 +222,12 @@ void RimboHostingTest::faceTransitions_data()
         int buttonUp;
     };
     const State states[] = {
-        {"flat armed", Setup::FlatArmed, 0, -1},     {"raised armed", Setup::RaisedArmed, 2, -1},
-        {"sunken armed", Setup::SunkenArmed, 1, -1}, {"flat held", Setup::FlatHeld, 0, 0},
-        {"raised held", Setup::RaisedHeld, 2, 0},    {"sunken held", Setup::SunkenHeld, 1, 0},
+        {"flat armed", Setup::FlatArmed, 0, -1},
+        {"raised armed", Setup::RaisedArmed, 2, -1},
+        {"sunken armed", Setup::SunkenArmed, 1, -1},
+        {"flat held", Setup::FlatHeld, 0, 0},
+        {"raised held", Setup::RaisedHeld, 2, 0},
+        {"sunken held", Setup::SunkenHeld, 1, 0},
     };
     for (const State &s : states) {
         auto row = [&](const char *input) -> QTestData & { return QTest::addRow("%s, %s", input, s.name); };
@@ -238,7 +237,10 @@ void RimboHostingTest::faceTransitions_data()
         row("right down") << s.setup << s.face << s.buttonUp << Input::DownRight << s.face << 0;
         // Mouse move: raised when armed; else a sunken face stays, any other turns flat.
         row("move") << s.setup << s.face << s.buttonUp << Input::Move
-                    << (s.buttonUp == -1 ? 2 : s.face == 1 ? 1 : 0) << s.buttonUp;
+                    << (s.buttonUp == -1     ? 2
+                               : s.face == 1 ? 1
+                                             : 0)
+                    << s.buttonUp;
         row("focus") << s.setup << s.face << s.buttonUp << Input::Focus << s.face << -1;
         row("MoveOffButton") << s.setup << s.face << s.buttonUp << Input::MoveOff << 0 << -1;
         // Mouse up raises (a button must be held to be released).
@@ -246,8 +248,7 @@ void RimboHostingTest::faceTransitions_data()
             row("up") << s.setup << s.face << s.buttonUp << Input::Up << 2 << -1;
     }
     // Two buttons together are not "the right button alone".
-    QTest::addRow("middle and right down, raised armed")
-        << Setup::RaisedArmed << 2 << -1 << Input::DownBoth << 1 << 0;
+    QTest::addRow("middle and right down, raised armed") << Setup::RaisedArmed << 2 << -1 << Input::DownBoth << 1 << 0;
 }
 
 void RimboHostingTest::faceTransitions()
@@ -277,7 +278,7 @@ void RimboHostingTest::rightButtonPressLeavesFaceAndDisarms()
 
     QTest::mousePress(panel(), Qt::RightButton, {}, m_at);
     m_held |= Qt::RightButton;
-    QCOMPARE(m_events, QStringList{QStringLiteral("MouseDown 2 0 %1 %1").arg(m_at.x() * 15)});
+    QCOMPARE(m_events, QStringList {QStringLiteral("MouseDown 2 0 %1 %1").arg(m_at.x() * 15)});
     QCOMPARE(face(m_button), 2);
     QCOMPARE(buttonUp(m_button), 0);
 
@@ -311,10 +312,10 @@ void RimboHostingTest::hostChangingButtonDecidesTheFace()
 
     QVERIFY(makeButton());
     apply(Setup::RaisedArmed);
-    connect(m_button, &BevelButton::mouseDown, this,
-            [replacement](std::int16_t &button, std::int16_t &, float &, float &) {
-                button = static_cast<std::int16_t>(replacement);
-            });
+    connect(
+        m_button, &BevelButton::mouseDown, this, [replacement](std::int16_t &button, std::int16_t &, float &, float &) {
+            button = static_cast<std::int16_t>(replacement);
+        });
     QTest::mousePress(panel(), pressed, {}, m_at);
     m_held |= pressed;
     QCOMPARE(face(m_button), faceAfter);
@@ -329,7 +330,7 @@ void RimboHostingTest::freshButtonFirstMoveGivesFlatFace()
     QCOMPARE(buttonUp(m_button), 0);
     QTest::mouseMove(panel(), kOnPanel);
     QCOMPARE(face(m_button), 0);
-    QCOMPARE(m_events, QStringList{QStringLiteral("MouseMove 0 0 75 75")});
+    QCOMPARE(m_events, QStringList {QStringLiteral("MouseMove 0 0 75 75")});
 
     // Further moves find the face flat already and write nothing to the panel.
     const int writes = panel()->property("writeCount").toInt();
@@ -391,9 +392,9 @@ void RimboHostingTest::disabledButtonClicksButNeverChangesFace()
 
     QCOMPARE(face(m_button), faceBefore);
     QCOMPARE(panel()->property("writeCount").toInt(), writes);
-    QCOMPARE(m_events, (QStringList{QStringLiteral("MouseMove 0 0 75 75"), QStringLiteral("MouseDown 1 0 75 75"),
-                                    QStringLiteral("MouseMove 1 0 120 75"), QStringLiteral("MouseUp 1 0 120 75"),
-                                    QStringLiteral("Click")}));
+    QCOMPARE(m_events,
+        (QStringList {QStringLiteral("MouseMove 0 0 75 75"), QStringLiteral("MouseDown 1 0 75 75"),
+            QStringLiteral("MouseMove 1 0 120 75"), QStringLiteral("MouseUp 1 0 120 75"), QStringLiteral("Click")}));
     // MoveOffButton still makes a disabled button flat.
     m_button->moveOffButton();
     QCOMPARE(face(m_button), 0);
@@ -409,14 +410,14 @@ void RimboHostingTest::clicksAndMouseEventsFromEveryElement()
     QTest::mouseMove(picture, QPoint(1, 2));
     QTest::mouseClick(picture, Qt::LeftButton, Qt::AltModifier, QPoint(1, 2));
     QCOMPARE(m_events.join(QLatin1String(" | ")),
-             QStringLiteral("MouseMove 0 0 75 75 | MouseDown 1 3 75 75 | MouseUp 1 3 75 75 | Click | "
-                            "MouseMove 0 0 15 30 | MouseDown 1 4 15 30 | MouseUp 1 4 15 30 | Click"));
+        QStringLiteral("MouseMove 0 0 75 75 | MouseDown 1 3 75 75 | MouseUp 1 3 75 75 | Click | "
+                       "MouseMove 0 0 15 30 | MouseDown 1 4 15 30 | MouseUp 1 4 15 30 | Click"));
     // The surface itself clicks too (here reached past the disabled panel).
     m_button->setEnabled(false);
     m_events.clear();
     QTest::mouseClick(panel(), Qt::LeftButton, {}, QPoint(1, 2));
     QCOMPARE(m_events.join(QLatin1String(" | ")),
-             QStringLiteral("MouseMove 0 0 15 30 | MouseDown 1 0 15 30 | MouseUp 1 0 15 30 | Click"));
+        QStringLiteral("MouseMove 0 0 15 30 | MouseDown 1 0 15 30 | MouseUp 1 0 15 30 | Click"));
 }
 
 void RimboHostingTest::doubleClicksOnlyFromSurface()
@@ -450,8 +451,8 @@ void RimboHostingTest::keyEventsForwardedByReference()
     QTest::keyClick(m_button->widget(), Qt::Key_A);
     QTest::keyClick(m_button->widget(), Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(keys.join(QLatin1String(" | ")),
-             QStringLiteral("KeyDown 65 0 | KeyPress 97 | KeyUp 65 0 | "
-                            "KeyDown 17 2 | KeyDown 13 2 | KeyPress 13 | KeyUp 13 2 | KeyUp 17 0"));
+        QStringLiteral("KeyDown 65 0 | KeyPress 97 | KeyUp 65 0 | "
+                       "KeyDown 17 2 | KeyDown 13 2 | KeyPress 13 | KeyUp 13 2 | KeyUp 17 0"));
 }
 
 // Every key raises KeyDown, KeyPress (when it types a character) and KeyUp, with
@@ -507,8 +508,8 @@ void RimboHostingTest::everyKeyRaisesKeyDownAndUp()
     });
     m_button->widget()->setFocus();
     QTest::keyClick(m_button->widget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(downs, (QList<int>{code, shift}));
-    QCOMPARE(ups, (QList<int>{code, shift}));
+    QCOMPARE(downs, (QList<int> {code, shift}));
+    QCOMPARE(ups, (QList<int> {code, shift}));
     QVERIFY(presses <= 1);
 }
 
@@ -535,7 +536,7 @@ void RimboHostingTest::resizeRule()
     m_button->resizeTwips(width, height);
     auto twips = [](QWidget *w) {
         return QRectF(w->property("leftTwips").toDouble(), w->property("topTwips").toDouble(),
-                      w->property("widthTwips").toDouble(), w->property("heightTwips").toDouble());
+            w->property("widthTwips").toDouble(), w->property("heightTwips").toDouble());
     };
     QCOMPARE(twips(panel()), panelTwips);
     QCOMPARE(twips(part(m_button, "Img1")), pictureTwips);
@@ -553,7 +554,7 @@ void RimboHostingTest::pictureReportsItsOwnCoordinates()
     m_events.clear();
     QTest::mousePress(m_window->windowHandle(), Qt::LeftButton, {}, corner);
     m_held |= Qt::LeftButton;
-    QCOMPARE(m_events, QStringList{QStringLiteral("MouseDown 1 0 0 0")});
+    QCOMPARE(m_events, QStringList {QStringLiteral("MouseDown 1 0 0 0")});
     QCOMPARE(face(m_button), 1);
 }
 

@@ -32,10 +32,9 @@ void RimboLooksTest::initTestCase()
 
 BevelButton *RimboLooksTest::add(QWidget *window, const QString &name, const QByteArray &entries, int left, int top)
 {
-    platform::ControlRuntime::instance().setLayout(QStringLiteral("tstLooks"),
-                                                   buttonLayout(name, 1575, 555, entries));
-    BevelButton *button =
-        platform::ControlRuntime::instance().createBevelButton(window, QStringLiteral("tstLooks"), name);
+    platform::ControlRuntime::instance().setLayout(QStringLiteral("tstLooks"), buttonLayout(name, 1575, 555, entries));
+    BevelButton *button
+        = platform::ControlRuntime::instance().createBevelButton(window, QStringLiteral("tstLooks"), name);
     button->moveTwips(left, top);
     return button;
 }
@@ -51,12 +50,13 @@ void RimboLooksTest::facesAndTextStyles()
 
     // First row: the faces.
     BevelButton *flat = add(&window, QStringLiteral("Flat"), square + "caption = str \"Flat\"\n" + font, 120, 120);
-    BevelButton *raised = add(&window, QStringLiteral("Raised"), square + "caption = str \"&Raised\"\n" + font, 1800, 120);
-    BevelButton *sunken = add(&window, QStringLiteral("Sunken"), square + "caption = str \"Sunken\"\n" + font, 3480, 120);
+    BevelButton *raised
+        = add(&window, QStringLiteral("Raised"), square + "caption = str \"&Raised\"\n" + font, 1800, 120);
+    BevelButton *sunken
+        = add(&window, QStringLiteral("Sunken"), square + "caption = str \"Sunken\"\n" + font, 3480, 120);
     BevelButton *hover = add(&window, QStringLiteral("Hover"), "caption = str \"Hover && bold\"\n" + font, 5160, 120);
     add(&window, QStringLiteral("Disabled"),
-                                square + "caption = str \"Disabled\"\nenabled = bool false\nfont3d = i32 2\n" + font,
-                                6840, 120);
+        square + "caption = str \"Disabled\"\nenabled = bool false\nfont3d = i32 2\n" + font, 6840, 120);
     flat->moveOffButton();
     raised->moveOffButton();
     sunken->moveOffButton();
@@ -70,8 +70,9 @@ void RimboLooksTest::facesAndTextStyles()
     }
     // Third row: the Quit button as the main window has it, and outline with rounded corners.
     add(&window, QStringLiteral("Quit"),
-        square + "caption = str \"Quit\"\nfont = font \"MS Sans Serif\" size=12 weight=400 charset=0 bold=false "
-                 "italic=false underline=false strikethrough=false\nfont3d = i32 4\n",
+        square
+            + "caption = str \"Quit\"\nfont = font \"MS Sans Serif\" size=12 weight=400 charset=0 bold=false "
+              "italic=false underline=false strikethrough=false\nfont3d = i32 4\n",
         120, 1680);
     add(&window, QStringLiteral("Outline"), "outline = bool true\ncaption = str \"&Done\"\nfont3d = i32 3\n" + font,
         5160, 1680);

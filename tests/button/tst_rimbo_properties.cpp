@@ -28,8 +28,8 @@ ctl::Value get(BevelButton *button, std::int32_t id)
     return value;
 }
 
-ctl::HResult put(BevelButton *button, std::int32_t id, ctl::Value value,
-                 ctl::InvokeKind kind = ctl::InvokeKind::PropertyPut)
+ctl::HResult put(
+    BevelButton *button, std::int32_t id, ctl::Value value, ctl::InvokeKind kind = ctl::InvokeKind::PropertyPut)
 {
     return button->control()->invoke(id, kind, &value, 1, nullptr);
 }
@@ -90,9 +90,8 @@ void RimboPropertiesTest::initTestCase()
     useBuildFolders(m_dir);
     QString error;
     QVERIFY2(platform::ControlRuntime::instance().load(&error), qPrintable(error));
-    platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest &request) {
-        m_messages << QString::fromStdString(request.text);
-    });
+    platform::SetMessageBoxHandler(
+        [this](const platform::MessageBoxRequest &request) { m_messages << QString::fromStdString(request.text); });
 }
 
 void RimboPropertiesTest::init()
@@ -143,7 +142,7 @@ void RimboPropertiesTest::emptyBagGivesDefaults()
     // when they are the very same object).
     PropertyBag saved;
     QCOMPARE(button->control()->writeProperties(&saved), ctl::kOk);
-    QCOMPARE(entryNames(saved), QStringList{QStringLiteral("font")});
+    QCOMPARE(entryNames(saved), QStringList {QStringLiteral("font")});
 }
 
 void RimboPropertiesTest::savingStoresOnlyWhatDiffersFromDefaults()
@@ -159,16 +158,16 @@ void RimboPropertiesTest::savingStoresOnlyWhatDiffersFromDefaults()
     PropertyBag saved;
     QCOMPARE(button->writeSettings(&saved), ctl::kOk);
     QCOMPARE(QString(saved.toText()),
-             QStringLiteral("_extentx = i32 2355\n"
-                            "_extenty = i32 2249\n"
-                            "mousepointer = i16 11\n"
-                            "roundedcorners = bool false\n"
-                            "outline = bool true\n"
-                            "caption = str \"Go\"\n"
-                            "enabled = bool false\n"
-                            "font = font \"MS Sans Serif\" size=8.25 weight=400 charset=0 bold=false italic=false "
-                            "underline=false strikethrough=false\n"
-                            "tooltiptext = str \"Tip\"\n"));
+        QStringLiteral("_extentx = i32 2355\n"
+                       "_extenty = i32 2249\n"
+                       "mousepointer = i16 11\n"
+                       "roundedcorners = bool false\n"
+                       "outline = bool true\n"
+                       "caption = str \"Go\"\n"
+                       "enabled = bool false\n"
+                       "font = font \"MS Sans Serif\" size=8.25 weight=400 charset=0 bold=false italic=false "
+                       "underline=false strikethrough=false\n"
+                       "tooltiptext = str \"Tip\"\n"));
 
     // Values put back to their defaults are not stored any more.
     QCOMPARE(put(button, ctl::dispid::Outline, platform::boolValue(false)), ctl::kOk);
@@ -178,7 +177,7 @@ void RimboPropertiesTest::savingStoresOnlyWhatDiffersFromDefaults()
     button->setEnabled(true);
     PropertyBag again;
     QCOMPARE(button->control()->writeProperties(&again), ctl::kOk);
-    QCOMPARE(entryNames(again), (QStringList{QStringLiteral("caption"), QStringLiteral("font")}));
+    QCOMPARE(entryNames(again), (QStringList {QStringLiteral("caption"), QStringLiteral("font")}));
 }
 
 void RimboPropertiesTest::narrowEntriesLoadAndSaveWide_data()
@@ -191,8 +190,8 @@ void RimboPropertiesTest::narrowEntriesLoadAndSaveWide_data()
                                     << QStringLiteral("whatsthishelpid = i32 5|font3d = i32 3");
     QTest::newRow("32-bit entries") << QByteArray("WhatsThisHelpID = i32 5\nFont3D = i32 4\n") << 4 << 5
                                     << QStringLiteral("whatsthishelpid = i32 5|font3d = i32 4");
-    QTest::newRow("help id beyond 16 bits") << QByteArray("whatsthishelpid = i32 70000\n") << 0 << 70000
-                                            << QStringLiteral("whatsthishelpid = i32 70000");
+    QTest::newRow("help id beyond 16 bits")
+        << QByteArray("whatsthishelpid = i32 70000\n") << 0 << 70000 << QStringLiteral("whatsthishelpid = i32 70000");
     QTest::newRow("zero stores nothing") << QByteArray("whatsthishelpid = i32 0\nfont3d = i16 0\n") << 0 << 0
                                          << QString();
 }
@@ -229,15 +228,16 @@ void RimboPropertiesTest::pictureAndIconSurviveSaveAndLoad()
     auto picture = platform::ObjectRef<platform::StdPicture>::adopt(platform::StdPicture::create(image));
     QCOMPARE(put(button, ctl::dispid::Picture, platform::pictureValue(picture.get())), ctl::kMemberNotFound);
     QCOMPARE(put(button, ctl::dispid::Picture, platform::pictureValue(picture.get()), ctl::InvokeKind::PropertyPutRef),
-             ctl::kOk);
-    QCOMPARE(put(button, ctl::dispid::MouseIcon, platform::pictureValue(picture.get()), ctl::InvokeKind::PropertyPutRef),
-             ctl::kOk);
+        ctl::kOk);
+    QCOMPARE(
+        put(button, ctl::dispid::MouseIcon, platform::pictureValue(picture.get()), ctl::InvokeKind::PropertyPutRef),
+        ctl::kOk);
     QCOMPARE(get(button, ctl::dispid::Picture).picture, picture.get());
     QVERIFY(part(button, "Img1")->property("hasPicture").toBool());
 
     PropertyBag bag;
     QCOMPARE(button->control()->writeProperties(&bag), ctl::kOk);
-    QCOMPARE(entryNames(bag).mid(0, 2), (QStringList{QStringLiteral("mouseicon"), QStringLiteral("picture")}));
+    QCOMPARE(entryNames(bag).mid(0, 2), (QStringList {QStringLiteral("mouseicon"), QStringLiteral("picture")}));
 
     // Through the text form into a new button.
     PropertyBag reread;
@@ -266,7 +266,7 @@ void RimboPropertiesTest::readingNotifiesOnlyThroughSetters()
     QStringList names;
     for (const auto &args : spy)
         names << args.at(0).toString();
-    QCOMPARE(names, (QStringList{QStringLiteral("MouseIcon"), QStringLiteral("Picture"), QStringLiteral("Font")}));
+    QCOMPARE(names, (QStringList {QStringLiteral("MouseIcon"), QStringLiteral("Picture"), QStringLiteral("Font")}));
     QCOMPARE(button->caption(), QStringLiteral("X"));
     QVERIFY(!button->isEnabled());
 }
@@ -276,9 +276,9 @@ void RimboPropertiesTest::everySetterStoresThenNotifies()
     BevelButton *button = make(QByteArray());
     QVERIFY(button);
     auto font = platform::ObjectRef<platform::StdFont>::adopt(platform::StdFont::create(QStringLiteral("Arial"), 14));
-    const QHash<QString, std::int32_t> ids{
-        {QStringLiteral("MouseIcon"), ctl::dispid::MouseIcon}, {QStringLiteral("MousePointer"), ctl::dispid::MousePointer},
-        {QStringLiteral("Picture"), ctl::dispid::Picture}, {QStringLiteral("RoundedCorners"), ctl::dispid::RoundedCorners},
+    const QHash<QString, std::int32_t> ids {{QStringLiteral("MouseIcon"), ctl::dispid::MouseIcon},
+        {QStringLiteral("MousePointer"), ctl::dispid::MousePointer}, {QStringLiteral("Picture"), ctl::dispid::Picture},
+        {QStringLiteral("RoundedCorners"), ctl::dispid::RoundedCorners},
         {QStringLiteral("Outline"), ctl::dispid::Outline}, {QStringLiteral("Caption"), ctl::dispid::Caption},
         {QStringLiteral("Font"), ctl::dispid::Font}, {QStringLiteral("Font3D"), ctl::dispid::Font3D},
         {QStringLiteral("Enabled"), ctl::dispid::Enabled}, {QStringLiteral("ToolTipText"), ctl::dispid::ToolTipText}};
@@ -310,11 +310,11 @@ void RimboPropertiesTest::everySetterStoresThenNotifies()
     QCOMPARE(put(button, ctl::dispid::Font3D, platform::int32Value(4)), ctl::kOk);
     QCOMPARE(put(button, ctl::dispid::Enabled, platform::boolValue(false)), ctl::kOk);
     QCOMPARE(put(button, ctl::dispid::ToolTipText, platform::stringValue(QStringLiteral("Tip"))), ctl::kOk);
-    QCOMPARE(seen, (QStringList{QStringLiteral("MouseIcon=none"), QStringLiteral("MousePointer=3"),
-                                QStringLiteral("Picture=none"), QStringLiteral("RoundedCorners=False"),
-                                QStringLiteral("Outline=True"), QStringLiteral("Caption=Hi"),
-                                QStringLiteral("Font=Arial"), QStringLiteral("Font3D=4"),
-                                QStringLiteral("Enabled=False"), QStringLiteral("ToolTipText=Tip")}));
+    QCOMPARE(seen,
+        (QStringList {QStringLiteral("MouseIcon=none"), QStringLiteral("MousePointer=3"),
+            QStringLiteral("Picture=none"), QStringLiteral("RoundedCorners=False"), QStringLiteral("Outline=True"),
+            QStringLiteral("Caption=Hi"), QStringLiteral("Font=Arial"), QStringLiteral("Font3D=4"),
+            QStringLiteral("Enabled=False"), QStringLiteral("ToolTipText=Tip")}));
     // Setting Font makes the panel use that very object; Enabled touches only the panel.
     QCOMPARE(button->font(), static_cast<ctl::IFontObject *>(font.get()));
     QVERIFY(!part(button, "Pnl1")->isEnabled());
@@ -331,10 +331,10 @@ void RimboPropertiesTest::invokeByMemberId()
     QCOMPARE(control->invoke(0x12345, ctl::InvokeKind::PropertyGet, nullptr, 0, &result), ctl::kMemberNotFound);
     // The method is not a property; a let property takes no reference and back.
     QCOMPARE(control->invoke(ctl::dispid::MoveOffButton, ctl::InvokeKind::PropertyGet, nullptr, 0, &result),
-             ctl::kMemberNotFound);
-    QCOMPARE(put(button, ctl::dispid::Caption, platform::stringValue(QStringLiteral("x")),
-                 ctl::InvokeKind::PropertyPutRef),
-             ctl::kMemberNotFound);
+        ctl::kMemberNotFound);
+    QCOMPARE(
+        put(button, ctl::dispid::Caption, platform::stringValue(QStringLiteral("x")), ctl::InvokeKind::PropertyPutRef),
+        ctl::kMemberNotFound);
     QCOMPARE(put(button, ctl::dispid::Font, platform::fontValue(button->font())), ctl::kMemberNotFound);
     // Values convert as the runtime converts them, or fail with its conversion error.
     QCOMPARE(put(button, ctl::dispid::Caption, platform::int16Value(42)), ctl::kOk);
@@ -385,9 +385,8 @@ void RimboPropertiesTest::badLayoutEntryIsReportedNamingWindowAndControl_data()
                                           << QStringLiteral("\"MousePointer\"") << QString();
     // The read order: an invalid Outline (step 6) after a valid Caption (step 7)
     // stops before the caption is applied.
-    QTest::newRow("outline before caption")
-        << QByteArray("caption = str \"Half\"\noutline = str \"thick\"\n") << QStringLiteral("\"Outline\"")
-        << QString();
+    QTest::newRow("outline before caption") << QByteArray("caption = str \"Half\"\noutline = str \"thick\"\n")
+                                            << QStringLiteral("\"Outline\"") << QString();
     // A line that cannot be read is skipped; the rest of the section still applies.
     QTest::newRow("malformed line") << QByteArray("caption = str \"Half\"\nfont3d = i32 four\n")
                                     << QStringLiteral("line 5") << QStringLiteral("Half");

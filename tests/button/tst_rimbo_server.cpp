@@ -33,11 +33,7 @@ private slots:
 
 private:
     QString libraryPath() const { return QStringLiteral(TAVRIN_BIN_DIR "/librimbo.so"); }
-    template <typename Fn>
-    Fn entry(const char *name)
-    {
-        return reinterpret_cast<Fn>(m_library.resolve(name));
-    }
+    template <typename Fn> Fn entry(const char *name) { return reinterpret_cast<Fn>(m_library.resolve(name)); }
 
     QTemporaryDir m_dir;
     QString m_registryPath;
@@ -93,9 +89,9 @@ void RimboServerTest::registerCreateUnregister()
     QCOMPARE(registry.value(QStringLiteral("typelib/%1/1.0").arg(libid)), QStringLiteral("Project1"));
     QCOMPARE(registry.value(QStringLiteral("typelib/%1/1.0/path").arg(libid)), libraryPath());
     QCOMPARE(registry.value(QStringLiteral("interface/%1").arg(platform::guidToString(ctl::IID__UC1))),
-             QStringLiteral("_UC1"));
+        QStringLiteral("_UC1"));
     QCOMPARE(registry.value(QStringLiteral("interface/%1").arg(platform::guidToString(ctl::DIID___UC1))),
-             QStringLiteral("__UC1"));
+        QStringLiteral("__UC1"));
     QVERIFY(registry.contains(QStringLiteral("clsid/{00000000-0000-0000-0000-000000000001}/path")));
     // Registering twice leaves one set of records.
     const int records = registry.records().size();
@@ -119,11 +115,11 @@ void RimboServerTest::registerCreateUnregister()
     QFile file(m_registryPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(),
-             QByteArray("# kept\nclsid/{00000000-0000-0000-0000-000000000001}/path = /elsewhere/libother.so\n"));
+        QByteArray("# kept\nclsid/{00000000-0000-0000-0000-000000000001}/path = /elsewhere/libother.so\n"));
     QCOMPARE(runtime.createControl(QStringLiteral("Project1.UC1"), nullptr, &error), nullptr);
     // No temporary file is left beside the registry.
     QCOMPARE(QDir(QFileInfo(m_registryPath).absolutePath()).entryList(QDir::Files),
-             QStringList{QStringLiteral("components")});
+        QStringList {QStringLiteral("components")});
 }
 
 void RimboServerTest::canUnloadNowFollowsLiveInstances()
@@ -133,7 +129,7 @@ void RimboServerTest::canUnloadNowFollowsLiveInstances()
     QVERIFY(getClassObject && canUnloadNow);
 
     ctl::IClassFactory *factory = nullptr;
-    const ctl::Guid other{0x12345678, 0, 0, {0, 0, 0, 0, 0, 0, 0, 1}};
+    const ctl::Guid other {0x12345678, 0, 0, {0, 0, 0, 0, 0, 0, 0, 1}};
     QCOMPARE(getClassObject(&other, &factory), ctl::kClassNotAvailable);
     QCOMPARE(factory, nullptr);
     QCOMPARE(getClassObject(&ctl::CLSID_UC1, &factory), ctl::kOk);
@@ -212,9 +208,17 @@ void RimboServerTest::interfaceIdResources_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("_IID_UC1") << QStringLiteral("_IID_UC1")
-                              << QByteArray::fromHex("10000000" "20466f14" "acc4" "d011" "87a0444553540000");
+                              << QByteArray::fromHex("10000000"
+                                                     "20466f14"
+                                                     "acc4"
+                                                     "d011"
+                                                     "87a0444553540000");
     QTest::newRow("_SRCIID_UC1") << QStringLiteral("_SRCIID_UC1")
-                                 << QByteArray::fromHex("10000000" "22466f14" "acc4" "d011" "87a0444553540000");
+                                 << QByteArray::fromHex("10000000"
+                                                        "22466f14"
+                                                        "acc4"
+                                                        "d011"
+                                                        "87a0444553540000");
 }
 
 void RimboServerTest::interfaceIdResources()
@@ -231,10 +235,14 @@ void RimboServerTest::toolboxBitmap()
 {
     QByteArray dib;
     QString error;
-    QVERIFY2(platform::readResource(libraryPath(), QStringLiteral("BITMAP"), 30000, &dib, &error),
-             qPrintable(error));
+    QVERIFY2(platform::readResource(libraryPath(), QStringLiteral("BITMAP"), 30000, &dib, &error), qPrintable(error));
     QCOMPARE(dib.size(), 40 + 16 * 3 * 15);
-    QCOMPARE(dib.left(16).toHex(), QByteArray("28000000" "10000000" "0f000000" "0100" "1800"));
+    QCOMPARE(dib.left(16).toHex(),
+        QByteArray("28000000"
+                   "10000000"
+                   "0f000000"
+                   "0100"
+                   "1800"));
 
     const QImage image = platform::bitmapResourceImage(dib);
     QCOMPARE(image.size(), QSize(16, 15));
@@ -311,19 +319,19 @@ void RimboServerTest::typeLibrary()
         {"MoveOffButton", 0x60030009, "", ""},
         {"MouseIcon", 0x68030008, "get,putref", "Sets a custom mouse icon."},
         {"MousePointer", 0x68030007, "get,let",
-         "Returns/sets the type of mouse pointer displayed when over part of an object."},
+            "Returns/sets the type of mouse pointer displayed when over part of an object."},
         {"Picture", 0x68030006, "get,putref", "Returns/sets a graphic to be displayed in a control."},
         {"RoundedCorners", 0x68030005, "get,let", "Determines whether a control is displayed with rounded corners."},
         {"Outline", 0x68030004, "get,let",
-         "Determines whether a 1-pixel black border is displayed around a control's outer edge."},
+            "Determines whether a 1-pixel black border is displayed around a control's outer edge."},
         {"Caption", 0x68030003, "get,let",
-         "Returns/sets the text displayed in an object's title bar or below an object's icon."},
+            "Returns/sets the text displayed in an object's title bar or below an object's icon."},
         {"Font", -512, "get,putref", nullptr},
         {"Font3D", 0x68030002, "get,let", "Determines the three-dimensional style of a control's text."},
         {"Enabled", 0x68030001, "get,let",
-         "Returns/sets a value that determines whether an object can respond to user-generated events."},
+            "Returns/sets a value that determines whether an object can respond to user-generated events."},
         {"ToolTipText", 0x68030000, "get,let",
-         "Returns/sets the text displayed when the mouse is paused over the control."},
+            "Returns/sets the text displayed when the mouse is paused over the control."},
     };
     QCOMPARE(dual->members.size(), int(std::size(members)));
     for (int i = 0; i < dual->members.size(); ++i) {
@@ -349,16 +357,17 @@ void RimboServerTest::typeLibrary()
             params << param.name + QLatin1Char(':') + param.type + (param.byRef ? QStringLiteral("&") : QString());
         described << QStringLiteral("%1 %2(%3)").arg(event.id).arg(event.name, params.join(QLatin1Char(',')));
     }
-    QCOMPARE(described, (QStringList{
-                            QStringLiteral("1 Click()"),
-                            QStringLiteral("2 DblClick()"),
-                            QStringLiteral("3 KeyDown(KeyCode:i16&,Shift:i16&)"),
-                            QStringLiteral("4 KeyPress(KeyAscii:i16&)"),
-                            QStringLiteral("5 KeyUp(KeyCode:i16&,Shift:i16&)"),
-                            QStringLiteral("6 MouseDown(Button:i16&,Shift:i16&,X:single&,Y:single&)"),
-                            QStringLiteral("7 MouseMove(Button:i16&,Shift:i16&,X:single&,Y:single&)"),
-                            QStringLiteral("8 MouseUp(Button:i16&,Shift:i16&,X:single&,Y:single&)"),
-                        }));
+    QCOMPARE(described,
+        (QStringList {
+            QStringLiteral("1 Click()"),
+            QStringLiteral("2 DblClick()"),
+            QStringLiteral("3 KeyDown(KeyCode:i16&,Shift:i16&)"),
+            QStringLiteral("4 KeyPress(KeyAscii:i16&)"),
+            QStringLiteral("5 KeyUp(KeyCode:i16&,Shift:i16&)"),
+            QStringLiteral("6 MouseDown(Button:i16&,Shift:i16&,X:single&,Y:single&)"),
+            QStringLiteral("7 MouseMove(Button:i16&,Shift:i16&,X:single&,Y:single&)"),
+            QStringLiteral("8 MouseUp(Button:i16&,Shift:i16&,X:single&,Y:single&)"),
+        }));
 
     QCOMPARE(lib.coclasses.size(), 1);
     const auto &coclass = lib.coclasses.first();

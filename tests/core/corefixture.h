@@ -55,8 +55,8 @@ public:
 
     QStringList files() const
     {
-        return QDir(dirPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                        QDir::Name);
+        return QDir(dirPath()).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 
     // Lines "L1" ... "Ln", each padded to `width` bytes with its CR LF.

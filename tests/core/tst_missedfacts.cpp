@@ -52,36 +52,49 @@ void TestMissedFacts::parsesALine_data()
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("fact");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("times") << QByteArray("7 x 8 = 56\t ***>  Your answer was  (54)") << "7 x 8" << "56";
-    QTest::newRow("division, divisor first")
-        << QByteArray("7 / 58 = 8r2\t ***>  Your answer was  (8r3)") << "58 / 7" << "8r2";
-    QTest::newRow("division without remainder")
-        << QByteArray("7 / 56 = 8\t ***>  Your answer was  (9)") << "56 / 7" << "8";
-    QTest::newRow("Master level times")
-        << QByteArray("57 x 83 = 4731\t ***>  Your answer was  (4000)") << "57 x 83" << "4731";
-    QTest::newRow("Master level division")
-        << QByteArray("20 / 99 = 4r19\t ***>  Your answer was  (4)") << "99 / 20" << "4r19";
+    QTest::newRow("times") << QByteArray("7 x 8 = 56\t ***>  Your answer was  (54)") << "7 x 8"
+                           << "56";
+    QTest::newRow("division, divisor first") << QByteArray("7 / 58 = 8r2\t ***>  Your answer was  (8r3)") << "58 / 7"
+                                             << "8r2";
+    QTest::newRow("division without remainder") << QByteArray("7 / 56 = 8\t ***>  Your answer was  (9)") << "56 / 7"
+                                                << "8";
+    QTest::newRow("Master level times") << QByteArray("57 x 83 = 4731\t ***>  Your answer was  (4000)") << "57 x 83"
+                                        << "4731";
+    QTest::newRow("Master level division") << QByteArray("20 / 99 = 4r19\t ***>  Your answer was  (4)") << "99 / 20"
+                                           << "4r19";
     QTest::newRow("typed answer with blanks and parentheses")
-        << QByteArray("3 x 4 = 12\t ***>  Your answer was  ( 1) 2 )") << "3 x 4" << "12";
-    QTest::newRow("empty typed answer") << QByteArray("3 x 4 = 12\t ***>  Your answer was  ()") << "3 x 4" << "12";
+        << QByteArray("3 x 4 = 12\t ***>  Your answer was  ( 1) 2 )") << "3 x 4"
+        << "12";
+    QTest::newRow("empty typed answer") << QByteArray("3 x 4 = 12\t ***>  Your answer was  ()") << "3 x 4"
+                                        << "12";
     QTest::newRow("CR left at the end") << QByteArray("3 x 4 = 12\t ***>  Your answer was  (11)\r") << "3 x 4"
                                         << "12";
-    QTest::newRow("hand-written") << QByteArray("7x8=56") << "unreadable" << "";
-    QTest::newRow("hand-written with blanks") << QByteArray("7 x 8 = 56") << "unreadable" << "";
+    QTest::newRow("hand-written") << QByteArray("7x8=56") << "unreadable"
+                                  << "";
+    QTest::newRow("hand-written with blanks") << QByteArray("7 x 8 = 56") << "unreadable"
+                                              << "";
     QTest::newRow("expected answer does not fit")
-        << QByteArray("7 x 8 = 57\t ***>  Your answer was  (54)") << "unreadable" << "";
+        << QByteArray("7 x 8 = 57\t ***>  Your answer was  (54)") << "unreadable"
+        << "";
     QTest::newRow("division read the other way round")
-        << QByteArray("58 / 7 = 8r2\t ***>  Your answer was  (8)") << "unreadable" << "";
-    QTest::newRow("cut short") << QByteArray("7 x 8 = 56\t ***>  Your ans") << "unreadable" << "";
-    QTest::newRow("closing parenthesis lost")
-        << QByteArray("7 x 8 = 56\t ***>  Your answer was  (54") << "unreadable" << "";
+        << QByteArray("58 / 7 = 8r2\t ***>  Your answer was  (8)") << "unreadable"
+        << "";
+    QTest::newRow("cut short") << QByteArray("7 x 8 = 56\t ***>  Your ans") << "unreadable"
+                               << "";
+    QTest::newRow("closing parenthesis lost") << QByteArray("7 x 8 = 56\t ***>  Your answer was  (54") << "unreadable"
+                                              << "";
     QTest::newRow("operands emptied by a sign-in")
-        << QByteArray(" /  = 8r2\t ***>  Your answer was  (3)") << "unreadable" << "";
-    QTest::newRow("division by zero") << QByteArray("0 / 5 = 0\t ***>  Your answer was  (3)") << "unreadable" << "";
+        << QByteArray(" /  = 8r2\t ***>  Your answer was  (3)") << "unreadable"
+        << "";
+    QTest::newRow("division by zero") << QByteArray("0 / 5 = 0\t ***>  Your answer was  (3)") << "unreadable"
+                                      << "";
     QTest::newRow("ten digits") << QByteArray("1234567890 x 1 = 1234567890\t ***>  Your answer was  (1)")
-                                << "unreadable" << "";
-    QTest::newRow("binary noise") << QByteArray("\x01\xff\x00 x", 4) << "unreadable" << "";
-    QTest::newRow("empty") << QByteArray() << "unreadable" << "";
+                                << "unreadable"
+                                << "";
+    QTest::newRow("binary noise") << QByteArray("\x01\xff\x00 x", 4) << "unreadable"
+                                  << "";
+    QTest::newRow("empty") << QByteArray() << "unreadable"
+                           << "";
 }
 
 void TestMissedFacts::parsesALine()
@@ -107,7 +120,7 @@ void TestMissedFacts::tallyOfAFileWithItsLineEnds_data()
 void TestMissedFacts::tallyOfAFileWithItsLineEnds()
 {
     QFETCH(QByteArray, lineEnd);
-    const QList<QByteArray> lines{
+    const QList<QByteArray> lines {
         "7 x 8 = 56\t ***>  Your answer was  (54)",
         "7 / 19 = 2r5\t ***>  Your answer was  (2r4)",
         "7 x 8 = 56\t ***>  Your answer was  (55)",
@@ -170,13 +183,13 @@ void TestMissedFacts::mostMissedPrefersTheRecentOnEqualCounts()
 {
     core::MissedTallies t;
     for (const char *line : {"2 x 3 = 6\t ***>  Your answer was  (5)", "4 x 4 = 16\t ***>  Your answer was  (1)",
-                             "2 x 3 = 6\t ***>  Your answer was  (5)", "9 x 9 = 81\t ***>  Your answer was  (1)",
-                             "4 x 4 = 16\t ***>  Your answer was  (1)", "5 / 10 = 2\t ***>  Your answer was  (1)"})
+             "2 x 3 = 6\t ***>  Your answer was  (5)", "9 x 9 = 81\t ***>  Your answer was  (1)",
+             "4 x 4 = 16\t ***>  Your answer was  (1)", "5 / 10 = 2\t ***>  Your answer was  (1)"})
         t.AddLine(line);
     const auto top = t.MostMissed(3);
     QCOMPARE(int(top.size()), 3);
-    QCOMPARE(factText(top[0].first), QString("4 x 4")); // two misses, the newer
-    QCOMPARE(factText(top[1].first), QString("2 x 3")); // two misses
+    QCOMPARE(factText(top[0].first), QString("4 x 4"));  // two misses, the newer
+    QCOMPARE(factText(top[1].first), QString("2 x 3"));  // two misses
     QCOMPARE(factText(top[2].first), QString("10 / 5")); // one miss, the newest
     QCOMPARE(int(t.MostMissed(10).size()), 4);
 }
@@ -194,15 +207,15 @@ void TestMissedFacts::readingNeverBlocksAnAppend()
 {
     core::State().UserName = "ANNA";
     core::EnsureMissedFile();
-    std::atomic<bool> cancel{false};
+    std::atomic<bool> cancel {false};
     bool appended = false;
-    core::ReadControl control{[&](std::int64_t, std::int64_t) {
-                                  if (!appended) {
-                                      core::AppendMissedLine(Line78());
-                                      appended = true;
-                                  }
-                              },
-                              &cancel};
+    core::ReadControl control {[&](std::int64_t, std::int64_t) {
+                                   if (!appended) {
+                                       core::AppendMissedLine(Line78());
+                                       appended = true;
+                                   }
+                               },
+        &cancel};
     fx.writeRaw("ANNA.MIS", QByteArray(Line78().c_str()) + "\r\n");
     const core::TallyResult read = core::TallyMissedFile(fx.spath("ANNA.MIS"), control);
     QVERIFY(appended);
@@ -217,16 +230,16 @@ void TestMissedFacts::cancelledReadStopsEarly()
     for (int i = 0; i < 200000; ++i)
         bytes += "7 x 8 = 56\t ***>  Your answer was  (54)\r\n";
     fx.writeRaw("BIG.MIS", bytes);
-    std::atomic<bool> cancel{false};
+    std::atomic<bool> cancel {false};
     std::int64_t reports = 0;
     std::int64_t lastDone = 0;
-    core::ReadControl control{[&](std::int64_t done, std::int64_t total) {
-                                  ++reports;
-                                  QVERIFY(done <= total);
-                                  lastDone = done;
-                                  cancel = true;
-                              },
-                              &cancel};
+    core::ReadControl control {[&](std::int64_t done, std::int64_t total) {
+                                   ++reports;
+                                   QVERIFY(done <= total);
+                                   lastDone = done;
+                                   cancel = true;
+                               },
+        &cancel};
     const core::TallyResult read = core::TallyMissedFile(fx.spath("BIG.MIS"), control);
     QVERIFY(read.cancelled);
     QCOMPARE(reports, 1);
@@ -242,12 +255,13 @@ void TestMissedFacts::cancelledReadStopsEarly()
 // files and folders are not pupils.
 void TestMissedFacts::classOverviewOfAFolder()
 {
-    fx.writeRaw("ANNA.MIS", "7 x 8 = 56\t ***>  Your answer was  (54)\r\n"
-                            "6 x 7 = 42\t ***>  Your answer was  (41)\r\n"
-                            "7 x 8 = 56\t ***>  Your answer was  (57)\r\n"
-                            "3 / 10 = 3r1\t ***>  Your answer was  (3)\r\n"
-                            "scribble\r\n"
-                            "9 x 9 = 81\t ***>  Your answer was  (80)\r\n");
+    fx.writeRaw("ANNA.MIS",
+        "7 x 8 = 56\t ***>  Your answer was  (54)\r\n"
+        "6 x 7 = 42\t ***>  Your answer was  (41)\r\n"
+        "7 x 8 = 56\t ***>  Your answer was  (57)\r\n"
+        "3 / 10 = 3r1\t ***>  Your answer was  (3)\r\n"
+        "scribble\r\n"
+        "9 x 9 = 81\t ***>  Your answer was  (80)\r\n");
     fx.writeRaw("bob.mis", "");
     fx.writeRaw("notes.txt", "7 x 8 = 56\t ***>  Your answer was  (54)\r\n");
     fx.writeRaw(".hidden.MIS", "7 x 8 = 56\t ***>  Your answer was  (54)\r\n");
@@ -269,7 +283,7 @@ void TestMissedFacts::classOverviewOfAFolder()
     QStringList top;
     for (const Fact &fact : rows[0].mostMissed)
         top << factText(fact);
-    QCOMPARE(top, (QStringList{"7 x 8", "9 x 9", "10 / 3"}));
+    QCOMPARE(top, (QStringList {"7 x 8", "9 x 9", "10 / 3"}));
     QCOMPARE(QString::fromStdString(rows[1].pupil), QString("bob"));
     QCOMPARE(rows[1].missed, 0);
     QVERIFY(rows[1].mostMissed.empty());
@@ -309,8 +323,8 @@ void TestMissedFacts::hostileFilesAreReadInBoundedMemory()
         if (kind == 0) {
             for (int i = 0; i < 1000000; ++i) {
                 const int a = 21 + i % 1000, b = 21 + i / 1000;
-                block += QByteArray::number(a) + " x " + QByteArray::number(b) + " = " + QByteArray::number(a * b) +
-                         "\t ***>  Your answer was  (1)\r\n";
+                block += QByteArray::number(a) + " x " + QByteArray::number(b) + " = " + QByteArray::number(a * b)
+                    + "\t ***>  Your answer was  (1)\r\n";
                 if (block.size() > (1 << 20)) {
                     QCOMPARE(file.write(block), block.size());
                     block.clear();

@@ -89,14 +89,14 @@ void TestMissedFile::formatsLines_data()
 {
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QString>("line");
-    QTest::newRow("wrong times answer")
-        << QStringList{" 7", " x ", " 8", "56", "54"} << "7 x 8 = 56\t ***>  Your answer was  (54)";
+    QTest::newRow("wrong times answer") << QStringList {" 7", " x ", " 8", "56", "54"}
+                                        << "7 x 8 = 56\t ***>  Your answer was  (54)";
     QTest::newRow("wrong division answer")
-        << QStringList{" 7", " / ", " 58", "8r2", "8r3"} << "7 / 58 = 8r2\t ***>  Your answer was  (8r3)";
+        << QStringList {" 7", " / ", " 58", "8r2", "8r3"} << "7 / 58 = 8r2\t ***>  Your answer was  (8r3)";
     QTest::newRow("division without remainder")
-        << QStringList{" 7", " / ", " 56", "8", "9"} << "7 / 56 = 8\t ***>  Your answer was  (9)";
+        << QStringList {" 7", " / ", " 56", "8", "9"} << "7 / 56 = 8\t ***>  Your answer was  (9)";
     QTest::newRow("typed blanks and letters kept")
-        << QStringList{" 3", " x ", " 4", "12", " 1 2a "} << "3 x 4 = 12\t ***>  Your answer was  ( 1 2a )";
+        << QStringList {" 3", " x ", " 4", "12", " 1 2a "} << "3 x 4 = 12\t ***>  Your answer was  ( 1 2a )";
 }
 
 void TestMissedFile::formatsLines()
@@ -104,8 +104,7 @@ void TestMissedFile::formatsLines()
     QFETCH(QStringList, fields);
     QFETCH(QString, line);
     const std::string got = core::FormatMissedLine(fields[0].toStdString(), fields[1].toStdString(),
-                                                   fields[2].toStdString(), fields[3].toStdString(),
-                                                   fields[4].toStdString());
+        fields[2].toStdString(), fields[3].toStdString(), fields[4].toStdString());
     QCOMPARE(QString::fromStdString(got), line);
 }
 
@@ -119,7 +118,7 @@ void TestMissedFile::signInCreatesAnEmptyFileOnce()
     signIn("ANNA");
     QCOMPARE(QString::fromStdString(core::State().UserFilePath), fx.path("ANNA.MIS"));
     QCOMPARE(core::State().UserFileSize, 0);
-    QCOMPARE(fx.files(), QStringList{"ANNA.MIS"});
+    QCOMPARE(fx.files(), QStringList {"ANNA.MIS"});
     QCOMPARE(QFileInfo(fx.path("ANNA.MIS")).size(), 0);
     QCOMPARE(core::CountMissedLines(core::State().UserFilePath), 0);
 
@@ -134,11 +133,11 @@ void TestMissedFile::signInFindsTheFileWhateverItsCase()
     signIn("ANNA");
     QCOMPARE(QString::fromStdString(core::State().UserFilePath), fx.path("anna.Mis"));
     QCOMPARE(core::State().UserFileSize, 120);
-    QCOMPARE(fx.files(), QStringList{"anna.Mis"});
+    QCOMPARE(fx.files(), QStringList {"anna.Mis"});
 
     core::AppendMissedLine("new");
     QCOMPARE(core::ReadMissedLines(core::State().UserFilePath).back(), std::string("new"));
-    QCOMPARE(fx.files(), QStringList{"anna.Mis"});
+    QCOMPARE(fx.files(), QStringList {"anna.Mis"});
 }
 
 void TestMissedFile::signInCreationFailureIsReported_data()
@@ -158,9 +157,7 @@ void TestMissedFile::signInCreationFailureIsReported()
     QFETCH(QString, reason);
     if (directory)
         QVERIFY(QDir(fx.dirPath()).mkdir("ANNA.MIS"));
-    platform::SetFileFaultHook([&](FileOp op, const std::string &) {
-        return op == FileOp::OpenAppend ? err : 0;
-    });
+    platform::SetFileFaultHook([&](FileOp op, const std::string &) { return op == FileOp::OpenAppend ? err : 0; });
 
     signIn("ANNA");
 
@@ -178,8 +175,7 @@ void TestMissedFile::sizeThreshold_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QByteArray>("after");
     // 800 lines of 40 bytes are exactly 32000 bytes.
-    QTest::newRow("32000 bytes halved") << CoreFixture::numberedLines(800)
-                                        << CoreFixture::numberedLines(400, 40, 401);
+    QTest::newRow("32000 bytes halved") << CoreFixture::numberedLines(800) << CoreFixture::numberedLines(400, 40, 401);
     const QByteArray smaller = CoreFixture::numberedLines(799) + QByteArray(37, 's') + "\r\n";
     QTest::newRow("31999 bytes kept") << smaller << smaller;
     const QByteArray oneLine = QByteArray(32500, 'y') + "\r\n";
@@ -199,7 +195,7 @@ void TestMissedFile::sizeThreshold()
     signIn("ANNA");
     QCOMPARE(core::State().UserFileSize, std::int32_t(content.size()));
     QCOMPARE(fx.readRaw("ANNA.MIS"), after);
-    QCOMPARE(fx.files(), QStringList{"ANNA.MIS"});
+    QCOMPARE(fx.files(), QStringList {"ANNA.MIS"});
     QVERIFY(fx.messages.empty());
 }
 
@@ -208,8 +204,7 @@ void TestMissedFile::appendWritesCrLfAndKeepsBytes()
     signIn("ANNA");
     core::AppendMissedLine("7 x 8 = 56\t ***>  Your answer was  (54)");
     core::AppendMissedLine(std::string("\xe9\x80 (\xff)"));
-    QCOMPARE(fx.readRaw("ANNA.MIS"),
-             QByteArray("7 x 8 = 56\t ***>  Your answer was  (54)\r\n\xe9\x80 (\xff)\r\n"));
+    QCOMPARE(fx.readRaw("ANNA.MIS"), QByteArray("7 x 8 = 56\t ***>  Your answer was  (54)\r\n\xe9\x80 (\xff)\r\n"));
 
     // The file was deleted meanwhile (users dialog): the next append creates it.
     QVERIFY(QFile::remove(fx.path("ANNA.MIS")));
@@ -238,8 +233,7 @@ void TestMissedFile::appendKeepsOneLinePerAnswer()
     core::AppendMissedLine(core::FormatMissedLine(" 7", " x ", " 8", "56", typed.toStdString()));
     core::AppendMissedLine("next");
 
-    QCOMPARE(fx.readRaw("ANNA.MIS"),
-             "7 x 8 = 56\t ***>  Your answer was  (" + written + ")\r\nnext\r\n");
+    QCOMPARE(fx.readRaw("ANNA.MIS"), "7 x 8 = 56\t ***>  Your answer was  (" + written + ")\r\nnext\r\n");
     QCOMPARE(core::CountMissedLines(core::State().UserFilePath), 2);
     QVERIFY(fx.messages.empty());
 }
@@ -282,15 +276,14 @@ void TestMissedFile::countAndReadLines_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QList<QByteArray>>("lines");
-    QTest::newRow("empty") << QByteArray() << QList<QByteArray>{};
-    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QList<QByteArray>{"a", "b"};
-    QTest::newRow("lone LF, last line without end") << QByteArray("a\nb") << QList<QByteArray>{"a", "b"};
-    QTest::newRow("empty line") << QByteArray("\r\nz\r\n") << QList<QByteArray>{"", "z"};
-    QTest::newRow("lone CR line ends") << QByteArray("a\rb\r") << QList<QByteArray>{"a", "b"};
-    QTest::newRow("lone CR before CR LF") << QByteArray("a\r\r\nb") << QList<QByteArray>{"a", "", "b"};
-    QTest::newRow("tab and 8-bit bytes")
-        << QByteArray("7 x 8 = 56\t ***>  Your answer was  (\xe9)\r\n")
-        << QList<QByteArray>{"7 x 8 = 56\t ***>  Your answer was  (\xe9)"};
+    QTest::newRow("empty") << QByteArray() << QList<QByteArray> {};
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QList<QByteArray> {"a", "b"};
+    QTest::newRow("lone LF, last line without end") << QByteArray("a\nb") << QList<QByteArray> {"a", "b"};
+    QTest::newRow("empty line") << QByteArray("\r\nz\r\n") << QList<QByteArray> {"", "z"};
+    QTest::newRow("lone CR line ends") << QByteArray("a\rb\r") << QList<QByteArray> {"a", "b"};
+    QTest::newRow("lone CR before CR LF") << QByteArray("a\r\r\nb") << QList<QByteArray> {"a", "", "b"};
+    QTest::newRow("tab and 8-bit bytes") << QByteArray("7 x 8 = 56\t ***>  Your answer was  (\xe9)\r\n")
+                                         << QList<QByteArray> {"7 x 8 = 56\t ***>  Your answer was  (\xe9)"};
 }
 
 void TestMissedFile::countAndReadLines()
@@ -317,7 +310,7 @@ void TestMissedFile::readMatchesTheNameWhateverItsCase()
 {
     fx.writeRaw("bob.mis", "one\r\ntwo\r\n");
     QCOMPARE(core::CountMissedLines(fx.spath("BOB.MIS")), 2);
-    QCOMPARE(core::ReadMissedLines(fx.spath("BOB.MIS")), (std::vector<std::string>{"one", "two"}));
+    QCOMPARE(core::ReadMissedLines(fx.spath("BOB.MIS")), (std::vector<std::string> {"one", "two"}));
     QCOMPARE(QString::fromStdString(core::DataFilePath("BOB.MIS")), fx.path("bob.mis"));
     QCOMPARE(QString::fromStdString(core::DataFilePath("NEW.MIS")), fx.path("NEW.MIS"));
 }
@@ -344,7 +337,7 @@ void TestMissedFile::halvingKeepsTheNewerHalf()
     core::State().UserFilePath = fx.spath("ANNA.MIS");
     core::TrimMissedFile();
     QCOMPARE(fx.readRaw("ANNA.MIS"), after);
-    QCOMPARE(fx.files(), QStringList{"ANNA.MIS"});
+    QCOMPARE(fx.files(), QStringList {"ANNA.MIS"});
     QVERIFY(fx.messages.empty());
 }
 
@@ -355,7 +348,7 @@ void TestMissedFile::staleQuestionNewNeverMixesIn()
     core::State().UserFilePath = fx.spath("ANNA.MIS");
     core::TrimMissedFile();
     QCOMPARE(fx.readRaw("ANNA.MIS"), CoreFixture::numberedLines(2, 40, 3));
-    QCOMPARE(fx.files(), QStringList{"ANNA.MIS"});
+    QCOMPARE(fx.files(), QStringList {"ANNA.MIS"});
 
     // A Question.New that is a link to another pupil's file leaves that file alone.
     fx.writeRaw("BOB.MIS", "bob's line\r\n");
@@ -364,7 +357,7 @@ void TestMissedFile::staleQuestionNewNeverMixesIn()
     core::TrimMissedFile();
     QCOMPARE(fx.readRaw("BOB.MIS"), QByteArray("bob's line\r\n"));
     QCOMPARE(fx.readRaw("ANNA.MIS"), CoreFixture::numberedLines(2, 40, 3));
-    QCOMPARE(fx.files(), (QStringList{"ANNA.MIS", "BOB.MIS"}));
+    QCOMPARE(fx.files(), (QStringList {"ANNA.MIS", "BOB.MIS"}));
     QVERIFY(fx.messages.empty());
 
     // A pupil's file that is a link to a file named Question.New is not taken
@@ -420,8 +413,8 @@ void TestMissedFile::halvingSurvivesAFailureAtEveryStep()
         QCOMPARE(fx.messages[0].text, std::string("57Device I/O error"));
     }
     QVERIFY(completed);
-    for (const FileOp op : {FileOp::OpenInput, FileOp::Read, FileOp::Close, FileOp::OpenOutput,
-                            FileOp::Write, FileOp::Sync, FileOp::Rename, FileOp::Lock})
+    for (const FileOp op : {FileOp::OpenInput, FileOp::Read, FileOp::Close, FileOp::OpenOutput, FileOp::Write,
+             FileOp::Sync, FileOp::Rename, FileOp::Lock})
         QVERIFY2(failedSteps.count(op) == 1, platform::FileOpName(op));
 }
 
@@ -449,7 +442,7 @@ void TestMissedFile::halvingErrorNumbers()
     core::TrimMissedFile();
 
     QCOMPARE(fx.readRaw("ANNA.MIS"), original);
-    QCOMPARE(fx.files(), QStringList{"ANNA.MIS"});
+    QCOMPARE(fx.files(), QStringList {"ANNA.MIS"});
     if (message.isEmpty()) {
         QVERIFY(fx.messages.empty());
         return;
@@ -470,7 +463,7 @@ void TestMissedFile::halvingOfAFileAlreadyOpenStopsQuietly()
         core::TrimMissedFile();
     }
     QCOMPARE(fx.readRaw("ANNA.MIS"), original);
-    QCOMPARE(fx.files(), QStringList{"ANNA.MIS"});
+    QCOMPARE(fx.files(), QStringList {"ANNA.MIS"});
     QVERIFY(fx.messages.empty());
 
     core::TrimMissedFile();
@@ -514,7 +507,7 @@ void TestMissedFile::halvingKeepsTheFileWhereItLivesWithItsPermissions()
 
     QCOMPARE(fx.readRaw(real), CoreFixture::numberedLines(5, 40, 6));
     QCOMPARE(QFileInfo(fx.path("ANNA.MIS")).isSymLink(), !target.isEmpty());
-    struct stat info {};
+    struct stat info { };
     QCOMPARE(::stat(fx.spath(real).c_str(), &info), 0);
     QCOMPARE(int(info.st_mode & 07777), mode);
     QCOMPARE(info.st_uid, owner);
@@ -555,7 +548,7 @@ void TestMissedFile::halvingWaitsForAQuestionNewInUseAndNeverSharesIt()
     QCOMPARE(::link(fx.spath("Question.New").c_str(), fx.spath("bob's halving").c_str()), 0);
     const int bob = ::open(fx.spath("bob's halving").c_str(), O_RDWR);
     QVERIFY(bob >= 0);
-    struct flock lock {};
+    struct flock lock { };
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     QCOMPARE(::fcntl(bob, F_OFD_SETLK, &lock), 0);
@@ -572,7 +565,7 @@ void TestMissedFile::halvingWaitsForAQuestionNewInUseAndNeverSharesIt()
     QVERIFY(renamed);
     QCOMPARE(fx.readRaw("BOB.MIS"), QByteArray("bob's kept line\r\n"));
     QCOMPARE(fx.readRaw("ANNA.MIS"), CoreFixture::numberedLines(3, 40, 4));
-    QCOMPARE(fx.files(), (QStringList{"ANNA.MIS", "BOB.MIS"}));
+    QCOMPARE(fx.files(), (QStringList {"ANNA.MIS", "BOB.MIS"}));
     QVERIFY(fx.messages.empty());
 }
 
@@ -584,17 +577,16 @@ class PipePartner {
 public:
     explicit PipePartner(const std::string &pipe)
         : thread_([this, pipe] {
-              for (int i = 0; i < 200 && !stop_; ++i)
-                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
-              while (!stop_) {
-                  const int fd = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK);
-                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                  if (fd >= 0)
-                      ::close(fd);
-              }
-          })
-    {
-    }
+            for (int i = 0; i < 200 && !stop_; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            while (!stop_) {
+                const int fd = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        })
+    { }
     ~PipePartner()
     {
         stop_ = true;
@@ -632,7 +624,7 @@ void TestMissedFile::fileThatIsNotOrdinaryIsRefusedWithoutWaiting()
     core::State().UserName = "ANNA";
     core::State().UserFilePath = file;
     std::int32_t count = -1;
-    std::vector<std::string> lines{"untouched"};
+    std::vector<std::string> lines {"untouched"};
     {
         PipePartner partner(file);
         if (operation == "sign-in")
@@ -657,17 +649,17 @@ void TestMissedFile::fileThatIsNotOrdinaryIsRefusedWithoutWaiting()
         QVERIFY2(text.contains(fx.path("ANNA.MIS")), qPrintable(text));
         QVERIFY2(text.contains(pipe ? "it is a named pipe, not an ordinary file"
                                     : "it is a character device, not an ordinary file"),
-                 qPrintable(text));
+            qPrintable(text));
     }
     if (operation == "count")
         QCOMPARE(count, 0);
     if (operation == "read")
         QVERIFY(lines.empty());
     // The file is still what it was, and nothing else was made.
-    struct stat info {};
+    struct stat info { };
     QCOMPARE(::lstat(file.c_str(), &info), 0);
     QVERIFY(pipe ? S_ISFIFO(info.st_mode) : S_ISLNK(info.st_mode));
-    QCOMPARE(fx.files(), QStringList{"ANNA.MIS"});
+    QCOMPARE(fx.files(), QStringList {"ANNA.MIS"});
 }
 
 void TestMissedFile::signInListsTheFolderAtMostOnce_data()
@@ -702,8 +694,8 @@ void TestMissedFile::signInListsTheFolderAtMostOnce()
     QCOMPARE(listed, listings);
     const QString name = existing.isEmpty() ? QStringLiteral("ANNA.MIS") : existing;
     QCOMPARE(QString::fromStdString(core::State().UserFilePath), fx.path(name));
-    QCOMPARE(fx.readRaw(name), size >= 32000 ? CoreFixture::numberedLines(400, 40, 401)
-                                             : CoreFixture::numberedLines(size / 40));
+    QCOMPARE(fx.readRaw(name),
+        size >= 32000 ? CoreFixture::numberedLines(400, 40, 401) : CoreFixture::numberedLines(size / 40));
     QVERIFY(fx.messages.empty());
 }
 
@@ -753,16 +745,16 @@ void TestMissedFile::anotherAccountsLinkNeverLeadsToOurFiles()
         // The Learn menu's tallies read it no more than the program's own reading.
         const core::TallyResult tallied = core::TallyMissedFile(fx.spath("ANNA.MIS"));
         QVERIFY2(tallied.error.find("a link of another account is not followed") != std::string::npos,
-                 tallied.error.c_str());
+            tallied.error.c_str());
     }
 
     QCOMPARE(fx.messages.size(), std::size_t(1));
     QVERIFY2(QString::fromStdString(fx.messages[0].text).startsWith(message.arg(fx.path("ANNA.MIS"))),
-             fx.messages[0].text.c_str());
+        fx.messages[0].text.c_str());
     QCOMPARE(QFileInfo::exists(fx.path("home/private.txt")), !dangling);
     if (!dangling)
         QCOMPARE(fx.readRaw("home/private.txt"), ours);
-    QCOMPARE(fx.files(), (QStringList{"ANNA.MIS", "home"}));
+    QCOMPARE(fx.files(), (QStringList {"ANNA.MIS", "home"}));
 }
 
 void TestMissedFile::halvingNeverTakesAnotherAccountsFileOver_data()
@@ -801,7 +793,7 @@ void TestMissedFile::halvingNeverTakesAnotherAccountsFileOver()
     QCOMPARE(QString::fromStdString(*told), message.arg(fx.path("ANNA.MIS")));
     QCOMPARE(fx.readRaw("ANNA.MIS"), lines);
     QCOMPARE(QFileInfo(fx.path("ANNA.MIS")).ownerId(), 0u);
-    QCOMPARE(fx.files(), QStringList{"ANNA.MIS"});
+    QCOMPARE(fx.files(), QStringList {"ANNA.MIS"});
 }
 
 QTEST_APPLESS_MAIN(TestMissedFile)

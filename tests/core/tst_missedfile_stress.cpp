@@ -66,7 +66,7 @@ void TestMissedFileStress::killedHalvingLeavesOldLinesOrTheNewerHalf()
     const QByteArray original = CoreFixture::numberedLines(100000);
     const QByteArray half = halved(original);
     const QByteArray quarter = halved(half);
-    const QStringList arguments{"signin", fx.dirPath(), "ANNA"};
+    const QStringList arguments {"signin", fx.dirPath(), "ANNA"};
 
     // One uninterrupted run gives the span in which the kills fall.
     fx.writeRaw("ANNA.MIS", original);
@@ -100,7 +100,7 @@ void TestMissedFileStress::killedHalvingLeavesOldLinesOrTheNewerHalf()
         core::State().UserName = "ANNA";
         core::EnsureMissedFile();
         QVERIFY(fx.readRaw("ANNA.MIS") == (old ? half : quarter));
-        QCOMPARE(fx.files(), QStringList{"ANNA.MIS"});
+        QCOMPARE(fx.files(), QStringList {"ANNA.MIS"});
         QVERIFY(fx.messages.empty());
     }
     qInfo("after a kill: old lines %d times, the newer half %d times", foundOld, foundHalf);
@@ -127,8 +127,8 @@ void TestMissedFileStress::appendsDuringHalvingsAreNeverLostOrSplit()
         fx.writeRaw("BOB.MIS", bob);
         std::vector<std::unique_ptr<QProcess>> programs;
         for (int id = 0; id < Appenders; ++id)
-            programs.push_back(start({"append", fx.dirPath(), "ANNA", QString::number(id),
-                                      QString::number(PerAppender), "300"}));
+            programs.push_back(
+                start({"append", fx.dirPath(), "ANNA", QString::number(id), QString::number(PerAppender), "300"}));
         programs.push_back(start({"halve", fx.dirPath(), "ANNA", QString::number(Halvings)}));
         programs.push_back(start({"halve", fx.dirPath(), "BOB", QString::number(Halvings)}));
         for (const auto &program : programs) {
@@ -136,7 +136,7 @@ void TestMissedFileStress::appendsDuringHalvingsAreNeverLostOrSplit()
             QVERIFY2(program->exitStatus() == QProcess::NormalExit && program->exitCode() == 0, qPrintable(where));
         }
 
-        QCOMPARE(fx.files(), (QStringList{"ANNA.MIS", "BOB.MIS"}));
+        QCOMPARE(fx.files(), (QStringList {"ANNA.MIS", "BOB.MIS"}));
         QVERIFY2(fx.readRaw("BOB.MIS") == bobAfter, qPrintable(where));
 
         // ANNA: a run of the newest old lines, in order, with the appended lines

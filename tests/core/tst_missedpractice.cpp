@@ -118,9 +118,10 @@ void TestMissedPractice::drawsByHowOftenAndHowLately()
 {
     QFETCH(float, r);
     QFETCH(QString, fact);
-    core::MissedPicker picker(tallies({"2 x 3 = 6\t ***>  Your answer was  (5)", "4 x 4 = 16\t ***>  Your answer was  (1)",
-                                       "4 x 4 = 16\t ***>  Your answer was  (2)", "9 x 9 = 81\t ***>  Your answer was  (1)"}),
-                              source);
+    core::MissedPicker picker(
+        tallies({"2 x 3 = 6\t ***>  Your answer was  (5)", "4 x 4 = 16\t ***>  Your answer was  (1)",
+            "4 x 4 = 16\t ***>  Your answer was  (2)", "9 x 9 = 81\t ***>  Your answer was  (1)"}),
+        source);
     source.draws.push_back(r);
     QCOMPARE(factText(picker.Draw()), fact);
     QCOMPARE(source.reseeds, 1);
@@ -168,7 +169,7 @@ void TestMissedPractice::wrongAnswerWeighsAsTheNewestMiss()
 
 void TestMissedPractice::everyFactRestingLeavesNothingToAsk()
 {
-    core::MissedPicker none(core::MissedTallies{}, source);
+    core::MissedPicker none(core::MissedTallies {}, source);
     QVERIFY(!none.HasFactsToAsk());
     QVERIFY(!none.Draw());
 
@@ -193,7 +194,7 @@ void TestMissedPractice::reloadKeepsRestsAndRuns()
     picker.Tested(Fact::Times(6, 6), true);
 
     picker.Reload(tallies({Line78, "6 x 6 = 36\t ***>  Your answer was  (1)", "2 x 2 = 4\t ***>  Your answer was  (5)",
-                           "2 x 2 = 4\t ***>  Your answer was  (3)"}));
+        "2 x 2 = 4\t ***>  Your answer was  (3)"}));
     QVERIFY(picker.Resting(Fact::Times(7, 8)));
     QVERIFY(picker.Weight(Fact::Times(2, 2)) > picker.Weight(Fact::Times(6, 6)));
     picker.Tested(Fact::Times(6, 6), true); // the third in a row
@@ -216,12 +217,15 @@ void TestMissedPractice::askedFactShowsAndRecordsLikeAnyQuestion_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("line");
-    QTest::newRow("times") << Fact::Times(7, 8) << " 7" << " 8" << "54"
-                           << QByteArray("7 x 8 = 56\t ***>  Your answer was  (54)\r\n");
-    QTest::newRow("division") << Fact::Division(58, 7) << " 7" << " 58" << "8r3"
-                              << QByteArray("7 / 58 = 8r2\t ***>  Your answer was  (8r3)\r\n");
-    QTest::newRow("Master level times") << Fact::Times(57, 83) << " 57" << " 83" << "4000"
-                                        << QByteArray("57 x 83 = 4731\t ***>  Your answer was  (4000)\r\n");
+    QTest::newRow("times") << Fact::Times(7, 8) << " 7"
+                           << " 8"
+                           << "54" << QByteArray("7 x 8 = 56\t ***>  Your answer was  (54)\r\n");
+    QTest::newRow("division") << Fact::Division(58, 7) << " 7"
+                              << " 58"
+                              << "8r3" << QByteArray("7 / 58 = 8r2\t ***>  Your answer was  (8r3)\r\n");
+    QTest::newRow("Master level times") << Fact::Times(57, 83) << " 57"
+                                        << " 83"
+                                        << "4000" << QByteArray("57 x 83 = 4731\t ***>  Your answer was  (4000)\r\n");
 }
 
 void TestMissedPractice::askedFactShowsAndRecordsLikeAnyQuestion()
@@ -271,7 +275,7 @@ void TestMissedPractice::sourceHearsTheFirstTestOfEachFactOnce()
     display->SetText(PracticeSet::Division, DisplayField::AnswerBox, "2");
     engine->CheckAnswer();
 
-    QCOMPARE(facts.tested, (QStringList{"3 x 4 right", "9 / 4 wrong"}));
+    QCOMPARE(facts.tested, (QStringList {"3 x 4 right", "9 / 4 wrong"}));
     QCOMPARE(engine->Question().RightCount, 2);
     QCOMPARE(fx.readRaw("ANNA.MIS"), QByteArray("4 / 9 = 2r1\t ***>  Your answer was  (2)\r\n"));
 }
@@ -346,7 +350,8 @@ void TestMissedPractice::missedPracticeAsksThePupilsFactsUntilAllRest()
     source.queue(3, 5);
     engine->NextQuestion();
     QVERIFY(!engine->Source());
-    QCOMPARE(fx.messages.back().text, std::string("Every missed question has been answered right three times in a row."));
+    QCOMPARE(
+        fx.messages.back().text, std::string("Every missed question has been answered right three times in a row."));
     QCOMPARE(QString::fromStdString(display->Text(PracticeSet::Times, DisplayField::FirstOperand)), QString(" 2"));
 
     // Started again while the fact rests: said at once, nothing to ask.

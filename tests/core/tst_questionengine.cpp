@@ -184,13 +184,27 @@ void TestQuestionEngine::divisionQuestions_data()
     QTest::addColumn<QString>("divisor");
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("7 at Easy, draw 3") << 0 << 7 << 3 << " 3" << " 7" << "2r1";
-    QTest::newRow("3 at Medium, draw 9") << 1 << 3 << 9 << " 3" << " 9" << "3";
-    QTest::newRow("4, draw 4") << 0 << 4 << 4 << " 4" << " 4" << "1";
-    QTest::newRow("20 at Easy, draw 1") << 0 << 20 << 1 << " 1" << " 20" << "20";
-    QTest::newRow("20 at Easy, draw 3") << 0 << 20 << 3 << " 3" << " 20" << "6r2";
-    QTest::newRow("20 at Easy, draw 5") << 0 << 20 << 5 << " 5" << " 20" << "4";
-    QTest::newRow("3 at Master, draw 100") << 3 << 3 << 100 << " 3" << " 100" << "33r1";
+    QTest::newRow("7 at Easy, draw 3") << 0 << 7 << 3 << " 3"
+                                       << " 7"
+                                       << "2r1";
+    QTest::newRow("3 at Medium, draw 9") << 1 << 3 << 9 << " 3"
+                                         << " 9"
+                                         << "3";
+    QTest::newRow("4, draw 4") << 0 << 4 << 4 << " 4"
+                               << " 4"
+                               << "1";
+    QTest::newRow("20 at Easy, draw 1") << 0 << 20 << 1 << " 1"
+                                        << " 20"
+                                        << "20";
+    QTest::newRow("20 at Easy, draw 3") << 0 << 20 << 3 << " 3"
+                                        << " 20"
+                                        << "6r2";
+    QTest::newRow("20 at Easy, draw 5") << 0 << 20 << 5 << " 5"
+                                        << " 20"
+                                        << "4";
+    QTest::newRow("3 at Master, draw 100") << 3 << 3 << 100 << " 3"
+                                           << " 100"
+                                           << "33r1";
 }
 
 void TestQuestionEngine::divisionQuestions()
@@ -256,7 +270,8 @@ void TestQuestionEngine::divisionSwapRuleForEveryDraw()
             const QByteArray where = QByteArray::number(d1) + "," + QByteArray::number(d2);
             QVERIFY2(engine->Question().Divisor == (swapped ? d2 : drawnDivisor), where.constData());
             QVERIFY2(engine->Question().Dividend == (swapped ? table : d2), where.constData());
-            QVERIFY2(engine->Question().Dividend >= engine->Question().Divisor && engine->Question().Divisor >= 1, where.constData());
+            QVERIFY2(engine->Question().Dividend >= engine->Question().Divisor && engine->Question().Divisor >= 1,
+                where.constData());
             const int q = engine->Question().Dividend / engine->Question().Divisor;
             const int m = engine->Question().Dividend % engine->Question().Divisor;
             const QString expected = m == 0 ? QString::number(q) : QString("%1r%2").arg(q).arg(m);

@@ -39,8 +39,8 @@ QStringList TestRoster::listed() const
 
 void TestRoster::listsEveryPupilFileInFolderOrder()
 {
-    for (const char *name : {"ANNA.MIS", "BOB.MIS", "bob.mis", "ANNA12345.MIS", ".MIS", "x.Mis",
-                             "notes.txt", "ANNA.MIS.bak", "MIS", ".hidden.MIS", "A.B.MIS"})
+    for (const char *name : {"ANNA.MIS", "BOB.MIS", "bob.mis", "ANNA12345.MIS", ".MIS", "x.Mis", "notes.txt",
+             "ANNA.MIS.bak", "MIS", ".hidden.MIS", "A.B.MIS"})
         touch(name);
     QVERIFY(QDir(fx.dirPath()).mkdir("FOLDER.MIS"));
 
@@ -48,8 +48,8 @@ void TestRoster::listsEveryPupilFileInFolderOrder()
     QStringList expected;
     const QStringList all = QDir(fx.dirPath()).entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
     for (const QString &name : all) {
-        const bool pupilFile = name.endsWith(".MIS", Qt::CaseInsensitive)
-            && (!name.startsWith('.') || name.size() == 4);
+        const bool pupilFile
+            = name.endsWith(".MIS", Qt::CaseInsensitive) && (!name.startsWith('.') || name.size() == 4);
         if (pupilFile)
             expected << name.chopped(4);
     }
@@ -58,7 +58,7 @@ void TestRoster::listsEveryPupilFileInFolderOrder()
     QStringList sorted = expected;
     sorted.sort();
     // Only the extension is cut: "A.B.MIS" is "A.B", never "A".
-    QCOMPARE(sorted, (QStringList{"", "A.B", "ANNA", "ANNA12345", "BOB", "bob", "x"}));
+    QCOMPARE(sorted, (QStringList {"", "A.B", "ANNA", "ANNA12345", "BOB", "bob", "x"}));
 }
 
 void TestRoster::emptyOrMissingFolderListsNobody()
@@ -73,10 +73,14 @@ void TestRoster::selectUser_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("file");
-    QTest::newRow("capitals") << "ANNA" << "ANNA.MIS";
-    QTest::newRow("small letters") << "bob" << "BOB.MIS";
-    QTest::newRow("long name") << "ANNA12345" << "ANNA12345.MIS";
-    QTest::newRow("nameless") << "" << ".MIS";
+    QTest::newRow("capitals") << "ANNA"
+                              << "ANNA.MIS";
+    QTest::newRow("small letters") << "bob"
+                                   << "BOB.MIS";
+    QTest::newRow("long name") << "ANNA12345"
+                               << "ANNA12345.MIS";
+    QTest::newRow("nameless") << ""
+                              << ".MIS";
 }
 
 void TestRoster::selectUser()
@@ -94,13 +98,13 @@ void TestRoster::deleteRemovesThePickedFileOnly()
     touch(".MIS");
     core::SelectUser("bob");
     core::DeleteUserFile();
-    QCOMPARE(fx.files(), (QStringList{".MIS", "ANNA.MIS"}));
+    QCOMPARE(fx.files(), (QStringList {".MIS", "ANNA.MIS"}));
     QVERIFY(!listed().contains("bob"));
     QCOMPARE(core::State().SelectedUserFile, std::string("BOB.MIS"));
 
     core::SelectUser("");
     core::DeleteUserFile();
-    QCOMPARE(fx.files(), QStringList{"ANNA.MIS"});
+    QCOMPARE(fx.files(), QStringList {"ANNA.MIS"});
     QVERIFY(fx.messages.empty());
 }
 
@@ -112,13 +116,13 @@ void TestRoster::namesakesDifferingInCaseStayApart()
     fx.writeRaw("BOB.MIS", "capital bob\r\n");
     core::SelectUser("bob");
     QCOMPARE(core::State().SelectedUserFile, std::string("BOB.MIS"));
-    QCOMPARE(core::ReadMissedLines(core::SelectedUserFilePath()), std::vector<std::string>{"small bob"});
+    QCOMPARE(core::ReadMissedLines(core::SelectedUserFilePath()), std::vector<std::string> {"small bob"});
     core::SelectUser("BOB");
-    QCOMPARE(core::ReadMissedLines(core::SelectedUserFilePath()), std::vector<std::string>{"capital bob"});
+    QCOMPARE(core::ReadMissedLines(core::SelectedUserFilePath()), std::vector<std::string> {"capital bob"});
 
     core::SelectUser("bob");
     core::DeleteUserFile();
-    QCOMPARE(fx.files(), QStringList{"BOB.MIS"});
+    QCOMPARE(fx.files(), QStringList {"BOB.MIS"});
     // The picked file gone, the name still reaches its namesake the usual way.
     QCOMPARE(core::SelectedUserFilePath(), fx.spath("BOB.MIS"));
 }
@@ -136,14 +140,14 @@ void TestRoster::pickingAListedEntryListsTheFolderOnce()
 
     QVERIFY(listed().contains("bob"));
     core::SelectUser("bob");
-    QCOMPARE(core::ReadMissedLines(core::SelectedUserFilePath()), std::vector<std::string>{"small bob"});
+    QCOMPARE(core::ReadMissedLines(core::SelectedUserFilePath()), std::vector<std::string> {"small bob"});
     QCOMPARE(listings, 1);
 
     // The listed file gone, the pick looks at the folder as it is now.
     QVERIFY(QFile::remove(fx.path("bob.mis")));
     fx.writeRaw("BOB.MIS", "capital bob\r\n");
     core::SelectUser("BOB");
-    QCOMPARE(core::ReadMissedLines(core::SelectedUserFilePath()), std::vector<std::string>{"capital bob"});
+    QCOMPARE(core::ReadMissedLines(core::SelectedUserFilePath()), std::vector<std::string> {"capital bob"});
 }
 
 void TestRoster::deleteOfAMissingFileDoesNothing()
@@ -152,7 +156,7 @@ void TestRoster::deleteOfAMissingFileDoesNothing()
     core::SelectUser("BOB");
     core::DeleteUserFile();
     core::DeleteUserFile();
-    QCOMPARE(fx.files(), QStringList{"ANNA.MIS"});
+    QCOMPARE(fx.files(), QStringList {"ANNA.MIS"});
     QVERIFY(fx.messages.empty());
 }
 

@@ -36,7 +36,10 @@ void TestStartup::init()
     core::Hooks() = core::WindowHooks();
     calls.clear();
     ended = 0;
-    platform::SetEndHandler([this] { ++ended; calls << "End"; });
+    platform::SetEndHandler([this] {
+        ++ended;
+        calls << "End";
+    });
 }
 
 void TestStartup::cleanup()
@@ -71,11 +74,11 @@ void TestStartup::startupWithANewPupil()
 
     core::Main();
 
-    QCOMPARE(calls, (QStringList{"AskForName", "PupilChanged", "ShowMainWindow"}));
+    QCOMPARE(calls, (QStringList {"AskForName", "PupilChanged", "ShowMainWindow"}));
     QCOMPARE(QString::fromStdString(core::State().AppPath), fx.dirPath());
     QCOMPARE(QString::fromStdString(core::State().UserFilePath), fx.path("ANNA.MIS"));
     QCOMPARE(core::State().ViewOtherUser, core::False);
-    QCOMPARE(fx.files(), QStringList{"ANNA.MIS"});
+    QCOMPARE(fx.files(), QStringList {"ANNA.MIS"});
     QCOMPARE(creations, 1);
     QVERIFY(!platform::EndRequested());
 }
@@ -92,7 +95,7 @@ void TestStartup::cancelAtFirstLoginTouchesNothing()
 
     core::Main();
 
-    QCOMPARE(calls, (QStringList{"AskForName", "End"}));
+    QCOMPARE(calls, (QStringList {"AskForName", "End"}));
     QVERIFY(fx.files().isEmpty());
     QCOMPARE(core::State().LoginShown, core::False);
 }
@@ -104,7 +107,7 @@ void TestStartup::loginClosedWithoutSignInEndsTheProgram()
 
     core::Main();
 
-    QCOMPARE(calls, (QStringList{"AskForName", "End"}));
+    QCOMPARE(calls, (QStringList {"AskForName", "End"}));
     QVERIFY(platform::EndRequested());
     QVERIFY(fx.files().isEmpty());
     QVERIFY(core::State().UserFilePath.empty());
@@ -122,9 +125,9 @@ void TestStartup::veryLargeFileIsHalvedTwiceAtStartup()
 
     core::Main();
 
-    QCOMPARE(sizesSeen, QList<qint64>{34000});
+    QCOMPARE(sizesSeen, QList<qint64> {34000});
     QCOMPARE(fx.readRaw("ANNA.MIS"), CoreFixture::numberedLines(425, 40, 1276));
-    QCOMPARE(fx.files(), QStringList{"ANNA.MIS"});
+    QCOMPARE(fx.files(), QStringList {"ANNA.MIS"});
     QVERIFY(fx.messages.empty());
 }
 
@@ -181,7 +184,7 @@ void TestStartup::signInNames()
     QCOMPARE(result, core::SignInResult::Accepted);
     QCOMPARE(resets, 1);
     QCOMPARE(QString::fromStdString(core::State().UserName) + ".MIS", file);
-    QCOMPARE(fx.files(), QStringList{file});
+    QCOMPARE(fx.files(), QStringList {file});
 }
 
 void TestStartup::readOnlyStartSignsNobodyInAndWritesNothing()
@@ -197,7 +200,7 @@ void TestStartup::readOnlyStartSignsNobodyInAndWritesNothing()
 
     core::Main();
 
-    QCOMPARE(calls, (QStringList{"PupilChanged", "ShowMainWindow"}));
+    QCOMPARE(calls, (QStringList {"PupilChanged", "ShowMainWindow"}));
     QCOMPARE(core::State().LoginShown, core::True);
     QVERIFY(core::State().UserName.empty());
 
@@ -210,9 +213,9 @@ void TestStartup::readOnlyStartSignsNobodyInAndWritesNothing()
     core::State().SelectedUserFile = "BOB.MIS";
     core::DeleteUserFile();
 
-    QCOMPARE(fx.files(), QStringList{"BOB.MIS"});
+    QCOMPARE(fx.files(), QStringList {"BOB.MIS"});
     QCOMPARE(fx.readRaw("BOB.MIS"), bob);
-    QCOMPARE(calls, (QStringList{"PupilChanged", "ShowMainWindow"}));
+    QCOMPARE(calls, (QStringList {"PupilChanged", "ShowMainWindow"}));
     QCOMPARE(fx.messages.size(), std::size_t(3));
     QCOMPARE(fx.messages[0].text, std::string(core::ReadOnlySignInMessage()));
     QCOMPARE(fx.messages[2].text, std::string("Tavrin was started read-only, so no pupil's file is deleted."));

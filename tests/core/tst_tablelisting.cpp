@@ -29,9 +29,12 @@ void TestTableListing::captions_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("times") << 0 << "3" << "3 x Table ";
-    QTest::newRow("division") << -1 << "3" << "3 / Table ";
-    QTest::newRow("times 20") << 0 << "20" << "20 x Table ";
+    QTest::newRow("times") << 0 << "3"
+                           << "3 x Table ";
+    QTest::newRow("division") << -1 << "3"
+                              << "3 / Table ";
+    QTest::newRow("times 20") << 0 << "20"
+                              << "20 x Table ";
 }
 
 void TestTableListing::captions()
@@ -50,17 +53,21 @@ void TestTableListing::rows_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("3 times, Easy") << 0 << "3" << 5 << 1
-                                   << QStringList{"1 X 3 = 3", "2 X 3 = 6", "3 X 3 = 9", "4 X 3 = 12", "5 X 3 = 15"};
+                                   << QStringList {"1 X 3 = 3", "2 X 3 = 6", "3 X 3 = 9", "4 X 3 = 12", "5 X 3 = 15"};
     QTest::newRow("3 division, Easy") << -1 << "3" << 5 << 1
-        << QStringList{"3 / 1 = 3", "3 / 2 = 1 r 1", "3 / 3 = 1", "4 / 3 = 1 r 1", "5 / 3 = 1 r 2"};
+                                      << QStringList {"3 / 1 = 3", "3 / 2 = 1 r 1", "3 / 3 = 1", "4 / 3 = 1 r 1",
+                                             "5 / 3 = 1 r 2"};
     QTest::newRow("20 division, Easy") << -1 << "20" << 5 << 1
-        << QStringList{"20 / 1 = 20", "20 / 2 = 10", "20 / 3 = 6 r 2", "20 / 4 = 5", "20 / 5 = 4"};
-    QTest::newRow("7 division, Medium, rows 6 to 10") << -1 << "7" << 10 << 6
-        << QStringList{"7 / 6 = 1 r 1", "7 / 7 = 1", "8 / 7 = 1 r 1", "9 / 7 = 1 r 2", "10 / 7 = 1 r 3"};
-    QTest::newRow("3 division, Master, row 100") << -1 << "3" << 100 << 100 << QStringList{"100 / 3 = 33 r 1"};
-    QTest::newRow("20 times, Master, row 100") << 0 << "20" << 100 << 100 << QStringList{"100 X 20 = 2000"};
-    QTest::newRow("initial rows, times") << 0 << "1" << 3 << 1 << QStringList{"1 X 1 = 1", "2 X 1 = 2", "3 X 1 = 3"};
-    QTest::newRow("initial rows, division") << -1 << "1" << 3 << 1 << QStringList{"1 / 1 = 1", "2 / 1 = 2", "3 / 1 = 3"};
+                                       << QStringList {"20 / 1 = 20", "20 / 2 = 10", "20 / 3 = 6 r 2", "20 / 4 = 5",
+                                              "20 / 5 = 4"};
+    QTest::newRow("7 division, Medium, rows 6 to 10")
+        << -1 << "7" << 10 << 6
+        << QStringList {"7 / 6 = 1 r 1", "7 / 7 = 1", "8 / 7 = 1 r 1", "9 / 7 = 1 r 2", "10 / 7 = 1 r 3"};
+    QTest::newRow("3 division, Master, row 100") << -1 << "3" << 100 << 100 << QStringList {"100 / 3 = 33 r 1"};
+    QTest::newRow("20 times, Master, row 100") << 0 << "20" << 100 << 100 << QStringList {"100 X 20 = 2000"};
+    QTest::newRow("initial rows, times") << 0 << "1" << 3 << 1 << QStringList {"1 X 1 = 1", "2 X 1 = 2", "3 X 1 = 3"};
+    QTest::newRow("initial rows, division")
+        << -1 << "1" << 3 << 1 << QStringList {"1 / 1 = 1", "2 / 1 = 2", "3 / 1 = 3"};
 }
 
 void TestTableListing::rows()

@@ -30,23 +30,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     FUZZ_CHECK(second.error().isEmpty(), "the written text has an error: %s", shown(second.error()).c_str());
     FUZZ_CHECK(second.header() == first.header(), "the header reads back as another (%lld lines, was %lld)",
-               static_cast<long long>(second.header().size()), static_cast<long long>(first.header().size()));
+        static_cast<long long>(second.header().size()), static_cast<long long>(first.header().size()));
     FUZZ_CHECK(second.sections().size() == first.sections().size(), "%lld controls written, %lld read back",
-               static_cast<long long>(first.sections().size()), static_cast<long long>(second.sections().size()));
+        static_cast<long long>(first.sections().size()), static_cast<long long>(second.sections().size()));
     for (int i = 0; i < first.sections().size(); ++i) {
         const auto &a = first.sections().at(i);
         const auto &b = second.sections().at(i);
         FUZZ_CHECK(a.control == b.control, "control \"%s\" reads back as \"%s\"", shown(a.control).c_str(),
-                   shown(b.control).c_str());
-        FUZZ_CHECK(b.error.isEmpty(), "control \"%s\": the written entries have an error: %s",
-                   shown(a.control).c_str(), shown(b.error).c_str());
+            shown(b.control).c_str());
+        FUZZ_CHECK(b.error.isEmpty(), "control \"%s\": the written entries have an error: %s", shown(a.control).c_str(),
+            shown(b.error).c_str());
         FUZZ_CHECK(a.bag.toText() == b.bag.toText(), "control \"%s\": entries\n  \"%s\"\n  read back as\n  \"%s\"",
-                   shown(a.control).c_str(), shown(a.bag.toText()).c_str(), shown(b.bag.toText()).c_str());
+            shown(a.control).c_str(), shown(a.bag.toText()).c_str(), shown(b.bag.toText()).c_str());
         // Capitals of plain ASCII only: elsewhere a capital form can be longer (ß, SS).
         const bool ascii = std::all_of(a.control.begin(), a.control.end(), [](QChar c) { return c.unicode() < 128; });
         const platform::LayoutData::Section *found = first.section(ascii ? a.control.toUpper() : a.control);
         FUZZ_CHECK(found && found->control.compare(a.control, Qt::CaseInsensitive) == 0,
-                   "control \"%s\" is not found by its name in capitals", shown(a.control).c_str());
+            "control \"%s\" is not found by its name in capitals", shown(a.control).c_str());
     }
     FUZZ_CHECK(second.toText() == written, "parse, write, parse writes another text");
     return 0;

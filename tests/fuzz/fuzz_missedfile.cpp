@@ -82,7 +82,7 @@ bool readBytes(const std::string &path, std::string *bytes)
     if (fd < 0)
         return false;
     bytes->clear();
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) == 0)
         bytes->reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
@@ -174,10 +174,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::vector<std::string> lines = linesOf(content);
     const auto count = core::CountMissedLines(path);
     FUZZ_CHECK(count == static_cast<std::int32_t>(lines.size()), "CountMissedLines = %d, expected %zu for \"%s\"",
-               count, lines.size(), escaped(content.substr(0, 200)).c_str());
+        count, lines.size(), escaped(content.substr(0, 200)).c_str());
     const std::vector<std::string> read = core::ReadMissedLines(path);
     FUZZ_CHECK(read == lines, "ReadMissedLines gives %zu lines, expected %zu for \"%s\"", read.size(), lines.size(),
-               escaped(content.substr(0, 200)).c_str());
+        escaped(content.substr(0, 200)).c_str());
     FUZZ_CHECK(messages.empty(), "reading showed \"%s\"", escaped(messages.front()).c_str());
 
     unsigned calls = 0;
@@ -203,19 +203,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (lines.size() < 2) {
         FUZZ_CHECK(after == content, "a file of %zu lines was changed", lines.size());
     } else if (!failed) {
-        FUZZ_CHECK(after == expected, "the halving of %zu lines left %zu bytes, expected %zu for \"%s\"",
-                   lines.size(), after.size(), expected.size(), escaped(content.substr(0, 200)).c_str());
+        FUZZ_CHECK(after == expected, "the halving of %zu lines left %zu bytes, expected %zu for \"%s\"", lines.size(),
+            after.size(), expected.size(), escaped(content.substr(0, 200)).c_str());
     } else {
         FUZZ_CHECK(after == content || after == expected,
-                   "a halving that failed at step %u (error %d) left neither the old file nor its newer half "
-                   "(%zu bytes; old %zu, half %zu)",
-                   failAt, failedNumber, after.size(), content.size(), expected.size());
+            "a halving that failed at step %u (error %d) left neither the old file nor its newer half "
+            "(%zu bytes; old %zu, half %zu)",
+            failAt, failedNumber, after.size(), content.size(), expected.size());
     }
     if (!failuresGoOn || !failed)
         FUZZ_CHECK(platform::KindOf(temp) == platform::PathKind::Missing, "Question.New was left behind");
     if (!failed || failedNumber == platform::ErrFileNotFound)
         FUZZ_CHECK(messages.empty(), "the halving showed \"%s\" (failure: %d)", escaped(messages.front()).c_str(),
-                   int(failed));
+            int(failed));
 
     clearScratch();
     return 0;

@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (int i = 0; i < bag.entries().size(); ++i) {
         for (int j = i + 1; j < bag.entries().size(); ++j) {
             FUZZ_CHECK(bag.entries().at(i).name.compare(bag.entries().at(j).name, Qt::CaseInsensitive) != 0,
-                       "two entries named \"%s\"", shown(bag.entries().at(i).name).c_str());
+                "two entries named \"%s\"", shown(bag.entries().at(i).name).c_str());
         }
     }
 
@@ -77,19 +77,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (int i = 0; i + 1 < lines.size(); ++i) {
         QString error;
         FUZZ_CHECK(again.parseLine(lines.at(i), &error), "the written line \"%s\" does not parse: %s",
-                   shown(lines.at(i)).c_str(), shown(error).c_str());
+            shown(lines.at(i)).c_str(), shown(error).c_str());
     }
     FUZZ_CHECK(again.entries().size() == bag.entries().size(), "%lld entries written, %lld read back",
-               static_cast<long long>(bag.entries().size()), static_cast<long long>(again.entries().size()));
+        static_cast<long long>(bag.entries().size()), static_cast<long long>(again.entries().size()));
     const QString rewritten = again.toText();
     FUZZ_CHECK(rewritten == written, "parse, write, parse differs:\n  first  \"%s\"\n  second \"%s\"",
-               shown(written).c_str(), shown(rewritten).c_str());
+        shown(written).c_str(), shown(rewritten).c_str());
     for (int i = 0; i < bag.entries().size(); ++i) {
         const auto &a = bag.entries().at(i);
         const auto &b = again.entries().at(i);
         FUZZ_CHECK(a.name == b.name && a.value.type == b.value.type, "entry %d read back as another", i);
         FUZZ_CHECK(sameValue(a.value, b.value), "entry \"%s\" was written as \"%s\", which reads back as another value",
-                   shown(a.name).c_str(), shown(platform::PropertyBag::entryToText(a)).c_str());
+            shown(a.name).c_str(), shown(platform::PropertyBag::entryToText(a)).c_str());
     }
     return 0;
 }

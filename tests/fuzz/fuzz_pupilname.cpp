@@ -73,25 +73,25 @@ void checkSignIn(const std::string &typed)
     core::State().UserName = "BEFORE";
     const core::SignInResult result = core::SignIn(typed);
     const bool valid = validName(typed);
-    FUZZ_CHECK(core::IsValidPupilName(typed) == valid, "IsValidPupilName(\"%s\") says %d",
-               escaped(typed).c_str(), int(!valid));
+    FUZZ_CHECK(core::IsValidPupilName(typed) == valid, "IsValidPupilName(\"%s\") says %d", escaped(typed).c_str(),
+        int(!valid));
     if (!valid) {
         FUZZ_CHECK(result == core::SignInResult::InvalidName, "\"%s\" signed in", escaped(typed).c_str());
         FUZZ_CHECK(core::State().UserName == "BEFORE" && core::State().UserFilePath.empty(),
-                   "a refused name \"%s\" changed the state", escaped(typed).c_str());
-        FUZZ_CHECK(platform::ListDirectory(scratch).empty(), "a refused name \"%s\" made a file",
-                   escaped(typed).c_str());
+            "a refused name \"%s\" changed the state", escaped(typed).c_str());
+        FUZZ_CHECK(
+            platform::ListDirectory(scratch).empty(), "a refused name \"%s\" made a file", escaped(typed).c_str());
         return;
     }
     const std::string name = capitals(typed);
     FUZZ_CHECK(result == core::SignInResult::Accepted, "\"%s\" was refused", escaped(typed).c_str());
-    FUZZ_CHECK(core::State().UserName == name, "UserName \"%s\" for \"%s\"",
-               escaped(core::State().UserName).c_str(), escaped(typed).c_str());
+    FUZZ_CHECK(core::State().UserName == name, "UserName \"%s\" for \"%s\"", escaped(core::State().UserName).c_str(),
+        escaped(typed).c_str());
     FUZZ_CHECK(core::State().UserFilePath == scratch + "/" + name + ".MIS", "UserFilePath \"%s\"",
-               escaped(core::State().UserFilePath).c_str());
+        escaped(core::State().UserFilePath).c_str());
     const auto files = platform::ListDirectory(scratch);
-    FUZZ_CHECK(files.size() == 1 && files[0].name == name + ".MIS", "after signing in \"%s\" the folder holds %zu files",
-               name.c_str(), files.size());
+    FUZZ_CHECK(files.size() == 1 && files[0].name == name + ".MIS",
+        "after signing in \"%s\" the folder holds %zu files", name.c_str(), files.size());
     ::unlink(core::State().UserFilePath.c_str());
 }
 

@@ -40,37 +40,36 @@ QByteArray write(const TypeLibrary &lib)
         words.removeAll(QString());
         out.append(words.join(QLatin1Char(' ')));
     };
-    auto optional = [](const QString &key, const QString &value) {
-        return value.isEmpty() ? QString() : attr(key, value);
-    };
+    auto optional
+        = [](const QString &key, const QString &value) { return value.isEmpty() ? QString() : attr(key, value); };
     line({QStringLiteral("library"), quoted(lib.name), platform::guidToString(lib.libid),
-          optional(QStringLiteral("version"), lib.version), attr(QStringLiteral("lcid"), QString::number(lib.lcid)),
-          optional(QStringLiteral("helpstring"), lib.helpString)});
+        optional(QStringLiteral("version"), lib.version), attr(QStringLiteral("lcid"), QString::number(lib.lcid)),
+        optional(QStringLiteral("helpstring"), lib.helpString)});
     for (const TypeLibrary::Import &import : lib.imports)
         line({QStringLiteral("importlib"), quoted(import.name), platform::guidToString(import.libid),
-              optional(QStringLiteral("version"), import.version)});
+            optional(QStringLiteral("version"), import.version)});
     for (const TypeLibrary::Interface &i : lib.interfaces) {
         line({i.dispatchOnly ? QStringLiteral("dispinterface") : QStringLiteral("interface"), quoted(i.name),
-              platform::guidToString(i.iid), optional(QStringLiteral("flags"), i.flags.join(QLatin1Char(','))),
-              optional(QStringLiteral("base"), i.base)});
+            platform::guidToString(i.iid), optional(QStringLiteral("flags"), i.flags.join(QLatin1Char(','))),
+            optional(QStringLiteral("base"), i.base)});
         for (const TypeLibrary::Member &m : i.members)
             line({m.method ? QStringLiteral("method") : QStringLiteral("property"), quoted(m.name),
-                  attr(QStringLiteral("id"), QString::number(m.id)),
-                  optional(QStringLiteral("access"), m.access.join(QLatin1Char(','))),
-                  optional(QStringLiteral("type"), m.type), optional(QStringLiteral("helpstring"), m.helpString)});
+                attr(QStringLiteral("id"), QString::number(m.id)),
+                optional(QStringLiteral("access"), m.access.join(QLatin1Char(','))),
+                optional(QStringLiteral("type"), m.type), optional(QStringLiteral("helpstring"), m.helpString)});
         for (const TypeLibrary::Event &e : i.events) {
             QStringList params;
             for (const TypeLibrary::Param &p : e.params)
                 params.append(p.name + QLatin1Char(':') + p.type);
             line({QStringLiteral("event"), quoted(e.name), attr(QStringLiteral("id"), QString::number(e.id)),
-                  optional(QStringLiteral("params"), params.join(QLatin1Char(',')))});
+                optional(QStringLiteral("params"), params.join(QLatin1Char(',')))});
         }
         line({QStringLiteral("end")});
     }
     for (const TypeLibrary::CoClass &c : lib.coclasses) {
         line({QStringLiteral("coclass"), quoted(c.name), platform::guidToString(c.clsid),
-              optional(QStringLiteral("flags"), c.flags.join(QLatin1Char(','))),
-              optional(QStringLiteral("progid"), c.progId)});
+            optional(QStringLiteral("flags"), c.flags.join(QLatin1Char(','))),
+            optional(QStringLiteral("progid"), c.progId)});
         if (!c.defaultInterface.isEmpty())
             line({QStringLiteral("default"), QStringLiteral("interface"), quoted(c.defaultInterface)});
         if (!c.defaultSource.isEmpty())
@@ -101,8 +100,7 @@ bool same(const TypeLibrary::Event &a, const TypeLibrary::Event &b)
     return true;
 }
 
-template <typename T>
-bool sameLists(const QList<T> &a, const QList<T> &b)
+template <typename T> bool sameLists(const QList<T> &a, const QList<T> &b)
 {
     if (a.size() != b.size())
         return false;
@@ -154,23 +152,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     lib.name = QStringLiteral("untouched");
     QString error;
     if (!TypeLibrary::parse(text, &lib, &error)) {
-        FUZZ_CHECK(lib.name == QLatin1String("untouched") && lib.interfaces.isEmpty(),
-                   "a refused text changed the library");
+        FUZZ_CHECK(
+            lib.name == QLatin1String("untouched") && lib.interfaces.isEmpty(), "a refused text changed the library");
         const auto match = QRegularExpression(QStringLiteral("^line (\\d+): .+$")).match(error);
         const qsizetype lines = QString::fromUtf8(text).count(QLatin1Char('\n')) + 1;
         FUZZ_CHECK(error == QLatin1String("no library line")
-                       || (match.hasMatch() && match.captured(1).toLongLong() >= 1
-                           && match.captured(1).toLongLong() <= lines),
-                   "refused with \"%s\"", escaped(error.toStdString()).c_str());
+                || (match.hasMatch() && match.captured(1).toLongLong() >= 1 && match.captured(1).toLongLong() <= lines),
+            "refused with \"%s\"", escaped(error.toStdString()).c_str());
         return 0;
     }
 
     const QByteArray written = write(lib);
     TypeLibrary again;
     FUZZ_CHECK(TypeLibrary::parse(written, &again, &error), "the written library does not read: %s\n%s",
-               escaped(error.toStdString()).c_str(), escaped(written.left(600).toStdString()).c_str());
+        escaped(error.toStdString()).c_str(), escaped(written.left(600).toStdString()).c_str());
     const QString differs = difference(lib, again);
     FUZZ_CHECK(differs.isEmpty(), "%s read back differently from\n%s", differs.toStdString().c_str(),
-               escaped(written.left(600).toStdString()).c_str());
+        escaped(written.left(600).toStdString()).c_str());
     return 0;
 }

@@ -93,11 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // zero of the same sign; everything else must be the nearest double.
     if (subnormalOrZero(expected) && expected != 0.0) {
         FUZZ_CHECK(value == expected || (value == 0.0 && std::signbit(value) == std::signbit(expected)),
-                   "Val(\"%s\") = %.17g, expected %.17g or a zero of its sign", escaped(text).c_str(), value,
-                   expected);
+            "Val(\"%s\") = %.17g, expected %.17g or a zero of its sign", escaped(text).c_str(), value, expected);
     } else {
-        FUZZ_CHECK(value == expected, "Val(\"%s\") = %.17g, expected %.17g (number \"%s\")",
-                   escaped(text).c_str(), value, expected, number.c_str());
+        FUZZ_CHECK(value == expected, "Val(\"%s\") = %.17g, expected %.17g (number \"%s\")", escaped(text).c_str(),
+            value, expected, number.c_str());
     }
 
     // Blanks between the characters of a number change nothing.
@@ -108,19 +107,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             spaced += " \t";
     }
     const double again = platform::Val(spaced);
-    FUZZ_CHECK(again == value, "Val with blanks between the characters gives %.17g, without %.17g for \"%s\"",
-               again, value, escaped(text).c_str());
+    FUZZ_CHECK(again == value, "Val with blanks between the characters gives %.17g, without %.17g for \"%s\"", again,
+        value, escaped(text).c_str());
 
     // What the program writes for a number reads back as that number, to the
     // fifteen digits it writes.
     if (std::isfinite(value) && !subnormalOrZero(value)) {
         const std::string plain = platform::PlainText(value);
         const double back = platform::Val(plain);
-        FUZZ_CHECK(std::fabs(back - value) <= std::fabs(value) * 1e-14,
-                   "PlainText(%.17g) = \"%s\" reads back as %.17g", value, plain.c_str(), back);
+        FUZZ_CHECK(std::fabs(back - value) <= std::fabs(value) * 1e-14, "PlainText(%.17g) = \"%s\" reads back as %.17g",
+            value, plain.c_str(), back);
         const std::string str = platform::StrText(value);
-        FUZZ_CHECK(platform::Val(str) == back, "StrText(%.17g) = \"%s\" reads differently from PlainText", value,
-                   str.c_str());
+        FUZZ_CHECK(
+            platform::Val(str) == back, "StrText(%.17g) = \"%s\" reads differently from PlainText", value, str.c_str());
     }
     return 0;
 }

@@ -7,15 +7,14 @@
 #include <cstdlib>
 #include <string>
 
-#define FUZZ_CHECK(condition, ...)                                                   \
-    do {                                                                             \
-        if (!(condition)) {                                                          \
-            std::fprintf(stderr, "property failed: %s\n  at %s:%d\n  ", #condition, \
-                         __FILE__, __LINE__);                                        \
-            std::fprintf(stderr, __VA_ARGS__);                                       \
-            std::fprintf(stderr, "\n");                                              \
-            std::abort();                                                            \
-        }                                                                            \
+#define FUZZ_CHECK(condition, ...)                                                                                     \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            std::fprintf(stderr, "property failed: %s\n  at %s:%d\n  ", #condition, __FILE__, __LINE__);               \
+            std::fprintf(stderr, __VA_ARGS__);                                                                         \
+            std::fprintf(stderr, "\n");                                                                                \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (0)
 
 // Marks a harness function (a model of the expected result, a fixture) that the

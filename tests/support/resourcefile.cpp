@@ -15,8 +15,8 @@ bool readU32(const QByteArray &bytes, qsizetype &pos, std::uint32_t *value)
     if (pos + 4 > bytes.size())
         return false;
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData() + pos);
-    *value = std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16)
-        | (std::uint32_t(p[3]) << 24);
+    *value
+        = std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
     pos += 4;
     return true;
 }
@@ -98,8 +98,7 @@ bool readResources(const QString &libraryPath, QList<Resource> *resources, QStri
     return fail(error, QStringLiteral("%1 carries no resources").arg(libraryPath));
 }
 
-bool readResource(const QString &libraryPath, const QString &type, std::uint32_t id, QByteArray *data,
-                  QString *error)
+bool readResource(const QString &libraryPath, const QString &type, std::uint32_t id, QByteArray *data, QString *error)
 {
     QList<Resource> resources;
     if (!readResources(libraryPath, &resources, error))

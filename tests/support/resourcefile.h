@@ -31,8 +31,8 @@ struct Resource {
 bool parseResourceBlob(const QByteArray &blob, QList<Resource> *resources, QString *error = nullptr);
 // Reads the resources section of an ELF file (64-bit, little-endian).
 bool readResources(const QString &libraryPath, QList<Resource> *resources, QString *error = nullptr);
-bool readResource(const QString &libraryPath, const QString &type, std::uint32_t id, QByteArray *data,
-                  QString *error = nullptr);
+bool readResource(
+    const QString &libraryPath, const QString &type, std::uint32_t id, QByteArray *data, QString *error = nullptr);
 
 // A "BITMAP" resource as an image (null when the data is not a bitmap).
 QImage bitmapResourceImage(const QByteArray &dib);

@@ -98,7 +98,7 @@ bool TypeLibrary::parse(const QByteArray &text, TypeLibrary *library, QString *e
         if (!ok || w.isEmpty())
             return bad(QStringLiteral("unbalanced quotes"));
         const QString &kind = w.first();
-        ctl::Guid guid{};
+        ctl::Guid guid {};
         if (kind == QLatin1String("library")) {
             if (w.size() < 3 || !guidFromString(w[2], &guid))
                 return bad(QStringLiteral("a library needs a name and an id"));

@@ -29,7 +29,7 @@ namespace platform {
 struct TypeLibrary {
     struct Import {
         QString name;
-        ctl::Guid libid{};
+        ctl::Guid libid {};
         QString version;
     };
     struct Member {
@@ -52,7 +52,7 @@ struct TypeLibrary {
     };
     struct Interface {
         QString name;
-        ctl::Guid iid{};
+        ctl::Guid iid {};
         bool dispatchOnly = false;
         QStringList flags;
         QString base;
@@ -61,7 +61,7 @@ struct TypeLibrary {
     };
     struct CoClass {
         QString name;
-        ctl::Guid clsid{};
+        ctl::Guid clsid {};
         QStringList flags;
         QString progId;
         QString defaultInterface;
@@ -69,7 +69,7 @@ struct TypeLibrary {
     };
 
     QString name;
-    ctl::Guid libid{};
+    ctl::Guid libid {};
     QString version;
     int lcid = 0;
     QString helpString;

@@ -37,7 +37,7 @@ void recordEvent(QAccessibleEvent *event)
 {
     QAccessibleInterface *iface = event->accessibleInterface();
     seenEvents().push_back({event->type(), iface ? iface->text(QAccessible::Name) : QString(),
-                            iface ? iface->text(QAccessible::Description) : QString()});
+        iface ? iface->text(QAccessible::Description) : QString()});
 }
 
 // What a screen reader reads of a control now: its name and description. The
@@ -172,7 +172,7 @@ void TestAccessibility::bevelButtonIsAPushButton()
     QAccessibleInterface *done = QAccessible::queryAccessibleInterface(missed.doneButton()->widget());
     QCOMPARE(done->text(QAccessible::Name), QStringLiteral("Done"));
     QVERIFY(done->actionInterface());
-    QCOMPARE(done->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    QCOMPARE(done->actionInterface()->actionNames(), QStringList {QAccessibleActionInterface::pressAction()});
 }
 
 // The press action raises Click exactly once, as a mouse press and release inside
@@ -209,9 +209,8 @@ void TestAccessibility::questionVerdictAndAnswerAreAnnounced()
     seenEvents().clear();
     auto *list = form->findChild<QListWidget *>("List1");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(6)).center());
-    const auto operand = [form](const char *name) {
-        return form->findChild<QLabel *>(QLatin1String(name))->text().trimmed();
-    };
+    const auto operand
+        = [form](const char *name) { return form->findChild<QLabel *>(QLatin1String(name))->text().trimmed(); };
     const QString sentence = division ? operand("txtDivNum") + QStringLiteral(" divided by ") + operand("txtDivByNum")
                                       : operand("Label3") + QStringLiteral(" times ") + operand("Label2");
     QWidget *answerBox = form->findChild<QWidget *>(division ? "txtDivAnswer" : "Text1");
@@ -220,7 +219,7 @@ void TestAccessibility::questionVerdictAndAnswerAreAnnounced()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("999"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(announced(form->findChild<QWidget *>(division ? "Label15" : "Label8"), QStringLiteral("Verdict"),
-                      QStringLiteral("Incorrect Answer")));
+        QStringLiteral("Incorrect Answer")));
     QLabel *answer = form->findChild<QLabel *>(division ? "Label14" : "lblCorrect");
     const QString expected = answer->text().trimmed();
     QVERIFY(!expected.isEmpty());

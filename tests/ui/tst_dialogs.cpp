@@ -11,8 +11,8 @@
 #include "core/sharedstate.h"
 #include "ui/frmlogin.h"
 #include "ui/frmmissed.h"
-#include "ui/messagebox.h"
 #include "ui/frmusers.h"
+#include "ui/messagebox.h"
 #include "ui/table.h"
 #include "uitestsupport.h"
 
@@ -56,8 +56,7 @@ private slots:
     void messageBoxesAreModalBoxes();
 
 private:
-    template <class T>
-    static std::unique_ptr<T> open()
+    template <class T> static std::unique_ptr<T> open()
     {
         auto dialog = std::make_unique<T>();
         dialog->show();
@@ -108,17 +107,17 @@ void TestDialogs::tableCaptionsAndRows_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("someRows"); // first and last
     QTest::newRow("times, Easy, none") << false << 5 << QString() << "Select Number "
-                                       << QStringList{"1 X 1 = 1", "5 X 1 = 5"};
-    QTest::newRow("division, Easy, none") << true << 5 << QString() << "Select Number "
-                                          << QStringList{"1 / 1 = 1", "5 / 1 = 5"};
-    QTest::newRow("division, Easy, 3") << true << 5 << "3" << "3 / Table "
-                                       << QStringList{"3 / 1 = 3", "5 / 3 = 1 r 2"};
-    QTest::newRow("times, Master, 20") << false << 100 << "20" << "20 x Table "
-                                       << QStringList{"1 X 20 = 20", "100 X 20 = 2000"};
-    QTest::newRow("division, Master, 3") << true << 100 << "3" << "3 / Table "
-                                         << QStringList{"3 / 1 = 3", "100 / 3 = 33 r 1"};
+                                       << QStringList {"1 X 1 = 1", "5 X 1 = 5"};
+    QTest::newRow("division, Easy, none")
+        << true << 5 << QString() << "Select Number " << QStringList {"1 / 1 = 1", "5 / 1 = 5"};
+    QTest::newRow("division, Easy, 3") << true << 5 << "3"
+                                       << "3 / Table " << QStringList {"3 / 1 = 3", "5 / 3 = 1 r 2"};
+    QTest::newRow("times, Master, 20") << false << 100 << "20"
+                                       << "20 x Table " << QStringList {"1 X 20 = 20", "100 X 20 = 2000"};
+    QTest::newRow("division, Master, 3") << true << 100 << "3"
+                                         << "3 / Table " << QStringList {"3 / 1 = 3", "100 / 3 = 33 r 1"};
     QTest::newRow("times, Master, none") << false << 100 << QString() << "Select Number "
-                                         << QStringList{"1 X 1 = 1", "100 X 1 = 100"};
+                                         << QStringList {"1 X 1 = 1", "100 X 1 = 100"};
 }
 
 void TestDialogs::tableCaptionsAndRows()
@@ -208,9 +207,10 @@ void TestDialogs::missedListsTheFileInOrder_data()
 void TestDialogs::missedListsTheFileInOrder()
 {
     QFETCH(bool, other);
-    scratch_->writeFile(QStringLiteral("ANNA.MIS"), "1 x 1 = 1\t ***>  Your answer was  (2)\r\n"
-                                                    "2 x 2 = 4\t ***>  Your answer was  ( 5 )\r\n"
-                                                    "9 / 9 = 1\t ***>  Your answer was  (1r0)\r\n");
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"),
+        "1 x 1 = 1\t ***>  Your answer was  (2)\r\n"
+        "2 x 2 = 4\t ***>  Your answer was  ( 5 )\r\n"
+        "9 / 9 = 1\t ***>  Your answer was  (1r0)\r\n");
     scratch_->writeFile(QStringLiteral("bob.mis"), "7 / 58 = 8r2\t ***>  Your answer was  (8r3)\r\n");
     core::State().UserName = "ANNA";
     core::State().UserFilePath = scratch_->file(QStringLiteral("ANNA.MIS")).toStdString();
@@ -220,10 +220,10 @@ void TestDialogs::missedListsTheFileInOrder()
     }
     auto missed = open<ui::frmMissed>();
     QCOMPARE(missed->windowTitle(), QStringLiteral("All Missed Questions"));
-    const QStringList expected = other ? QStringList{"7 / 58 = 8r2\t ***>  Your answer was  (8r3)"}
-                                       : QStringList{"1 x 1 = 1\t ***>  Your answer was  (2)",
-                                                     "2 x 2 = 4\t ***>  Your answer was  ( 5 )",
-                                                     "9 / 9 = 1\t ***>  Your answer was  (1r0)"};
+    const QStringList expected = other
+        ? QStringList {"7 / 58 = 8r2\t ***>  Your answer was  (8r3)"}
+        : QStringList {"1 x 1 = 1\t ***>  Your answer was  (2)", "2 x 2 = 4\t ***>  Your answer was  ( 5 )",
+            "9 / 9 = 1\t ***>  Your answer was  (1r0)"};
     QCOMPARE(items(missed.get(), "List1"), expected);
     QCOMPARE(missed->doneButton()->caption(), QStringLiteral("&Done"));
 }
@@ -242,11 +242,10 @@ void TestDialogs::missedDoneHover()
     QTest::mousePress(surface, Qt::LeftButton, {}, surface->rect().center());
     QCOMPARE(face(done), 1);
     QMouseEvent drag(QEvent::MouseMove, QPointF(surface->rect().center() + QPoint(3, 0)),
-                     surface->mapToGlobal(QPointF(surface->rect().center() + QPoint(3, 0))), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(surface->childAt(surface->rect().center()) ? surface->childAt(surface->rect().center())
-                                                                        : surface,
-                            &drag);
+        surface->mapToGlobal(QPointF(surface->rect().center() + QPoint(3, 0))), Qt::NoButton, Qt::LeftButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(
+        surface->childAt(surface->rect().center()) ? surface->childAt(surface->rect().center()) : surface, &drag);
     QCOMPARE(face(done), 2);
     QVERIFY(bold(done));
     auto *list = missed->findChild<QListWidget *>("List1");
@@ -295,8 +294,9 @@ void TestDialogs::usersListedInDirectoryOrder()
 void TestDialogs::usersPickByMouseViewAndDone()
 {
     scratch_->writeFile(QStringLiteral("ANNA.MIS"), "1 x 1 = 1\t ***>  Your answer was  (2)\r\n");
-    scratch_->writeFile(QStringLiteral("bob.mis"), "2 x 3 = 6\t ***>  Your answer was  (5)\r\n"
-                                                   "2 / 7 = 3r1\t ***>  Your answer was  (3)\r\n");
+    scratch_->writeFile(QStringLiteral("bob.mis"),
+        "2 x 3 = 6\t ***>  Your answer was  (5)\r\n"
+        "2 / 7 = 3r1\t ***>  Your answer was  (3)\r\n");
     core::State().UserName = "ANNA";
     core::State().UserFilePath = scratch_->file(QStringLiteral("ANNA.MIS")).toStdString();
     auto users = open<ui::frmUsers>();
@@ -312,7 +312,8 @@ void TestDialogs::usersPickByMouseViewAndDone()
     });
     QTest::mouseClick(users->button(frmUsers::ViewUser)->widget(), Qt::LeftButton);
     QVERIFY(missed.ran());
-    QCOMPARE(shown, (QStringList{"2 x 3 = 6\t ***>  Your answer was  (5)", "2 / 7 = 3r1\t ***>  Your answer was  (3)"}));
+    QCOMPARE(
+        shown, (QStringList {"2 x 3 = 6\t ***>  Your answer was  (5)", "2 / 7 = 3r1\t ***>  Your answer was  (3)"}));
     QCOMPARE(core::State().ViewOtherUser, core::True);
     // Back in the users dialog: same list, same pick.
     QVERIFY(users->isVisible());
@@ -361,7 +362,7 @@ void TestDialogs::usersDeleteRelists()
     // A file removed behind the dialog's back: the delete stops nothing.
     QVERIFY(QFile::remove(scratch_->file(QStringLiteral("CAT.MIS"))));
     QTest::mouseClick(users->button(frmUsers::DeleteUser)->widget(), Qt::LeftButton);
-    QCOMPARE(items(users.get(), "lstUsers"), QStringList{"ANNA"});
+    QCOMPARE(items(users.get(), "lstUsers"), QStringList {"ANNA"});
     QVERIFY(users->isVisible());
 }
 
@@ -382,7 +383,7 @@ void TestDialogs::usersCloseResetsViewOtherUser()
     QCOMPARE(core::State().ViewOtherUser, core::False);
     // The main window's own view shows the signed-in pupil again.
     auto own = open<ui::frmMissed>();
-    QCOMPARE(items(own.get(), "List1"), QStringList{"own line"});
+    QCOMPARE(items(own.get(), "List1"), QStringList {"own line"});
 }
 
 void TestDialogs::usersHover()
@@ -390,9 +391,11 @@ void TestDialogs::usersHover()
     scratch_->writeFile(QStringLiteral("ANNA.MIS"), "");
     auto users = open<ui::frmUsers>();
     // Over a disabled button: no bold caption, the others reset all the same.
-    QTest::mouseMove(users->button(frmUsers::CloseUsers)->widget(), users->button(frmUsers::CloseUsers)->widget()->rect().center());
+    QTest::mouseMove(
+        users->button(frmUsers::CloseUsers)->widget(), users->button(frmUsers::CloseUsers)->widget()->rect().center());
     QVERIFY(bold(users->button(frmUsers::CloseUsers)));
-    QTest::mouseMove(users->button(frmUsers::ViewUser)->widget(), users->button(frmUsers::ViewUser)->widget()->rect().center());
+    QTest::mouseMove(
+        users->button(frmUsers::ViewUser)->widget(), users->button(frmUsers::ViewUser)->widget()->rect().center());
     QVERIFY(!bold(users->button(frmUsers::ViewUser)));
     QVERIFY(!bold(users->button(frmUsers::CloseUsers)));
     QCOMPARE(face(users->button(frmUsers::CloseUsers)), 0);
@@ -400,10 +403,12 @@ void TestDialogs::usersHover()
     clickItem(users.get(), "lstUsers", QStringLiteral("ANNA"));
     // The pointer comes from the background onto View, then straight onto Delete.
     QTest::mouseMove(users.get(), QPoint(1, users->button(frmUsers::ViewUser)->widget()->y() + 2));
-    QTest::mouseMove(users->button(frmUsers::ViewUser)->widget(), users->button(frmUsers::ViewUser)->widget()->rect().center());
+    QTest::mouseMove(
+        users->button(frmUsers::ViewUser)->widget(), users->button(frmUsers::ViewUser)->widget()->rect().center());
     QCOMPARE(face(users->button(frmUsers::ViewUser)), 2);
     QVERIFY(bold(users->button(frmUsers::ViewUser)));
-    QTest::mouseMove(users->button(frmUsers::DeleteUser)->widget(), users->button(frmUsers::DeleteUser)->widget()->rect().center());
+    QTest::mouseMove(
+        users->button(frmUsers::DeleteUser)->widget(), users->button(frmUsers::DeleteUser)->widget()->rect().center());
     QCOMPARE(face(users->button(frmUsers::ViewUser)), 0);
     QVERIFY(!bold(users->button(frmUsers::ViewUser)));
     QCOMPARE(face(users->button(frmUsers::DeleteUser)), 2);
@@ -412,7 +417,8 @@ void TestDialogs::usersHover()
     QTest::mouseMove(list->viewport(), QPoint(5, list->viewport()->height() - 5));
     QCOMPARE(face(users->button(frmUsers::DeleteUser)), 0);
     QVERIFY(!bold(users->button(frmUsers::DeleteUser)));
-    QTest::mouseMove(users->button(frmUsers::CloseUsers)->widget(), users->button(frmUsers::CloseUsers)->widget()->rect().center());
+    QTest::mouseMove(
+        users->button(frmUsers::CloseUsers)->widget(), users->button(frmUsers::CloseUsers)->widget()->rect().center());
     QTest::mouseMove(users.get(), QPoint(users->width() - 1, users->height() - 1));
     QCOMPARE(face(users->button(frmUsers::CloseUsers)), 0);
     QVERIFY(!bold(users->button(frmUsers::CloseUsers)));
@@ -445,7 +451,7 @@ void TestDialogs::usersButtonsPressFromTheKeyboard()
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(missed.ran());
-    QCOMPARE(shown, QStringList{"anna's line"});
+    QCOMPARE(shown, QStringList {"anna's line"});
 
     // Space on Close leaves the dialog.
     users->activateWindow();
@@ -489,8 +495,8 @@ void TestDialogs::helpKeyFromEveryDialog()
     QTest::keyClick(focus, Qt::Key_F1);
     QCOMPARE(int(uitest::recorders().messages.size()), 1);
     const std::string &text = uitest::recorders().messages[0].text;
-    QVERIFY2(text.find("vantro.hlp") != std::string::npos && text.find("was not found") != std::string::npos,
-             text.c_str());
+    QVERIFY2(
+        text.find("vantro.hlp") != std::string::npos && text.find("was not found") != std::string::npos, text.c_str());
     QVERIFY(window->isVisible());
 }
 
@@ -502,8 +508,8 @@ void TestDialogs::messageBoxesAreModalBoxes_data()
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("shownTitle");
     QTest::addColumn<int>("shownIcon");
-    QTest::newRow("own title, information") << "No Data" << int(platform::MsgIcon::Information) << "No Data"
-                                            << int(QMessageBox::Information);
+    QTest::newRow("own title, information")
+        << "No Data" << int(platform::MsgIcon::Information) << "No Data" << int(QMessageBox::Information);
     QTest::newRow("no title, no icon") << QString() << int(platform::MsgIcon::None) << "Tavrin"
                                        << int(QMessageBox::NoIcon);
 }

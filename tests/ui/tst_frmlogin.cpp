@@ -60,12 +60,17 @@ void TestLogin::typedKeysReachTheBoxAsCapitals_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("small letters") << "danak" << "DANAK";
-    QTest::newRow("digits, blanks, punctuation") << "1 2.,;-!" << "";
-    QTest::newRow("mixed") << "Da n1k" << "DANK";
-    QTest::newRow("ninth letter refused") << "abcdefghij" << "ABCDEFGH";
+    QTest::newRow("small letters") << "danak"
+                                   << "DANAK";
+    QTest::newRow("digits, blanks, punctuation") << "1 2.,;-!"
+                                                 << "";
+    QTest::newRow("mixed") << "Da n1k"
+                           << "DANK";
+    QTest::newRow("ninth letter refused") << "abcdefghij"
+                                          << "ABCDEFGH";
     QTest::newRow("letters outside A-Z") << QString::fromUtf8("j\u00f6rg\u00e9") << "JRG";
-    QTest::newRow("backspace works") << "anna\b\bdy" << "ANDY";
+    QTest::newRow("backspace works") << "anna\b\bdy"
+                                     << "ANDY";
 }
 
 void TestLogin::typedKeysReachTheBoxAsCapitals()
@@ -219,9 +224,8 @@ void TestLogin::startUpThroughTheLogin()
 void TestLogin::cancelledStartUpShowsNoWindow()
 {
     ui::InstallWindowHooks();
-    uitest::WhenModal<ui::frmLogin> login([](ui::frmLogin *dialog) {
-        QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
-    });
+    uitest::WhenModal<ui::frmLogin> login(
+        [](ui::frmLogin *dialog) { QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape); });
     core::Main();
     QVERIFY(login.ran());
     QCOMPARE(recorders().ends, 1);
@@ -257,7 +261,7 @@ void TestLogin::readOnlyStartShowsTheWindowWithNoPupil()
     QVERIFY(core::State().UserName.empty());
     QCOMPARE(recorders().messages.size(), std::size_t(1));
     QCOMPARE(recorders().messages[0].text, std::string(core::ReadOnlySignInMessage()));
-    QCOMPARE(QDir(scratch_->path()).entryList(QDir::Files), QStringList{"BOB.MIS"});
+    QCOMPARE(QDir(scratch_->path()).entryList(QDir::Files), QStringList {"BOB.MIS"});
 }
 
 QTEST_MAIN(TestLogin)

@@ -3,13 +3,13 @@
 // new pupil, help, and closing.
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QUrl>
@@ -80,8 +80,7 @@ private slots:
 
 private:
     ui::frmMain *window() const { return ui::MainForm(); }
-    template <class T>
-    T *child(const char *name) const
+    template <class T> T *child(const char *name) const
     {
         T *found = window()->findChild<T *>(QLatin1String(name));
         if (!found)
@@ -146,7 +145,7 @@ void TestMainWindow::startState()
     QVERIFY(!child<QListWidget>("List1")->isEnabled());
     QCOMPARE(child<QListWidget>("List1")->count(), 20);
     for (int i : {frmMain::CheckTimes, frmMain::NextTimes, frmMain::ClearTimes, frmMain::CheckDivision,
-                  frmMain::NextDivision, frmMain::ClearDivision})
+             frmMain::NextDivision, frmMain::ClearDivision})
         QVERIFY2(!button(i)->isEnabled(), qPrintable(QString::number(i)));
     QVERIFY(button(frmMain::QuitButton)->isEnabled());
     QCOMPARE(button(frmMain::QuitButton)->caption(), QStringLiteral("Quit"));
@@ -271,9 +270,7 @@ void TestMainWindow::wrongAnswerIsAppendedToThePupilsFile()
     QCOMPARE(child<QLabel>("Label8")->palette().color(QPalette::WindowText), QColor(192, 0, 0));
     QCOMPARE(text("Label1"), QStringLiteral(".00%"));
     QCOMPARE(scratch_->readFile(QStringLiteral("ANNA.MIS")),
-             QStringLiteral("20 x %1 = %2\t ***>  Your answer was  (%3)\r\n")
-                 .arg(first, timesAnswer(), wrong)
-                 .toLatin1());
+        QStringLiteral("20 x %1 = %2\t ***>  Your answer was  (%3)\r\n").arg(first, timesAnswer(), wrong).toLatin1());
 }
 
 void TestMainWindow::divisionPanelSwitchKeepsQuitOnTop()
@@ -430,7 +427,9 @@ void TestMainWindow::hoverMovesFromButtonToButton()
     // between the buttons, and onto Next Question.
     const QPoint check = uitest::centreIn(button(frmMain::CheckTimes), panel);
     const QPoint next = uitest::centreIn(button(frmMain::NextTimes), panel);
-    const int gapX = (button(frmMain::CheckTimes)->widget()->geometry().right() + button(frmMain::NextTimes)->widget()->geometry().left()) / 2;
+    const int gapX = (button(frmMain::CheckTimes)->widget()->geometry().right()
+                         + button(frmMain::NextTimes)->widget()->geometry().left())
+        / 2;
     QTest::mouseMove(panel, QPoint(check.x(), check.y() - 40));
     QTest::mouseMove(panel, check);
     QCOMPARE(face(button(frmMain::CheckTimes)), 2);
@@ -502,12 +501,14 @@ void TestMainWindow::viewMissedQuestions()
     if (deleted)
         QVERIFY(QFile::remove(scratch_->file(QStringLiteral("ANNA.MIS"))));
     QStringList shown;
-    uitest::WhenModal<ui::frmMissed> dialog([&shown](ui::frmMissed *missed) {
-        auto *list = missed->findChild<QListWidget *>("List1");
-        for (int i = 0; i < list->count(); ++i)
-            shown << list->item(i)->text();
-        QTest::mouseClick(missed->doneButton()->widget(), Qt::LeftButton);
-    }, 2000);
+    uitest::WhenModal<ui::frmMissed> dialog(
+        [&shown](ui::frmMissed *missed) {
+            auto *list = missed->findChild<QListWidget *>("List1");
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->item(i)->text();
+            QTest::mouseClick(missed->doneButton()->widget(), Qt::LeftButton);
+        },
+        2000);
     if (byLabel)
         QTest::mouseClick(child<QWidget>("Label9"), Qt::LeftButton);
     else
@@ -554,7 +555,7 @@ void TestMainWindow::usersMenuOpensTheUsersDialog()
     });
     action("mnuCurrentUser")->trigger();
     QVERIFY(users.ran());
-    QCOMPARE(names, QStringList{QStringLiteral("ANNA")});
+    QCOMPARE(names, QStringList {QStringLiteral("ANNA")});
 }
 
 void TestMainWindow::changingPupilResetsTheWindow()
@@ -625,7 +626,7 @@ void TestMainWindow::helpOpensOrReportsTheHelpFile()
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_F1);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     const QUrl help = QUrl::fromLocalFile(scratch_->file(QStringLiteral("vantro.hlp")));
-    QCOMPARE(urls.opened, (QList<QUrl>{help, help}));
+    QCOMPARE(urls.opened, (QList<QUrl> {help, help}));
     QCOMPARE(recorders().messages.size(), std::size_t(1));
 }
 
@@ -642,7 +643,7 @@ void TestMainWindow::helpFileInAFolderWithAnAccentedName()
     action("mnuHelp")->trigger();
     QCOMPARE(recorders().messages.size(), std::size_t(1));
     QVERIFY2(QString::fromLocal8Bit(recorders().messages[0].text).contains(folder + QStringLiteral("/vantro.hlp")),
-             recorders().messages[0].text.c_str());
+        recorders().messages[0].text.c_str());
 
     QFile help(folder + QStringLiteral("/vantro.hlp"));
     QVERIFY(help.open(QIODevice::WriteOnly));
@@ -651,7 +652,7 @@ void TestMainWindow::helpFileInAFolderWithAnAccentedName()
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
     action("mnuHelp")->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(urls.opened, QList<QUrl>{QUrl::fromLocalFile(help.fileName())});
+    QCOMPARE(urls.opened, QList<QUrl> {QUrl::fromLocalFile(help.fileName())});
     QCOMPARE(recorders().messages.size(), std::size_t(1));
 }
 
@@ -686,16 +687,16 @@ void TestMainWindow::menuCaptionsAndAccessKeys_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("File") << "&File" << QStringList{"&View Missed Questions", "-", "&Exit Program"};
+    QTest::newRow("File") << "&File" << QStringList {"&View Missed Questions", "-", "&Exit Program"};
     QTest::newRow("Practice") << "&Practice"
-                              << QStringList{"&Times Tables", "Pick Random Times", "-", "&Division Tables",
-                                             "Pick Random Division"};
-    QTest::newRow("View") << "&View" << QStringList{"&Times Tables", "-", "&Division Tables"};
-    QTest::newRow("Users") << "&Users" << QStringList{"&Login as new user", "-", "List &Current Users"};
+                              << QStringList {"&Times Tables", "Pick Random Times", "-", "&Division Tables",
+                                     "Pick Random Division"};
+    QTest::newRow("View") << "&View" << QStringList {"&Times Tables", "-", "&Division Tables"};
+    QTest::newRow("Users") << "&Users" << QStringList {"&Login as new user", "-", "List &Current Users"};
     QTest::newRow("Learn") << "&Learn"
-                           << QStringList{"Practise &Missed Questions", "-", "Progress &Grid...",
-                                          "&Class Overview...", "-", "&Print..."};
-    QTest::newRow("Help") << "&Help" << QStringList{};
+                           << QStringList {"Practise &Missed Questions", "-", "Progress &Grid...", "&Class Overview...",
+                                  "-", "&Print..."};
+    QTest::newRow("Help") << "&Help" << QStringList {};
 }
 
 void TestMainWindow::menuCaptionsAndAccessKeys()
@@ -720,10 +721,10 @@ void TestMainWindow::panelSwitchSetsTheRandomItems_data()
     QTest::addColumn<QStringList>("switches");
     QTest::addColumn<bool>("randomTimes");
     QTest::addColumn<bool>("randomDivision");
-    QTest::newRow("times") << QStringList{"mnuTimes"} << true << false;
-    QTest::newRow("division") << QStringList{"mnuFileDivision"} << false << true;
-    QTest::newRow("times after division") << QStringList{"mnuFileDivision", "mnuTimes"} << true << false;
-    QTest::newRow("division after times") << QStringList{"mnuTimes", "mnuFileDivision"} << false << true;
+    QTest::newRow("times") << QStringList {"mnuTimes"} << true << false;
+    QTest::newRow("division") << QStringList {"mnuFileDivision"} << false << true;
+    QTest::newRow("times after division") << QStringList {"mnuFileDivision", "mnuTimes"} << true << false;
+    QTest::newRow("division after times") << QStringList {"mnuTimes", "mnuFileDivision"} << false << true;
 }
 
 void TestMainWindow::panelSwitchSetsTheRandomItems()

@@ -49,8 +49,8 @@ PdfFacts readPdf(const QString &path)
     const QByteArray bytes = file.readAll();
     const QString text = QString::fromLatin1(bytes);
     facts.pages = int(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
-    const QRegularExpressionMatch box = QRegularExpression(
-        QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)")).match(text);
+    const QRegularExpressionMatch box
+        = QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)")).match(text);
     if (box.hasMatch())
         facts.firstPage = QSizeF(box.captured(1).toDouble(), box.captured(2).toDouble());
     return facts;
@@ -88,8 +88,7 @@ private slots:
 private:
     frmMain *window() const { return ui::MainForm(); }
     ui::LearnMenu *learn() const { return window()->findChild<ui::LearnMenu *>(QStringLiteral("LearnMenu")); }
-    template <class T>
-    T *child(const char *name) const
+    template <class T> T *child(const char *name) const
     {
         T *found = window()->findChild<T *>(QLatin1String(name));
         if (!found)
@@ -144,10 +143,15 @@ void TestLearn::practiseAsksTheFactsOfThePupilsFile_data()
     QTest::addColumn<bool>("division");
     QTest::addColumn<QString>("wrong");
     QTest::addColumn<QString>("right");
-    QTest::newRow("times") << QByteArray(Times78) << " 7" << " 8" << false << "54" << "56";
-    QTest::newRow("division") << QByteArray(Division197) << " 7" << " 19" << true << "2r4" << "2r5";
-    QTest::newRow("Master level times") << QByteArray("57 x 83 = 4731\t ***>  Your answer was  (1)") << " 57" << " 83"
-                                        << false << "4730" << "4731";
+    QTest::newRow("times") << QByteArray(Times78) << " 7"
+                           << " 8" << false << "54"
+                           << "56";
+    QTest::newRow("division") << QByteArray(Division197) << " 7"
+                              << " 19" << true << "2r4"
+                              << "2r5";
+    QTest::newRow("Master level times") << QByteArray("57 x 83 = 4731\t ***>  Your answer was  (1)") << " 57"
+                                        << " 83" << false << "4730"
+                                        << "4731";
 }
 
 void TestLearn::practiseAsksTheFactsOfThePupilsFile()
@@ -198,7 +202,7 @@ void TestLearn::factsOfBothKindsSwitchThePanel()
         answer(times ? QString::number(q.AnswerNumber) : QString::fromStdString(q.AnswerText));
         nextKey();
     }
-    QCOMPARE(seen, (QSet<QString>{" 7 8", " 7 19"}));
+    QCOMPARE(seen, (QSet<QString> {" 7 8", " 7 19"}));
     QVERIFY(learn()->Practising());
 }
 
@@ -213,7 +217,7 @@ void TestLearn::threeRightInARowRestsAFact()
     }
     QCOMPARE(int(recorders().messages.size()), 1);
     QCOMPARE(QString::fromStdString(recorders().messages[0].text),
-             QString("Every missed question has been answered right three times in a row."));
+        QString("Every missed question has been answered right three times in a row."));
     QVERIFY(!learn()->Practising());
     // It rests for the rest of the run: practising again says so at once.
     trigger("mnuPractiseMissed");
@@ -239,8 +243,8 @@ void TestLearn::nothingToPractiseSaysSoAndStays()
     trigger("mnuPractiseMissed");
 
     QCOMPARE(int(recorders().messages.size()), 1);
-    QCOMPARE(QString::fromStdString(recorders().messages[0].text),
-             QString("There are no missed questions to practise."));
+    QCOMPARE(
+        QString::fromStdString(recorders().messages[0].text), QString("There are no missed questions to practise."));
     QCOMPARE(QString::fromStdString(recorders().messages[0].title), QString("Practise Missed Questions"));
     QVERIFY(!learn()->Practising());
     QCOMPARE(text("Label3") + text("Label2"), question);
@@ -267,12 +271,12 @@ void TestLearn::leavingGivesBackTheDocumentedQuestions()
     QFETCH(bool, fromDivision);
     QFETCH(QString, how);
     scratch_->writeFile(QStringLiteral("ANNA.MIS"),
-                        missedLine(fromDivision ? "17 / 19 = 1r2\t ***>  Your answer was  (1)" : Times1719));
+        missedLine(fromDivision ? "17 / 19 = 1r2\t ***>  Your answer was  (1)" : Times1719));
     trigger(fromDivision ? "mnuFileDivision" : "mnuTimes");
     pickTable(3);
     trigger("mnuPractiseMissed");
-    QCOMPARE(fromDivision ? text("txtDivByNum") + text("txtDivNum") : text("Label3") + text("Label2"),
-             QString(" 17 19"));
+    QCOMPARE(
+        fromDivision ? text("txtDivByNum") + text("txtDivNum") : text("Label3") + text("Label2"), QString(" 17 19"));
 
     if (how == QLatin1String("table")) {
         pickTable(3);
@@ -288,8 +292,8 @@ void TestLearn::leavingGivesBackTheDocumentedQuestions()
     QVERIFY(!window()->engine().Source());
     const bool division = window()->engine().InDivisionPractice();
     QCOMPARE(child<QWidget>("PnlDivision")->isVisible(), division);
-    const std::array<const char *, 2> labels = division ? std::array<const char *, 2>{"txtDivByNum", "txtDivNum"}
-                                                        : std::array<const char *, 2>{"Label3", "Label2"};
+    const std::array<const char *, 2> labels = division ? std::array<const char *, 2> {"txtDivByNum", "txtDivNum"}
+                                                        : std::array<const char *, 2> {"Label3", "Label2"};
     for (const char *label : labels) {
         const int operand = text(label).trimmed().toInt();
         QVERIFY2(operand >= 1 && operand <= 5, label);
@@ -307,15 +311,14 @@ void TestLearn::anotherPupilEndsTheModeAndItsRests()
     // Bob's own, empty file: nothing to practise.
     trigger("mnuPractiseMissed");
     QCOMPARE(QString::fromStdString(recorders().messages.back().text),
-             QString("There are no missed questions to practise."));
+        QString("There are no missed questions to practise."));
 }
 
 void TestLearn::progressGridCountsEachFact()
 {
-    scratch_->writeFile(QStringLiteral("ANNA.MIS"), missedLine(Times78) + missedLine(Times78) + missedLine(Times78)
-                                                        + missedLine(Division197) + missedLine(Times1719)
-                                                        + missedLine("57 x 83 = 4731\t ***>  Your answer was  (1)")
-                                                        + "scribbled\r\n");
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"),
+        missedLine(Times78) + missedLine(Times78) + missedLine(Times78) + missedLine(Division197)
+            + missedLine(Times1719) + missedLine("57 x 83 = 4731\t ***>  Your answer was  (1)") + "scribbled\r\n");
     ui::ProgressGrid grid(window());
     QSignalSpy shown(&grid, &ui::ProgressGrid::shown);
     grid.show();
@@ -379,7 +382,8 @@ void TestLearn::bigFileIsReadWhileTheWindowGoesOn()
 
 void TestLearn::classOverviewListsAndSorts()
 {
-    scratch_->writeFile(QStringLiteral("ANNA.MIS"), missedLine(Times78) + missedLine(Times78) + missedLine(Division197));
+    scratch_->writeFile(
+        QStringLiteral("ANNA.MIS"), missedLine(Times78) + missedLine(Times78) + missedLine(Division197));
     scratch_->writeFile(QStringLiteral("CARL.MIS"), missedLine(Times1719));
     scratch_->writeFile(QStringLiteral("BOB.MIS"), QByteArray()); // BOB's file exists too, from the sign-in above
     ui::ClassOverviewDialog overview(window());
@@ -392,16 +396,16 @@ void TestLearn::classOverviewListsAndSorts()
             cells << table->item(row, c)->text();
         return cells;
     };
-    QCOMPARE(column(ui::ClassOverviewDialog::PupilColumn), (QStringList{"ANNA", "BOB", "CARL"}));
-    QCOMPARE(column(ui::ClassOverviewDialog::MissedColumn), (QStringList{"3", "0", "1"}));
+    QCOMPARE(column(ui::ClassOverviewDialog::PupilColumn), (QStringList {"ANNA", "BOB", "CARL"}));
+    QCOMPARE(column(ui::ClassOverviewDialog::MissedColumn), (QStringList {"3", "0", "1"}));
     QCOMPARE(table->item(0, ui::ClassOverviewDialog::MostMissedColumn)->text(), QString("7 x 8,  19 \u00F7 7"));
     QVERIFY(table->item(0, ui::ClassOverviewDialog::LastColumn)->data(Qt::DisplayRole).toDateTime().isValid());
     QCOMPARE(table->item(1, ui::ClassOverviewDialog::LastColumn)->text(), QString());
 
     table->sortByColumn(ui::ClassOverviewDialog::MissedColumn, Qt::DescendingOrder);
-    QCOMPARE(column(ui::ClassOverviewDialog::PupilColumn), (QStringList{"ANNA", "CARL", "BOB"}));
+    QCOMPARE(column(ui::ClassOverviewDialog::PupilColumn), (QStringList {"ANNA", "CARL", "BOB"}));
     table->sortByColumn(ui::ClassOverviewDialog::PupilColumn, Qt::DescendingOrder);
-    QCOMPARE(column(ui::ClassOverviewDialog::PupilColumn), (QStringList{"CARL", "BOB", "ANNA"}));
+    QCOMPARE(column(ui::ClassOverviewDialog::PupilColumn), (QStringList {"CARL", "BOB", "ANNA"}));
 }
 
 void TestLearn::printJobsWriteTheirPages_data()
@@ -436,8 +440,7 @@ void TestLearn::printJobsWriteTheirPages()
     job.pupil = "ANNA";
     for (int i = 0; i < facts; ++i)
         job.tallies.AddLine(core::Fact::Times(1 + i / 20, 1 + i % 20).Text() + " = "
-                            + core::Fact::Times(1 + i / 20, 1 + i % 20).ExpectedAnswer()
-                            + "\t ***>  Your answer was  (0)");
+            + core::Fact::Times(1 + i / 20, 1 + i % 20).ExpectedAnswer() + "\t ***>  Your answer was  (0)");
     QCOMPARE(int(job.tallies.facts.size()), facts);
     const QString path = scratch_->file(QStringLiteral("job.pdf"));
     QCOMPARE(ui::WritePdf(path, job), pages);
@@ -445,7 +448,7 @@ void TestLearn::printJobsWriteTheirPages()
     QCOMPARE(pdf.pages, pages);
     const QSizeF paper = letter ? QSizeF(612, 792) : QSizeF(595, 842);
     QVERIFY2(qAbs(pdf.firstPage.width() - paper.width()) < 1.5 && qAbs(pdf.firstPage.height() - paper.height()) < 1.5,
-             qPrintable(QStringLiteral("%1 x %2").arg(pdf.firstPage.width()).arg(pdf.firstPage.height())));
+        qPrintable(QStringLiteral("%1 x %2").arg(pdf.firstPage.width()).arg(pdf.firstPage.height())));
 }
 
 void TestLearn::printDialogSavesTheWorksheet()
@@ -456,14 +459,15 @@ void TestLearn::printDialogSavesTheWorksheet()
     print.SaveTo(path);
     QCOMPARE(readPdf(path).pages, 2);
     QCOMPARE(print.findChild<QLabel *>(QStringLiteral("lblStatus"))->text(),
-             QStringLiteral("Saved %1 (2 pages).").arg(QDir::toNativeSeparators(path)));
+        QStringLiteral("Saved %1 (2 pages).").arg(QDir::toNativeSeparators(path)));
 
     // Without missed questions there is no worksheet to print.
     scratch_->writeFile(QStringLiteral("ANNA.MIS"), QByteArray());
     const QString none = scratch_->file(QStringLiteral("none.pdf"));
     print.SaveTo(none);
     QVERIFY(!QFile::exists(none));
-    QCOMPARE(QString::fromStdString(recorders().messages.back().text), QString("There are no missed questions to print."));
+    QCOMPARE(
+        QString::fromStdString(recorders().messages.back().text), QString("There are no missed questions to print."));
 }
 
 void TestLearn::everyControlOfTheNewWindowsHasAName_data()

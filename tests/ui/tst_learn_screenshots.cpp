@@ -23,11 +23,11 @@ private slots:
         scratch_ = std::make_unique<uitest::ScratchState>();
         QByteArray danak;
         const char *lines[] = {"7 x 8 = 56\t ***>  Your answer was  (54)", "7 x 8 = 56\t ***>  Your answer was  (57)",
-                               "7 / 58 = 8r2\t ***>  Your answer was  (8r3)", "6 x 7 = 42\t ***>  Your answer was  (48)",
-                               "12 x 12 = 144\t ***>  Your answer was  (124)", "7 / 19 = 2r5\t ***>  Your answer was  (2)",
-                               "8 x 9 = 72\t ***>  Your answer was  (63)", "8 x 9 = 72\t ***>  Your answer was  (81)",
-                               "8 x 9 = 72\t ***>  Your answer was  (64)", "8 x 9 = 72\t ***>  Your answer was  (74)",
-                               "57 x 83 = 4731\t ***>  Your answer was  (4000)", "my own note"};
+            "7 / 58 = 8r2\t ***>  Your answer was  (8r3)", "6 x 7 = 42\t ***>  Your answer was  (48)",
+            "12 x 12 = 144\t ***>  Your answer was  (124)", "7 / 19 = 2r5\t ***>  Your answer was  (2)",
+            "8 x 9 = 72\t ***>  Your answer was  (63)", "8 x 9 = 72\t ***>  Your answer was  (81)",
+            "8 x 9 = 72\t ***>  Your answer was  (64)", "8 x 9 = 72\t ***>  Your answer was  (74)",
+            "57 x 83 = 4731\t ***>  Your answer was  (4000)", "my own note"};
         for (const char *line : lines)
             danak += QByteArray(line) + "\r\n";
         scratch_->writeFile(QStringLiteral("DANAK.MIS"), danak);

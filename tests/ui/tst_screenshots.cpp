@@ -54,9 +54,8 @@ private:
             if (w->objectName() == QLatin1String("Frame2") || w->objectName() == QLatin1String("FraDiff"))
                 continue;
             QVERIFY2(client.contains(place),
-                     qPrintable(QStringLiteral("%1 (%2) lies outside %3")
-                                    .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()),
-                                         name)));
+                qPrintable(QStringLiteral("%1 (%2) lies outside %3")
+                               .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()), name)));
         }
         const QPixmap picture = window->grab();
         QVERIFY(!picture.isNull());
@@ -105,7 +104,8 @@ void TestScreenshots::mainWindow()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
     QWidget *form1 = form->centralWidget();
-    QTest::mouseMove(form1, uitest::centreIn(form->timesButton(division ? ui::frmMain::NextDivision : ui::frmMain::NextTimes), form1));
+    QTest::mouseMove(form1,
+        uitest::centreIn(form->timesButton(division ? ui::frmMain::NextDivision : ui::frmMain::NextTimes), form1));
     shoot(form, division ? QStringLiteral("main-division") : QStringLiteral("main-times"));
 }
 
@@ -121,9 +121,10 @@ void TestScreenshots::usersDialog()
 
 void TestScreenshots::missedDialog()
 {
-    scratch_->writeFile(QStringLiteral("DANAK.MIS"), "7 x 8 = 56\t ***>  Your answer was  (54)\r\n"
-                                                     "7 / 58 = 8r2\t ***>  Your answer was  (8r3)\r\n"
-                                                     "12 x 12 = 144\t ***>  Your answer was  (124)\r\n");
+    scratch_->writeFile(QStringLiteral("DANAK.MIS"),
+        "7 x 8 = 56\t ***>  Your answer was  (54)\r\n"
+        "7 / 58 = 8r2\t ***>  Your answer was  (8r3)\r\n"
+        "12 x 12 = 144\t ***>  Your answer was  (124)\r\n");
     core::State().UserFilePath = scratch_->file(QStringLiteral("DANAK.MIS")).toStdString();
     ui::frmMissed missed;
     shoot(&missed, QStringLiteral("missed"));

@@ -66,9 +66,9 @@ public:
     ScratchState()
     {
         core::ResetState();
-        core::Hooks() = core::WindowHooks{};
+        core::Hooks() = core::WindowHooks {};
         platform::ResetEndRequest();
-        recorders() = Recorders{};
+        recorders() = Recorders {};
         core::State().AppPath = dir_.path().toStdString();
         // Start-up takes AppPath from the program's place: make that the scratch
         // folder too (the control library is loaded already).
@@ -99,8 +99,7 @@ private:
 // Runs `action` on the first modal dialog of type T that shows, from inside its
 // modal loop. No test can hang on it: a dialog still modal when the time limit
 // is over (not found in time, or left open by the action) is closed.
-template <class T>
-class WhenModal {
+template <class T> class WhenModal {
 public:
     explicit WhenModal(std::function<void(T *)> action, int timeLimitMs = 5000)
         : action_(std::move(action))

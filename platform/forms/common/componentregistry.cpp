@@ -22,8 +22,7 @@ QString ComponentRegistry::defaultPath()
 
 ComponentRegistry::ComponentRegistry(const QString &path)
     : m_path(path)
-{
-}
+{ }
 
 bool ComponentRegistry::load(QString *error)
 {
@@ -114,7 +113,7 @@ void ComponentRegistry::setValue(const QString &key, const QString &value)
 
 void ComponentRegistry::remove(const QString &key)
 {
-    m_records.removeIf([&](const Record &record) { 
+    m_records.removeIf([&](const Record &record) {
         return !record.first.isNull() && record.first.compare(key, Qt::CaseInsensitive) == 0;
     });
 }

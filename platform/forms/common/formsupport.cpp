@@ -40,8 +40,7 @@ QColor systemColor(unsigned index)
         return palette.color(QPalette::ButtonText);
     case 24: // tooltip background
         return palette.color(QPalette::ToolTipBase);
-    default:
-        return palette.color(QPalette::Window);
+    default: return palette.color(QPalette::Window);
     }
 }
 

@@ -206,8 +206,8 @@ void FormsWidget::mouseMoveEvent(QMouseEvent *event)
 void FormsWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    const bool clicked = m_clickArmed && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint());
+    const bool clicked
+        = m_clickArmed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
         m_clickArmed = false;
     // A handler may delete this widget (a window closing on Click).

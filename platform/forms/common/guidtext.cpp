@@ -27,7 +27,7 @@ bool guidFromString(const QString &text, ctl::Guid *guid)
         || parts[3].size() != 4 || parts[4].size() != 12)
         return false;
     bool ok[4] = {};
-    ctl::Guid g{};
+    ctl::Guid g {};
     g.data1 = parts[0].toUInt(&ok[0], 16);
     g.data2 = static_cast<std::uint16_t>(parts[1].toUInt(&ok[1], 16));
     g.data3 = static_cast<std::uint16_t>(parts[2].toUInt(&ok[2], 16));

@@ -5,7 +5,7 @@
 namespace platform {
 
 namespace {
-std::atomic<int> liveObjects{0};
+std::atomic<int> liveObjects {0};
 }
 
 void ObjectCreated()

@@ -5,8 +5,7 @@
 namespace platform {
 
 // Holds one reference to a reference-counted object of the control contract.
-template <typename T>
-class ObjectRef {
+template <typename T> class ObjectRef {
 public:
     ObjectRef() = default;
     // Takes a new reference to a borrowed pointer.
@@ -27,8 +26,7 @@ public:
     }
     ObjectRef(ObjectRef &&other) noexcept
         : m_object(std::exchange(other.m_object, nullptr))
-    {
-    }
+    { }
     ObjectRef &operator=(ObjectRef other) noexcept
     {
         std::swap(m_object, other.m_object);
@@ -49,8 +47,7 @@ public:
 private:
     explicit ObjectRef(T *object)
         : m_object(object)
-    {
-    }
+    { }
     T *m_object = nullptr;
 };
 

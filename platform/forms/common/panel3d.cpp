@@ -16,8 +16,8 @@ const QColor kDarkShadow(64, 64, 64);
 
 // Strokes the ring between `outer` and the rectangle one pixel inside it: the
 // upper-left half in `upperLeft`, the lower-right half in `lowerRight`.
-void drawBevelRing(QPainter &painter, const QRectF &outer, double radius, const QColor &upperLeft,
-                   const QColor &lowerRight)
+void drawBevelRing(
+    QPainter &painter, const QRectF &outer, double radius, const QColor &upperLeft, const QColor &lowerRight)
 {
     const QRectF line = outer.adjusted(0.5, 0.5, -0.5, -0.5);
     const QPolygonF upper({outer.topLeft(), outer.topRight(), outer.bottomLeft()});
@@ -203,8 +203,7 @@ void Panel3D::paintEvent(QPaintEvent *)
         for (int i = 0; i < m_bevelWidth && edge.width() > 1 && edge.height() > 1; ++i) {
             // The outermost ring is the strongest, as on a raised key.
             const QColor dark = i == 0 ? kDarkShadow : kShadow;
-            drawBevelRing(painter, edge, qMax(0.0, radius - i), raised ? kHighlight : dark,
-                          raised ? dark : kHighlight);
+            drawBevelRing(painter, edge, qMax(0.0, radius - i), raised ? kHighlight : dark, raised ? dark : kHighlight);
             edge.adjust(1, 1, -1, -1);
         }
     }
@@ -235,22 +234,17 @@ void Panel3D::paintEvent(QPaintEvent *)
     }
     const QColor text = palette().color(QPalette::Active, QPalette::ButtonText);
     switch (m_font3D) {
-    case TextRaisedLight:
-        drawAt(-1, -1, kHighlight);
-        break;
+    case TextRaisedLight: drawAt(-1, -1, kHighlight); break;
     case TextRaisedHeavy:
         drawAt(-1, -1, kHighlight);
         drawAt(1, 1, kShadow);
         break;
-    case TextInsetLight:
-        drawAt(1, 1, kHighlight);
-        break;
+    case TextInsetLight: drawAt(1, 1, kHighlight); break;
     case TextInsetHeavy:
         drawAt(-1, -1, kShadow);
         drawAt(1, 1, kHighlight);
         break;
-    default:
-        break;
+    default: break;
     }
     drawAt(0, 0, text);
 }

@@ -78,16 +78,15 @@ ctl::HResult convertValue(const Value &in, Type to, Value *out)
     result.type = to;
     double number = 0;
     switch (to) {
-    case Type::Empty:
-        break;
+    case Type::Empty: break;
     case Type::Int16:
         if (!numberOf(in, &number) || !toWhole(number, -32768, 32767, &result.integer))
             return ctl::kTypeMismatch;
         break;
     case Type::Int32:
         if (!numberOf(in, &number)
-            || !toWhole(number, std::numeric_limits<std::int32_t>::min(),
-                        std::numeric_limits<std::int32_t>::max(), &result.integer))
+            || !toWhole(number, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                &result.integer))
             return ctl::kTypeMismatch;
         break;
     case Type::Bool:
@@ -133,12 +132,12 @@ bool equalsDefault(const Value &value, const Value &defaultValue)
     if (value.type == Type::Font || defaultValue.type == Type::Font || value.type == Type::Picture
         || defaultValue.type == Type::Picture) {
         const void *a = value.type == Type::Font ? static_cast<const void *>(value.font)
-                                                  : static_cast<const void *>(value.picture);
+                                                 : static_cast<const void *>(value.picture);
         const void *b = defaultValue.type == Type::Font ? static_cast<const void *>(defaultValue.font)
-                                                         : static_cast<const void *>(defaultValue.picture);
+                                                        : static_cast<const void *>(defaultValue.picture);
         const bool aObject = value.type == Type::Font || value.type == Type::Picture || value.type == Type::Empty;
-        const bool bObject = defaultValue.type == Type::Font || defaultValue.type == Type::Picture
-            || defaultValue.type == Type::Empty;
+        const bool bObject
+            = defaultValue.type == Type::Font || defaultValue.type == Type::Picture || defaultValue.type == Type::Empty;
         if (value.type == Type::Empty)
             a = nullptr;
         if (defaultValue.type == Type::Empty)
@@ -153,8 +152,8 @@ bool equalsDefault(const Value &value, const Value &defaultValue)
         return value.type == defaultValue.type && value.boolean == defaultValue.boolean;
     double a = 0;
     double b = 0;
-    return isNumeric(value.type) && isNumeric(defaultValue.type) && numberOf(value, &a)
-        && numberOf(defaultValue, &b) && a == b;
+    return isNumeric(value.type) && isNumeric(defaultValue.type) && numberOf(value, &a) && numberOf(defaultValue, &b)
+        && a == b;
 }
 
 Value int16Value(std::int16_t v)

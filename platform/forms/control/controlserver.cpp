@@ -15,14 +15,13 @@ namespace platform {
 
 QString ServerLibraryPath(const ProjectDescriptor &project)
 {
-    Dl_info info{};
+    Dl_info info {};
     if (!project.anchor || dladdr(project.anchor, &info) == 0 || !info.dli_fname)
         return QString();
     return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteFilePath();
 }
 
-QList<QPair<QString, QString>> ServerRegistrationRecords(const ProjectDescriptor &project,
-                                                         const QString &libraryPath)
+QList<QPair<QString, QString>> ServerRegistrationRecords(const ProjectDescriptor &project, const QString &libraryPath)
 {
     const QString libid = guidToString(project.libid);
     const QString version = QStringLiteral("%1.%2").arg(project.versionMajor).arg(project.versionMinor);
@@ -84,8 +83,8 @@ ctl::HResult ServerUnregister(const ProjectDescriptor &project)
     return ctl::kOk;
 }
 
-ctl::HResult ServerGetClassObject(const ProjectDescriptor &project, const ctl::Guid *clsid,
-                                  ctl::IClassFactory **factory)
+ctl::HResult ServerGetClassObject(
+    const ProjectDescriptor &project, const ctl::Guid *clsid, ctl::IClassFactory **factory)
 {
     if (!factory)
         return ctl::kInvalidArgument;
@@ -114,8 +113,6 @@ void ServerAttach(const ProjectDescriptor &project)
 
 // Runs while the process ends too, when Qt's logging may already be gone: it
 // touches nothing. A host unloads a library only after DllCanUnloadNow said yes.
-void ServerDetach(const ProjectDescriptor &)
-{
-}
+void ServerDetach(const ProjectDescriptor &) { }
 
 } // namespace platform

@@ -39,13 +39,12 @@ struct ProjectDescriptor {
 // The library file the descriptor lives in (absolute path), or empty.
 QString ServerLibraryPath(const ProjectDescriptor &project);
 // The registry records that registering the library writes (and unregistering removes).
-QList<QPair<QString, QString>> ServerRegistrationRecords(const ProjectDescriptor &project,
-                                                         const QString &libraryPath);
+QList<QPair<QString, QString>> ServerRegistrationRecords(const ProjectDescriptor &project, const QString &libraryPath);
 
 ctl::HResult ServerRegister(const ProjectDescriptor &project);
 ctl::HResult ServerUnregister(const ProjectDescriptor &project);
-ctl::HResult ServerGetClassObject(const ProjectDescriptor &project, const ctl::Guid *clsid,
-                                  ctl::IClassFactory **factory);
+ctl::HResult ServerGetClassObject(
+    const ProjectDescriptor &project, const ctl::Guid *clsid, ctl::IClassFactory **factory);
 // kOk when no object of the library is alive, else kFalse.
 ctl::HResult ServerCanUnloadNow(const ProjectDescriptor &project);
 void ServerAttach(const ProjectDescriptor &project);

@@ -6,8 +6,7 @@ namespace platform {
 
 ImageBox::ImageBox(QWidget *parent)
     : FormsWidget(parent)
-{
-}
+{ }
 
 ImageBox::~ImageBox()
 {

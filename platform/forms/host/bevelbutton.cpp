@@ -59,12 +59,8 @@ void BevelButton::Private::invokeEvent(std::int32_t eventId, ctl::ArgRef *args, 
     using T = ctl::Value::Type;
     const auto mouse = {T::Int16, T::Int16, T::Single, T::Single};
     switch (eventId) {
-    case ctl::eventid::Click:
-        emit q->click();
-        break;
-    case ctl::eventid::DblClick:
-        emit q->dblClick();
-        break;
+    case ctl::eventid::Click: emit q->click(); break;
+    case ctl::eventid::DblClick: emit q->dblClick(); break;
     case ctl::eventid::KeyDown:
         if (argsAre(args, argc, {T::Int16, T::Int16}))
             emit q->keyDown(int16At(args, 0), int16At(args, 1));
@@ -89,16 +85,14 @@ void BevelButton::Private::invokeEvent(std::int32_t eventId, ctl::ArgRef *args, 
         if (argsAre(args, argc, mouse))
             emit q->mouseUp(int16At(args, 0), int16At(args, 1), singleAt(args, 2), singleAt(args, 3));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
 BevelButton::BevelButton(QObject *parent)
     : QObject(parent)
     , d(new Private(this))
-{
-}
+{ }
 
 BevelButton::~BevelButton()
 {
@@ -193,8 +187,7 @@ void BevelButton::resizeTwips(int width, int height)
     if (d->control) {
         if (d->control->setExtent(width, height) != ctl::kOk)
             qCWarning(lcBevelButton) << "the bevel button refused the size" << width << "x" << height << "twips";
-    }
-    else if (d->placeholder) {
+    } else if (d->placeholder) {
         d->placeholder->resize(twipsToPixels(width), twipsToPixels(height));
     }
 }
@@ -206,12 +199,10 @@ ctl::HResult BevelButton::writeSettings(PropertyBag *bag) const
         return ctl::kFail;
     const double width = w->property("widthTwips").toDouble();
     const double height = w->property("heightTwips").toDouble();
-    const int extentX = d->storedExtentX >= 0 && hmmToTwips(d->storedExtentX) == qRound(width)
-        ? d->storedExtentX
-        : twipsToHmm(width);
-    const int extentY = d->storedExtentY >= 0 && hmmToTwips(d->storedExtentY) == qRound(height)
-        ? d->storedExtentY
-        : twipsToHmm(height);
+    const int extentX
+        = d->storedExtentX >= 0 && hmmToTwips(d->storedExtentX) == qRound(width) ? d->storedExtentX : twipsToHmm(width);
+    const int extentY = d->storedExtentY >= 0 && hmmToTwips(d->storedExtentY) == qRound(height) ? d->storedExtentY
+                                                                                                : twipsToHmm(height);
     bag->set(QStringLiteral("_extentx"), int32Value(extentX));
     bag->set(QStringLiteral("_extenty"), int32Value(extentY));
     return d->control->writeProperties(bag);

@@ -12,8 +12,7 @@ namespace platform {
 struct BevelButton::Private final : public ctl::IControlSite, public ctl::IEventSink {
     explicit Private(BevelButton *owner)
         : q(owner)
-    {
-    }
+    { }
     ~Private() = default;
 
     QWidget *containerWidget() override;

@@ -75,7 +75,7 @@ bool ControlRuntime::Private::loadLibrary(const QString &path, LoadedLibrary *lo
         delete library;
         return false;
     }
-    LoadedLibrary entry{library, getClassObject};
+    LoadedLibrary entry {library, getClassObject};
     libraries.insert(key, entry);
     *loaded = entry;
     qCDebug(lcControlRuntime) << "loaded" << key;
@@ -90,8 +90,7 @@ static QList<ctl::Guid> interfacesOf(const ctl::Guid &clsid)
     return {};
 }
 
-ctl::IClassFactory *ControlRuntime::Private::factoryFor(const ctl::Guid &clsid, QString *libraryPath,
-                                                        QString *error)
+ctl::IClassFactory *ControlRuntime::Private::factoryFor(const ctl::Guid &clsid, QString *libraryPath, QString *error)
 {
     QStringList candidates;
     ComponentRegistry registry;
@@ -127,9 +126,8 @@ ctl::IClassFactory *ControlRuntime::Private::factoryFor(const ctl::Guid &clsid, 
         // The windows reach the control through its default and event interfaces,
         // named by id: a library whose class serves neither is no library of it.
         const QList<ctl::Guid> wanted = interfacesOf(clsid);
-        const auto missing = std::find_if(wanted.begin(), wanted.end(), [factory](const ctl::Guid &iid) {
-            return factory->queryInterface(iid) != ctl::kOk;
-        });
+        const auto missing = std::find_if(wanted.begin(), wanted.end(),
+            [factory](const ctl::Guid &iid) { return factory->queryInterface(iid) != ctl::kOk; });
         if (missing != wanted.end()) {
             reasons.append(QStringLiteral("%1 does not serve the interface %2 of the class %3")
                                .arg(path, guidToString(*missing), guidToString(clsid)));
@@ -152,8 +150,7 @@ ControlRuntime &ControlRuntime::instance()
 
 ControlRuntime::ControlRuntime()
     : d(new Private)
-{
-}
+{ }
 
 ControlRuntime::~ControlRuntime()
 {
@@ -202,10 +199,9 @@ bool ControlRuntime::classIdOf(const QString &classIdOrProgId, ctl::Guid *clsid)
     return guidFromString(registry.value(RegistryProgIdKey(classIdOrProgId)), clsid);
 }
 
-ctl::IControl *ControlRuntime::createControl(const QString &classIdOrProgId, ctl::IControlSite *site,
-                                             QString *error)
+ctl::IControl *ControlRuntime::createControl(const QString &classIdOrProgId, ctl::IControlSite *site, QString *error)
 {
-    ctl::Guid clsid{};
+    ctl::Guid clsid {};
     if (!classIdOf(classIdOrProgId, &clsid)) {
         if (error)
             *error = QStringLiteral("%1 is not a registered class").arg(classIdOrProgId);
@@ -298,8 +294,7 @@ int storedExtent(const PropertyBag &bag, const char *name)
 
 } // namespace
 
-BevelButton *ControlRuntime::createBevelButton(QWidget *parent, const QString &form, const QString &control,
-                                               int index)
+BevelButton *ControlRuntime::createBevelButton(QWidget *parent, const QString &form, const QString &control, int index)
 {
     auto *button = new BevelButton(parent);
     BevelButton::Private *site = button->d;
@@ -315,8 +310,7 @@ BevelButton *ControlRuntime::createBevelButton(QWidget *parent, const QString &f
     ctl::IControl *instance = nullptr;
     if (!load(&reason)) {
         reportLayoutProblem(form, site->name,
-                            QStringLiteral("the bevel button library %1 cannot be loaded (%2).")
-                                .arg(libraryFileName(), reason));
+            QStringLiteral("the bevel button library %1 cannot be loaded (%2).").arg(libraryFileName(), reason));
     } else if (d->bevelFactory->createInstance(site, &instance) != ctl::kOk || !instance) {
         instance = nullptr;
         reportLayoutProblem(form, site->name, QStringLiteral("the bevel button cannot be created."));
@@ -339,15 +333,15 @@ BevelButton *ControlRuntime::createBevelButton(QWidget *parent, const QString &f
         instance->initProperties();
     } else {
         if (!section->error.isEmpty())
-            reportLayoutProblem(form, site->name,
-                                QStringLiteral("a stored setting cannot be read (%1).").arg(section->error));
+            reportLayoutProblem(
+                form, site->name, QStringLiteral("a stored setting cannot be read (%1).").arg(section->error));
         PropertyBag bag = section->bag;
         const ctl::HResult hr = instance->readProperties(&bag);
         if (hr != ctl::kOk)
             reportLayoutProblem(form, site->name,
-                                QStringLiteral("the stored setting \"%1\" cannot be used (%2); the settings "
-                                               "before it were applied.")
-                                    .arg(bag.lastRead(), hresultText(hr)));
+                QStringLiteral("the stored setting \"%1\" cannot be used (%2); the settings "
+                               "before it were applied.")
+                    .arg(bag.lastRead(), hresultText(hr)));
         site->storedExtentX = storedExtent(section->bag, "_extentx");
         site->storedExtentY = storedExtent(section->bag, "_extenty");
     }

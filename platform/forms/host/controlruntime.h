@@ -33,8 +33,7 @@ public:
     // in a message box naming the window and control; the button keeps what was
     // applied before it and the program goes on. Never returns null once load()
     // has succeeded.
-    BevelButton *createBevelButton(QWidget *parent, const QString &form, const QString &control,
-                                   int index = -1);
+    BevelButton *createBevelButton(QWidget *parent, const QString &form, const QString &control, int index = -1);
 
     // The file name of the library that serves the bevel button.
     static QString libraryFileName();
@@ -44,8 +43,7 @@ public:
     // Creates a control by its class id ("{...}") or programmatic identifier, from
     // the library registered for it, else (for a class id) the bevel button's
     // library beside the program. One reference to the control goes to the caller.
-    ctl::IControl *createControl(const QString &classIdOrProgId, ctl::IControlSite *site,
-                                 QString *error = nullptr);
+    ctl::IControl *createControl(const QString &classIdOrProgId, ctl::IControlSite *site, QString *error = nullptr);
     // The class id registered for a programmatic identifier.
     static bool classIdOf(const QString &classIdOrProgId, ctl::Guid *clsid);
 

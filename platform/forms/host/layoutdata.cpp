@@ -29,7 +29,7 @@ LayoutData LayoutData::parse(const QByteArray &text)
             continue;
         const QString where = QStringLiteral("line %1: ").arg(i + 1);
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            data.m_sections.append(Section{line.mid(1, line.size() - 2).trimmed(), PropertyBag(), QString()});
+            data.m_sections.append(Section {line.mid(1, line.size() - 2).trimmed(), PropertyBag(), QString()});
             current = &data.m_sections.last();
             continue;
         }
@@ -70,7 +70,7 @@ const LayoutData::Section *LayoutData::section(const QString &control) const
 
 void LayoutData::addSection(const QString &control, const PropertyBag &bag)
 {
-    m_sections.append(Section{control, bag, QString()});
+    m_sections.append(Section {control, bag, QString()});
 }
 
 } // namespace platform

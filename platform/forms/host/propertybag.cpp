@@ -78,9 +78,7 @@ bool parseQuoted(const QString &text, qsizetype &pos, QString *out, QString *err
             pos += 4;
             break;
         }
-        default:
-            *error = QStringLiteral("an unknown escape \\%1").arg(e);
-            return false;
+        default: *error = QStringLiteral("an unknown escape \\%1").arg(e); return false;
         }
     }
     *error = QStringLiteral("a quoted text is not closed");
@@ -211,12 +209,11 @@ QString PropertyBag::entryToText(const Entry &entry)
         }
         // One substitution for all the members: a chained arg() would fill a "%1"
         // inside the face name with the members that follow.
-        text += QStringLiteral(" %1 size=%2 weight=%3 charset=%4 bold=%5 italic=%6 underline=%7 strikethrough=%8")
-                    .arg(quoteText(v.font->name()),
-                         QString::number(v.font->size(), 'g', QLocale::FloatingPointShortest),
-                         QString::number(v.font->weight()), QString::number(v.font->charset()),
-                         boolText(v.font->bold()), boolText(v.font->italic()), boolText(v.font->underline()),
-                         boolText(v.font->strikethrough()));
+        text
+            += QStringLiteral(" %1 size=%2 weight=%3 charset=%4 bold=%5 italic=%6 underline=%7 strikethrough=%8")
+                   .arg(quoteText(v.font->name()), QString::number(v.font->size(), 'g', QLocale::FloatingPointShortest),
+                       QString::number(v.font->weight()), QString::number(v.font->charset()), boolText(v.font->bold()),
+                       boolText(v.font->italic()), boolText(v.font->underline()), boolText(v.font->strikethrough()));
         break;
     case Type::Picture:
         if (!v.picture || v.picture->image().isNull()) {

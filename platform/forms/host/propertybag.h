@@ -43,8 +43,7 @@ public:
     static bool isValidName(const QString &name);
 
     ctl::HResult readProperty(const QString &name, ctl::Value &value, const ctl::Value &defaultValue) override;
-    ctl::HResult writeProperty(const QString &name, const ctl::Value &value,
-                               const ctl::Value &defaultValue) override;
+    ctl::HResult writeProperty(const QString &name, const ctl::Value &value, const ctl::Value &defaultValue) override;
 
     const QList<Entry> &entries() const { return m_entries; }
     bool contains(const QString &name) const;

@@ -7,8 +7,8 @@ namespace {
 
 class ClassOnlyFactory final : public ctl::IClassFactory {
 public:
-    void addRef() override {}
-    void release() override {}
+    void addRef() override { }
+    void release() override { }
     ctl::HResult createInstance(ctl::IControlSite *, ctl::IControl **control) override
     {
         if (control)
@@ -20,8 +20,8 @@ public:
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) ctl::HResult DllGetClassObject(const ctl::Guid *clsid,
-                                                                               ctl::IClassFactory **factory)
+extern "C" __attribute__((visibility("default"))) ctl::HResult DllGetClassObject(
+    const ctl::Guid *clsid, ctl::IClassFactory **factory)
 {
     static ClassOnlyFactory instance;
     if (!clsid || !factory || !(*clsid == ctl::CLSID_UC1))

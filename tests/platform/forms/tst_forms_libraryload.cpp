@@ -52,7 +52,8 @@ void FormsLibraryLoadTest::libraryOtherAccountsCanChangeIsNeverLoaded()
 
     QString reason;
     QVERIFY(!platform::ControlRuntime::instance().load(&reason));
-    QVERIFY2(reason.contains(QLatin1String("can be written by every account, so it is not loaded")), qPrintable(reason));
+    QVERIFY2(
+        reason.contains(QLatin1String("can be written by every account, so it is not loaded")), qPrintable(reason));
     QVERIFY(!reason.contains(QLatin1String("does not serve")));
 }
 

@@ -51,8 +51,8 @@ void FormsPanel3DTest::mouseEventsInTwipsWithButtonsAndShift()
     QTest::mouseRelease(panel, Qt::MiddleButton, Qt::ControlModifier, QPoint(11, 5));
     QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(11, 5));
     QCOMPARE(events.join(QLatin1String(" | ")),
-             QStringLiteral("Move 0 0 150 60 | Down 1 1 150 60 | Down 5 5 150 60 | Move 5 0 165 75 | "
-                            "Up 5 2 165 75 | Up 1 0 165 75 | Click"));
+        QStringLiteral("Move 0 0 150 60 | Down 1 1 150 60 | Down 5 5 150 60 | Move 5 0 165 75 | "
+                       "Up 5 2 165 75 | Up 1 0 165 75 | Click"));
 
     // A press that is released outside is no click; nor is the right button's.
     events.clear();
@@ -74,9 +74,8 @@ void FormsPanel3DTest::handlerChangesAreSeenBySender()
         b = 2;
         x = -1;
     });
-    connect(&panel, &Panel3D::mouseDown, this, [&seenButton](std::int16_t &b, std::int16_t &, float &x, float &) {
-        seenButton = x < 0 ? b : 0;
-    });
+    connect(&panel, &Panel3D::mouseDown, this,
+        [&seenButton](std::int16_t &b, std::int16_t &, float &x, float &) { seenButton = x < 0 ? b : 0; });
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QTest::mouseMove(&panel, QPoint(3, 3));
@@ -133,7 +132,8 @@ void FormsPanel3DTest::fontIsLiveAndShared()
 {
     Panel3D first;
     Panel3D second;
-    auto font = platform::ObjectRef<platform::StdFont>::adopt(platform::StdFont::create(QStringLiteral("Times New Roman"), 12));
+    auto font = platform::ObjectRef<platform::StdFont>::adopt(
+        platform::StdFont::create(QStringLiteral("Times New Roman"), 12));
     first.setFontObject(font.get());
     second.setFontObject(font.get());
     QCOMPARE(first.fontObject(), static_cast<ctl::IFontObject *>(font.get()));

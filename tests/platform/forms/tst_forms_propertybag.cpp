@@ -8,8 +8,8 @@
 #include "platform/forms/host/layoutdata.h"
 #include "platform/forms/host/propertybag.h"
 
-using platform::PropertyBag;
 using ctl::Value;
+using platform::PropertyBag;
 using Type = ctl::Value::Type;
 
 Q_DECLARE_METATYPE(ctl::Value::Type)
@@ -34,10 +34,10 @@ private slots:
     void layoutDataKeepsOrderHeaderAndBadLines();
 
 private:
-    platform::ObjectRef<platform::StdFont> m_font =
-        platform::ObjectRef<platform::StdFont>::adopt(platform::StdFont::create());
-    platform::ObjectRef<platform::StdFont> m_sameFont =
-        platform::ObjectRef<platform::StdFont>::adopt(platform::StdFont::create());
+    platform::ObjectRef<platform::StdFont> m_font
+        = platform::ObjectRef<platform::StdFont>::adopt(platform::StdFont::create());
+    platform::ObjectRef<platform::StdFont> m_sameFont
+        = platform::ObjectRef<platform::StdFont>::adopt(platform::StdFont::create());
 };
 
 void FormsPropertyBagTest::namesMatchWithoutCaseAndWriteLowerCase()
@@ -50,8 +50,8 @@ void FormsPropertyBagTest::namesMatchWithoutCaseAndWriteLowerCase()
     QCOMPARE(read.type, Type::Int32);
     QCOMPARE(read.integer, 2);
     // Writing again under another case replaces the entry where it stands.
-    bag.writeProperty(QStringLiteral("Caption"), platform::stringValue(QStringLiteral("Quit")),
-                      platform::stringValue(QString()));
+    bag.writeProperty(
+        QStringLiteral("Caption"), platform::stringValue(QStringLiteral("Quit")), platform::stringValue(QString()));
     bag.writeProperty(QStringLiteral("font3D"), platform::int32Value(3), platform::int16Value(0));
     QCOMPARE(bag.entries().size(), 2);
     QCOMPARE(bag.entries().at(0).name, QStringLiteral("font3d"));
@@ -89,13 +89,11 @@ void FormsPropertyBagTest::valueEqualToDefaultIsNotStored_data()
     QTest::newRow("true, default true") << platform::boolValue(true) << platform::boolValue(true) << false;
     QTest::newRow("false, default true") << platform::boolValue(false) << platform::boolValue(true) << true;
     QTest::newRow("empty text") << platform::stringValue(QString()) << platform::stringValue(QString()) << false;
-    QTest::newRow("text differing in case") << platform::stringValue(QStringLiteral("a"))
-                                            << platform::stringValue(QStringLiteral("A")) << true;
+    QTest::newRow("text differing in case")
+        << platform::stringValue(QStringLiteral("a")) << platform::stringValue(QStringLiteral("A")) << true;
     QTest::newRow("no picture") << platform::pictureValue(nullptr) << platform::pictureValue(nullptr) << false;
-    QTest::newRow("the same font object") << platform::fontValue(font) << platform::fontValue(font)
-                                          << false;
-    QTest::newRow("an equal but other font object") << platform::fontValue(font)
-                                                    << platform::fontValue(same) << true;
+    QTest::newRow("the same font object") << platform::fontValue(font) << platform::fontValue(font) << false;
+    QTest::newRow("an equal but other font object") << platform::fontValue(font) << platform::fontValue(same) << true;
 }
 
 void FormsPropertyBagTest::valueEqualToDefaultIsNotStored()
@@ -122,7 +120,8 @@ void FormsPropertyBagTest::textFormRoundTrips()
     bag.set(QStringLiteral("flag"), platform::boolValue(false));
     bag.set(QStringLiteral("single"), platform::singleValue(0.1f));
     bag.set(QStringLiteral("text"), platform::stringValue(QStringLiteral("a \"quoted\" \\ line\nnext\tä\u0001")));
-    auto font = platform::ObjectRef<platform::StdFont>::adopt(platform::StdFont::create(QStringLiteral("Courier New"), 9.75));
+    auto font
+        = platform::ObjectRef<platform::StdFont>::adopt(platform::StdFont::create(QStringLiteral("Courier New"), 9.75));
     font->setBold(true);
     font->setItalic(true);
     font->setCharset(2);
@@ -134,10 +133,10 @@ void FormsPropertyBagTest::textFormRoundTrips()
     bag.set(QStringLiteral("empty"), Value());
     const QString text = bag.toText();
     QCOMPARE(text.section(QLatin1Char('\n'), 4, 4),
-             QStringLiteral("text = str \"a \\\"quoted\\\" \\\\ line\\nnext\\tä\\u0001\""));
+        QStringLiteral("text = str \"a \\\"quoted\\\" \\\\ line\\nnext\\tä\\u0001\""));
     QCOMPARE(text.section(QLatin1Char('\n'), 5, 5),
-             QStringLiteral("font = font \"Courier New\" size=9.75 weight=700 charset=2 bold=true italic=true "
-                            "underline=false strikethrough=false"));
+        QStringLiteral("font = font \"Courier New\" size=9.75 weight=700 charset=2 bold=true italic=true "
+                       "underline=false strikethrough=false"));
 
     PropertyBag parsed;
     for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
@@ -158,8 +157,7 @@ void FormsPropertyBagTest::fontSizesReadBackTheSame_data()
     QTest::newRow("layout size") << 8.25 << QStringLiteral("8.25");
     QTest::newRow("kept to ten-thousandths") << 9.123449 << QStringLiteral("9.1234");
     QTest::newRow("eleven digits") << 1234567.1234 << QStringLiteral("1234567.1234");
-    QTest::newRow("too large for ten-thousandths") << 8.777777777777778e+34
-                                                   << QStringLiteral("8.777777777777778e+34");
+    QTest::newRow("too large for ten-thousandths") << 8.777777777777778e+34 << QStringLiteral("8.777777777777778e+34");
     QTest::newRow("just below where fractions end") << 112589990684.2623 << QStringLiteral("112589990684.2623");
     QTest::newRow("negative") << -0.5 << QStringLiteral("-0.5");
 }
@@ -235,7 +233,7 @@ void FormsPropertyBagTest::onlyNamesThatReadBackAreStored()
     QCOMPARE(PropertyBag::isValidName(name), valid);
     PropertyBag bag;
     QCOMPARE(bag.writeProperty(name, platform::int32Value(7), platform::int16Value(0)),
-             valid ? ctl::kOk : ctl::kInvalidArgument);
+        valid ? ctl::kOk : ctl::kInvalidArgument);
     bag.set(name, platform::int16Value(8));
     Value read;
     QCOMPARE(bag.readProperty(name, read, platform::int16Value(-1)), valid ? ctl::kOk : ctl::kInvalidArgument);
@@ -306,7 +304,7 @@ void FormsPropertyBagTest::layoutDataKeepsOrderHeaderAndBadLines()
     const QByteArray text = "# header one\n# header two\n\n[B(2)]\nz = i32 1\na = i16 2\n\n[A]\ncaption = str \"x\"\n";
     const platform::LayoutData data = platform::LayoutData::parse(text);
     QVERIFY(data.error().isEmpty());
-    QCOMPARE(data.header(), (QStringList{QStringLiteral("# header one"), QStringLiteral("# header two")}));
+    QCOMPARE(data.header(), (QStringList {QStringLiteral("# header one"), QStringLiteral("# header two")}));
     QCOMPARE(data.sections().size(), 2);
     QVERIFY(data.section(QStringLiteral("b(2)")));
     QCOMPARE(data.section(QStringLiteral("B(2)"))->bag.entries().first().name, QStringLiteral("z"));
@@ -314,8 +312,8 @@ void FormsPropertyBagTest::layoutDataKeepsOrderHeaderAndBadLines()
     QCOMPARE(platform::LayoutData::sectionName(QStringLiteral("B"), 2), QStringLiteral("B(2)"));
     QCOMPARE(platform::LayoutData::sectionName(QStringLiteral("A"), -1), QStringLiteral("A"));
 
-    const platform::LayoutData bad =
-        platform::LayoutData::parse("stray = i16 1\n[A]\ngood = i16 1\nbroken\nlater = i16 2\n[B]\nok = i16 3\n");
+    const platform::LayoutData bad
+        = platform::LayoutData::parse("stray = i16 1\n[A]\ngood = i16 1\nbroken\nlater = i16 2\n[B]\nok = i16 3\n");
     QCOMPARE(bad.error(), QStringLiteral("line 1: an entry outside any control's section"));
     QCOMPARE(bad.section(QStringLiteral("A"))->error.left(7), QStringLiteral("line 4:"));
     QCOMPARE(bad.section(QStringLiteral("A"))->bag.entries().size(), 2);
@@ -323,7 +321,7 @@ void FormsPropertyBagTest::layoutDataKeepsOrderHeaderAndBadLines()
 
     // A comment line ending in CR CR LF reads, writes and reads back the same.
     const platform::LayoutData crs = platform::LayoutData::parse("# note\r\r\n[A]\ncaption = str \"x\"\n");
-    QCOMPARE(crs.header(), QStringList{QStringLiteral("# note")});
+    QCOMPARE(crs.header(), QStringList {QStringLiteral("# note")});
     QCOMPARE(platform::LayoutData::parse(crs.toText()).header(), crs.header());
 }
 

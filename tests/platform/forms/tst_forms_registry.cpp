@@ -40,9 +40,9 @@ void FormsRegistryTest::addAndRemoveKeepOtherRecords()
     const QString path = dir.filePath(QStringLiteral("a/b/components"));
     ComponentRegistry registry(path);
     QVERIFY(registry.add({{QStringLiteral("clsid/{1}/path"), QStringLiteral("/x/lib one.so")},
-                          {QStringLiteral("progid/P.C"), QStringLiteral("{1}")}}));
+        {QStringLiteral("progid/P.C"), QStringLiteral("{1}")}}));
     QVERIFY(registry.add({{QStringLiteral("other"), QStringLiteral("keep me")},
-                          {QStringLiteral("CLSID/{1}/PATH"), QStringLiteral("/y/lib.so")}}));
+        {QStringLiteral("CLSID/{1}/PATH"), QStringLiteral("/y/lib.so")}}));
     ComponentRegistry reread(path);
     QVERIFY(reread.load());
     QCOMPARE(reread.records().size(), 4); // header comment + three records
@@ -55,7 +55,7 @@ void FormsRegistryTest::addAndRemoveKeepOtherRecords()
     QVERIFY(text.endsWith("other = keep me\n"));
     QVERIFY(!text.contains("clsid"));
     QCOMPARE(QDir(dir.filePath(QStringLiteral("a/b"))).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("components")});
+        QStringList {QStringLiteral("components")});
 }
 
 void FormsRegistryTest::unreadableRegistryIsLeftAlone()

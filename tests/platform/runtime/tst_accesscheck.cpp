@@ -56,9 +56,9 @@ void TestAccessCheck::makeFolder(const QString &name, mode_t mode, gid_t group)
 
 void TestAccessCheck::pupilFolderIsCheckedBeforeTheStart_data()
 {
-    QTest::addColumn<QString>("name");  // under the scratch folder; "" for the empty setting
-    QTest::addColumn<int>("mode");      // of a folder made there; -1: none made, 0: a file
-    QTest::addColumn<bool>("nogroup");  // the folder's group is one shared with another account
+    QTest::addColumn<QString>("name"); // under the scratch folder; "" for the empty setting
+    QTest::addColumn<int>("mode");     // of a folder made there; -1: none made, 0: a file
+    QTest::addColumn<bool>("nogroup"); // the folder's group is one shared with another account
     QTest::addColumn<int>("verdict");
     QTest::addColumn<QString>("says"); // a part of the reason, %1 the folder
 
@@ -79,8 +79,8 @@ void TestAccessCheck::pupilFolderIsCheckedBeforeTheStart_data()
     QTest::newRow("writable by all") << "class" << 0777 << false << int(PupilFolderCheck::Refused)
                                      << "the pupil folder %1 can be written by every account, so any account "
                                         "could replace a pupil's file. Fix it as root: chmod o-w %1";
-    QTest::newRow("writable by all, sticky") << "class" << 01777 << false << int(PupilFolderCheck::Refused)
-                                             << "can be written by every account";
+    QTest::newRow("writable by all, sticky")
+        << "class" << 01777 << false << int(PupilFolderCheck::Refused) << "can be written by every account";
 }
 
 void TestAccessCheck::pupilFolderIsCheckedBeforeTheStart()
@@ -102,7 +102,8 @@ void TestAccessCheck::pupilFolderIsCheckedBeforeTheStart()
 
     QCOMPARE(int(check.verdict), verdict);
     QVERIFY2(QString::fromStdString(check.reason).contains(says.arg(folder)), check.reason.c_str());
-    QCOMPARE(platform::CheckPupilFolder("class4", "ann").reason, std::string("the pupil folder \"class4\" is not an absolute path."));
+    QCOMPARE(platform::CheckPupilFolder("class4", "ann").reason,
+        std::string("the pupil folder \"class4\" is not an absolute path."));
 }
 
 void TestAccessCheck::anotherAccountMayOnlyReadOrIsRefused_data()
@@ -142,7 +143,7 @@ void TestAccessCheck::libraryIsLoadedOnlyWhenNoOtherAccountCanChangeIt_data()
 {
     QTest::addColumn<int>("fileMode");
     QTest::addColumn<int>("folderMode");
-    QTest::addColumn<bool>("otherOwner"); // the file belongs to another account
+    QTest::addColumn<bool>("otherOwner");  // the file belongs to another account
     QTest::addColumn<bool>("throughLink"); // reached through a link in a writable folder
     QTest::addColumn<QString>("refusal");  // empty: loaded
 
@@ -190,20 +191,20 @@ void TestAccessCheck::commandLineNamesTheFolderAndTheMode_data()
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QStringList>("rest");
     using Plan = platform::StartPlan;
-    QTest::newRow("nothing") << QStringList{} << int(Plan::Start) << "-" << false << QStringList{};
-    QTest::newRow("folder, two words") << QStringList{"--pupil-folder", "%1"} << int(Plan::Start) << "%1" << false
-                                       << QStringList{};
+    QTest::newRow("nothing") << QStringList {} << int(Plan::Start) << "-" << false << QStringList {};
+    QTest::newRow("folder, two words") << QStringList {"--pupil-folder", "%1"} << int(Plan::Start) << "%1" << false
+                                       << QStringList {};
     QTest::newRow("folder, one word, trailing separator")
-        << QStringList{"--pupil-folder=%1/"} << int(Plan::Start) << "%1" << false << QStringList{};
+        << QStringList {"--pupil-folder=%1/"} << int(Plan::Start) << "%1" << false << QStringList {};
     QTest::newRow("read-only, toolkit options kept")
-        << QStringList{"-platform", "xcb", "--read-only"} << int(Plan::Start) << "-" << true
-        << QStringList{"-platform", "xcb"};
-    QTest::newRow("help wins") << QStringList{"--pupil-folder", "", "--help"} << int(Plan::Help) << "-" << false
-                               << QStringList{};
-    QTest::newRow("folder without a value") << QStringList{"--pupil-folder"} << int(Plan::Refuse) << "-" << false
-                                            << QStringList{};
-    QTest::newRow("empty folder") << QStringList{"--pupil-folder="} << int(Plan::Refuse) << "" << false
-                                  << QStringList{};
+        << QStringList {"-platform", "xcb", "--read-only"} << int(Plan::Start) << "-" << true
+        << QStringList {"-platform", "xcb"};
+    QTest::newRow("help wins") << QStringList {"--pupil-folder", "", "--help"} << int(Plan::Help) << "-" << false
+                               << QStringList {};
+    QTest::newRow("folder without a value")
+        << QStringList {"--pupil-folder"} << int(Plan::Refuse) << "-" << false << QStringList {};
+    QTest::newRow("empty folder") << QStringList {"--pupil-folder="} << int(Plan::Refuse) << "" << false
+                                  << QStringList {};
 }
 
 void TestAccessCheck::commandLineNamesTheFolderAndTheMode()

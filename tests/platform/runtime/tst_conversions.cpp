@@ -27,10 +27,14 @@ void TestConversions::strAndPlainOfWholeNumbers_data()
     QTest::addColumn<qint64>("value");
     QTest::addColumn<QString>("str");
     QTest::addColumn<QString>("plain");
-    QTest::newRow("7") << qint64(7) << " 7" << "7";
-    QTest::newRow("0") << qint64(0) << " 0" << "0";
-    QTest::newRow("-7") << qint64(-7) << "-7" << "-7";
-    QTest::newRow("32768") << qint64(32768) << " 32768" << "32768";
+    QTest::newRow("7") << qint64(7) << " 7"
+                       << "7";
+    QTest::newRow("0") << qint64(0) << " 0"
+                       << "0";
+    QTest::newRow("-7") << qint64(-7) << "-7"
+                        << "-7";
+    QTest::newRow("32768") << qint64(32768) << " 32768"
+                           << "32768";
 }
 
 void TestConversions::strAndPlainOfWholeNumbers()
@@ -38,8 +42,8 @@ void TestConversions::strAndPlainOfWholeNumbers()
     QFETCH(qint64, value);
     QFETCH(QString, str);
     QFETCH(QString, plain);
-    QCOMPARE(QString::fromStdString(StrText(std::int64_t{value})), str);
-    QCOMPARE(QString::fromStdString(PlainText(std::int64_t{value})), plain);
+    QCOMPARE(QString::fromStdString(StrText(std::int64_t {value})), str);
+    QCOMPARE(QString::fromStdString(PlainText(std::int64_t {value})), plain);
 }
 
 void TestConversions::strAndPlainOfDoubles_data()
@@ -47,12 +51,18 @@ void TestConversions::strAndPlainOfDoubles_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("str");
     QTest::addColumn<QString>("plain");
-    QTest::newRow("product") << 56.0 << " 56" << "56";
-    QTest::newRow("largest product") << 10000.0 << " 10000" << "10000";
-    QTest::newRow("fraction") << 0.5 << " .5" << ".5";
-    QTest::newRow("negative fraction") << -0.25 << "-.25" << "-.25";
-    QTest::newRow("mixed") << 2.75 << " 2.75" << "2.75";
-    QTest::newRow("huge") << 1e20 << " 1E+20" << "1E+20";
+    QTest::newRow("product") << 56.0 << " 56"
+                             << "56";
+    QTest::newRow("largest product") << 10000.0 << " 10000"
+                                     << "10000";
+    QTest::newRow("fraction") << 0.5 << " .5"
+                              << ".5";
+    QTest::newRow("negative fraction") << -0.25 << "-.25"
+                                       << "-.25";
+    QTest::newRow("mixed") << 2.75 << " 2.75"
+                           << "2.75";
+    QTest::newRow("huge") << 1e20 << " 1E+20"
+                          << "1E+20";
 }
 
 void TestConversions::strAndPlainOfDoubles()
@@ -120,10 +130,14 @@ void TestConversions::trimRemovesBlanksOnly_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("trimmed");
-    QTest::newRow("both ends") << "  a b  " << "a b";
-    QTest::newRow("only blanks") << "   " << "";
-    QTest::newRow("tab kept") << "\tx " << "\tx";
-    QTest::newRow("nothing to do") << "7" << "7";
+    QTest::newRow("both ends") << "  a b  "
+                               << "a b";
+    QTest::newRow("only blanks") << "   "
+                                 << "";
+    QTest::newRow("tab kept") << "\tx "
+                              << "\tx";
+    QTest::newRow("nothing to do") << "7"
+                                   << "7";
 }
 
 void TestConversions::trimRemovesBlanksOnly()

@@ -57,8 +57,9 @@ void TestFileSystem::listsInFileSystemOrderWithKinds()
     for (const DirEntry &entry : entries)
         names << QString::fromStdString(entry.name);
     // QDir's unsorted listing is the file system's own order.
-    const QStringList expected = QDir(dir_->path())
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QStringList expected
+        = QDir(dir_->path())
+              .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     QCOMPARE(names, expected);
 
     auto kindOf = [&](const char *name) {
@@ -98,7 +99,7 @@ void TestFileSystem::lengthRemoveAndRename()
 
     RemoveFile(b);
     QCOMPARE(KindOf(b), PathKind::Missing);
-    for (const auto &action : std::vector<std::function<void()>>{
+    for (const auto &action : std::vector<std::function<void()>> {
              [&] { RemoveFile(b); }, [&] { FileLength(b); }, [&] { RenameFile(b, a); }}) {
         try {
             action();
@@ -114,9 +115,12 @@ void TestFileSystem::directoryOf_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("dir");
-    QTest::newRow("nested") << "/opt/tavrin/tavrin" << "/opt/tavrin";
-    QTest::newRow("root") << "/tavrin" << "";
-    QTest::newRow("bare") << "tavrin" << ".";
+    QTest::newRow("nested") << "/opt/tavrin/tavrin"
+                            << "/opt/tavrin";
+    QTest::newRow("root") << "/tavrin"
+                          << "";
+    QTest::newRow("bare") << "tavrin"
+                          << ".";
 }
 
 void TestFileSystem::directoryOf()
@@ -130,12 +134,18 @@ void TestFileSystem::resolvePathFindsWhereAFileLives_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("resolved"); // relative to the scratch folder
-    QTest::newRow("ordinary file") << "ANNA.MIS" << "ANNA.MIS";
-    QTest::newRow("link in the same folder") << "link.MIS" << "ANNA.MIS";
-    QTest::newRow("link to a link in another folder") << "chain.MIS" << "sub/real.MIS";
-    QTest::newRow("through a linked folder") << "subway/real.MIS" << "sub/real.MIS";
-    QTest::newRow("dangling link kept as given") << "dangling.MIS" << "dangling.MIS";
-    QTest::newRow("missing file kept as given") << "nobody.MIS" << "nobody.MIS";
+    QTest::newRow("ordinary file") << "ANNA.MIS"
+                                   << "ANNA.MIS";
+    QTest::newRow("link in the same folder") << "link.MIS"
+                                             << "ANNA.MIS";
+    QTest::newRow("link to a link in another folder") << "chain.MIS"
+                                                      << "sub/real.MIS";
+    QTest::newRow("through a linked folder") << "subway/real.MIS"
+                                             << "sub/real.MIS";
+    QTest::newRow("dangling link kept as given") << "dangling.MIS"
+                                                 << "dangling.MIS";
+    QTest::newRow("missing file kept as given") << "nobody.MIS"
+                                                << "nobody.MIS";
 }
 
 void TestFileSystem::resolvePathFindsWhereAFileLives()

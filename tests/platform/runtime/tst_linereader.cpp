@@ -48,15 +48,15 @@ void TestLineReader::longLinesAreCutAtTheLimitAndTheRestSkipped_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("limit");
     QTest::addColumn<QStringList>("lines"); // each "text" or "text..." for an overlong line
-    QTest::newRow("at the limit") << QByteArray("abcd\r\nxy") << 4 << QStringList{"abcd", "xy"};
-    QTest::newRow("one past it") << QByteArray("abcde\r\nxy") << 4 << QStringList{"abcd...", "xy"};
-    QTest::newRow("lone CR after a long line") << QByteArray("abcdefgh\rxy\n") << 2 << QStringList{"ab...", "xy"};
+    QTest::newRow("at the limit") << QByteArray("abcd\r\nxy") << 4 << QStringList {"abcd", "xy"};
+    QTest::newRow("one past it") << QByteArray("abcde\r\nxy") << 4 << QStringList {"abcd...", "xy"};
+    QTest::newRow("lone CR after a long line") << QByteArray("abcdefgh\rxy\n") << 2 << QStringList {"ab...", "xy"};
     QTest::newRow("CR LF split across blocks after a long line")
-        << QByteArray(65535, 'x') + "\r\nnext" << 10 << QStringList{"xxxxxxxxxx...", "next"};
+        << QByteArray(65535, 'x') + "\r\nnext" << 10 << QStringList {"xxxxxxxxxx...", "next"};
     QTest::newRow("long last line without an end")
-        << "first\n" + QByteArray(200000, 'y') << 3 << QStringList{"fir...", "yyy..."};
-    QTest::newRow("no limit keeps it whole") << "a\n" + QByteArray(70000, 'z') << -1
-                                             << QStringList{"a", QString(70000, QLatin1Char('z'))};
+        << "first\n" + QByteArray(200000, 'y') << 3 << QStringList {"fir...", "yyy..."};
+    QTest::newRow("no limit keeps it whole")
+        << "a\n" + QByteArray(70000, 'z') << -1 << QStringList {"a", QString(70000, QLatin1Char('z'))};
 }
 
 void TestLineReader::longLinesAreCutAtTheLimitAndTheRestSkipped()
@@ -71,8 +71,7 @@ void TestLineReader::longLinesAreCutAtTheLimitAndTheRestSkipped()
     QStringList read;
     std::string line;
     for (;;) {
-        const LineReader::Read got =
-            reader.Next(&line, limit < 0 ? LineReader::Unbounded : std::size_t(limit));
+        const LineReader::Read got = reader.Next(&line, limit < 0 ? LineReader::Unbounded : std::size_t(limit));
         if (got == LineReader::Read::End)
             break;
         QVERIFY(limit < 0 || line.size() <= std::size_t(limit));
@@ -93,8 +92,8 @@ void TestLineReader::aNamedPipeRenamedIntoPlaceNeverMakesAReadWait()
     const std::string file = path(QStringLiteral("file")).toStdString();
     QCOMPARE(::mkfifo(pipe.c_str(), 0600), 0);
     writeRaw(QStringLiteral("file"), "7 x 8 = 56\r\n");
-    std::atomic<bool> stop{false};
-    std::atomic<int> swaps{0};
+    std::atomic<bool> stop {false};
+    std::atomic<int> swaps {0};
     std::thread swapper([&] {
         while (!stop) {
             ::rename(pipe.c_str(), pupil.c_str());
@@ -119,7 +118,7 @@ void TestLineReader::aNamedPipeRenamedIntoPlaceNeverMakesAReadWait()
                 ++lines;
         } catch (const platform::FileError &error) {
             QVERIFY2(error.Number() == platform::ErrFileNotFound || error.Number() == platform::ErrPathFileAccess,
-                     error.what());
+                error.what());
             refused += error.Number() == platform::ErrPathFileAccess;
         }
         slowest = std::max(slowest, clock.elapsed());
@@ -129,7 +128,8 @@ void TestLineReader::aNamedPipeRenamedIntoPlaceNeverMakesAReadWait()
 
     QVERIFY2(slowest < 1000, qPrintable(QStringLiteral("a read took %1 ms").arg(slowest)));
     QVERIFY(swaps > 0);
-    QVERIFY2(lines > 0 && refused > 0, qPrintable(QStringLiteral("lines %1, pipes refused %2").arg(lines).arg(refused)));
+    QVERIFY2(
+        lines > 0 && refused > 0, qPrintable(QStringLiteral("lines %1, pipes refused %2").arg(lines).arg(refused)));
 }
 
 QTEST_GUILESS_MAIN(TestLineReader)

@@ -61,8 +61,8 @@ struct ProgramTree {
     }
     bool valid() const
     {
-        return QFileInfo(links + "/tavrin").isSymLink() && QFileInfo(hard + "/tavrin").isFile() &&
-               QFileInfo(other + "/tavrin").isExecutable();
+        return QFileInfo(links + "/tavrin").isSymLink() && QFileInfo(hard + "/tavrin").isFile()
+            && QFileInfo(other + "/tavrin").isExecutable();
     }
 };
 
@@ -78,11 +78,14 @@ void TestProgram::programDirectoryFromStartPath_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("dir");
     const QString cwd = QDir::currentPath();
-    QTest::newRow("absolute") << "/opt/tavrin/tavrin" << "/opt/tavrin";
-    QTest::newRow("dot segments") << "/opt/./x/../tavrin/tavrin" << "/opt/tavrin";
+    QTest::newRow("absolute") << "/opt/tavrin/tavrin"
+                              << "/opt/tavrin";
+    QTest::newRow("dot segments") << "/opt/./x/../tavrin/tavrin"
+                                  << "/opt/tavrin";
     QTest::newRow("relative") << "bin/tavrin" << cwd + "/bin";
     QTest::newRow("current folder") << "./tavrin" << cwd;
-    QTest::newRow("at the root") << "/tavrin" << "";
+    QTest::newRow("at the root") << "/tavrin"
+                                 << "";
 }
 
 void TestProgram::programDirectoryFromStartPath()
@@ -120,14 +123,22 @@ void TestProgram::startPathIsTakenOnlyWhenItNamesTheRunningFile_data()
     // runs), and the folder expected: "real" is where the running file lies.
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("the program file itself") << "real/tavrin" << "real";
-    QTest::newRow("a link to it, link kept") << "links/tavrin" << "links";
-    QTest::newRow("a link, with dot segments") << "./other/../links/./tavrin" << "links";
-    QTest::newRow("a hard link to it") << "hard/tavrin" << "hard";
-    QTest::newRow("another file of that name") << "other/tavrin" << "real";
-    QTest::newRow("exec -a with a made-up path") << "nowhere/tavrin" << "real";
-    QTest::newRow("a folder") << "links/" << "real";
-    QTest::newRow("empty start path") << "" << "real";
+    QTest::newRow("the program file itself") << "real/tavrin"
+                                             << "real";
+    QTest::newRow("a link to it, link kept") << "links/tavrin"
+                                             << "links";
+    QTest::newRow("a link, with dot segments") << "./other/../links/./tavrin"
+                                               << "links";
+    QTest::newRow("a hard link to it") << "hard/tavrin"
+                                       << "hard";
+    QTest::newRow("another file of that name") << "other/tavrin"
+                                               << "real";
+    QTest::newRow("exec -a with a made-up path") << "nowhere/tavrin"
+                                                 << "real";
+    QTest::newRow("a folder") << "links/"
+                              << "real";
+    QTest::newRow("empty start path") << ""
+                                      << "real";
 }
 
 void TestProgram::startPathIsTakenOnlyWhenItNamesTheRunningFile()
@@ -182,10 +193,18 @@ void TestProgram::startedProgramTakesItsFolderFromItsStartPath_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("argv0");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("through a link by its path") << "link" << "link" << "links";
-    QTest::newRow("exec -a with a made-up path") << "own" << "/nowhere/tst_runtime_program" << "own";
-    QTest::newRow("exec -a naming another file") << "own" << "other" << "own";
-    QTest::newRow("a link, exec -a naming another file") << "link" << "other" << "own";
+    QTest::newRow("through a link by its path") << "link"
+                                                << "link"
+                                                << "links";
+    QTest::newRow("exec -a with a made-up path") << "own"
+                                                 << "/nowhere/tst_runtime_program"
+                                                 << "own";
+    QTest::newRow("exec -a naming another file") << "own"
+                                                 << "other"
+                                                 << "own";
+    QTest::newRow("a link, exec -a naming another file") << "link"
+                                                         << "other"
+                                                         << "own";
 }
 
 void TestProgram::startedProgramTakesItsFolderFromItsStartPath()
@@ -208,8 +227,8 @@ void TestProgram::startedProgramTakesItsFolderFromItsStartPath()
     };
     QProcess child;
     const QString script = QStringLiteral("exec -a \"$1\" \"$2\" --print-program-directory");
-    child.start(QStringLiteral("bash"),
-                {QStringLiteral("-c"), script, QStringLiteral("bash"), pick(argv0), pick(file)});
+    child.start(
+        QStringLiteral("bash"), {QStringLiteral("-c"), script, QStringLiteral("bash"), pick(argv0), pick(file)});
     QVERIFY(child.waitForFinished(20000));
     QCOMPARE(child.exitCode(), 0);
     const QString expected = folder == "links" ? QFileInfo(link).absolutePath() : QFileInfo(self).absolutePath();

@@ -93,21 +93,19 @@ void TestTextFile::readsLineEnds_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QList<QByteArray>>("lines");
-    QTest::newRow("empty file") << QByteArray() << QList<QByteArray>{};
-    QTest::newRow("one line without end") << QByteArray("a") << QList<QByteArray>{"a"};
-    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QList<QByteArray>{"a", "b"};
-    QTest::newRow("lone LF, last without end") << QByteArray("a\nb") << QList<QByteArray>{"a", "b"};
-    QTest::newRow("empty lines") << QByteArray("\r\n\r\nb") << QList<QByteArray>{"", "", "b"};
-    QTest::newRow("lone CR ends a line") << QByteArray("a\rb\r\n") << QList<QByteArray>{"a", "b"};
-    QTest::newRow("only CR line ends") << QByteArray("a\rb\rc") << QList<QByteArray>{"a", "b", "c"};
-    QTest::newRow("CR before CR LF") << QByteArray("a\r\r\nb") << QList<QByteArray>{"a", "", "b"};
-    QTest::newRow("LF CR is two line ends") << QByteArray("a\n\rb") << QList<QByteArray>{"a", "", "b"};
-    QTest::newRow("mixed line ends over many bytes")
-        << QByteArray("ab\rcdefg\r\nhijklmn\n\ropq\r\r\n")
-        << QList<QByteArray>{"ab", "cdefg", "hijklmn", "", "opq", ""};
-    QTest::newRow("8-bit bytes and tab") << QByteArray("\xe9t\xe9\t\xff\r\n")
-                                         << QList<QByteArray>{"\xe9t\xe9\t\xff"};
-    QTest::newRow("NUL byte") << QByteArray("a\0b\r\n", 5) << QList<QByteArray>{QByteArray("a\0b", 3)};
+    QTest::newRow("empty file") << QByteArray() << QList<QByteArray> {};
+    QTest::newRow("one line without end") << QByteArray("a") << QList<QByteArray> {"a"};
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QList<QByteArray> {"a", "b"};
+    QTest::newRow("lone LF, last without end") << QByteArray("a\nb") << QList<QByteArray> {"a", "b"};
+    QTest::newRow("empty lines") << QByteArray("\r\n\r\nb") << QList<QByteArray> {"", "", "b"};
+    QTest::newRow("lone CR ends a line") << QByteArray("a\rb\r\n") << QList<QByteArray> {"a", "b"};
+    QTest::newRow("only CR line ends") << QByteArray("a\rb\rc") << QList<QByteArray> {"a", "b", "c"};
+    QTest::newRow("CR before CR LF") << QByteArray("a\r\r\nb") << QList<QByteArray> {"a", "", "b"};
+    QTest::newRow("LF CR is two line ends") << QByteArray("a\n\rb") << QList<QByteArray> {"a", "", "b"};
+    QTest::newRow("mixed line ends over many bytes") << QByteArray("ab\rcdefg\r\nhijklmn\n\ropq\r\r\n")
+                                                     << QList<QByteArray> {"ab", "cdefg", "hijklmn", "", "opq", ""};
+    QTest::newRow("8-bit bytes and tab") << QByteArray("\xe9t\xe9\t\xff\r\n") << QList<QByteArray> {"\xe9t\xe9\t\xff"};
+    QTest::newRow("NUL byte") << QByteArray("a\0b\r\n", 5) << QList<QByteArray> {QByteArray("a\0b", 3)};
 }
 
 void TestTextFile::readsLineEnds()
@@ -338,7 +336,7 @@ void TestTextFile::failedAppendLeavesNoHalfLine()
 {
     // A file size limit makes the kernel accept only part of the line.
     writeRaw("f.txt", "first\r\n");
-    struct rlimit old {};
+    struct rlimit old { };
     QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit tight = old;
@@ -395,7 +393,7 @@ void TestTextFile::appendWaitsForTheLockAndWritesToTheFileNowAtThePath()
     QCOMPARE(::link(where.c_str(), spath("other name").c_str()), 0);
     const int other = ::open(spath("other name").c_str(), O_RDONLY);
     QVERIFY(other >= 0);
-    struct flock lock {};
+    struct flock lock { };
     lock.l_type = F_RDLCK;
     lock.l_whence = SEEK_SET;
     QCOMPARE(::fcntl(other, F_OFD_SETLK, &lock), 0);
@@ -426,10 +424,10 @@ void TestTextFile::appendWaitsForTheLockAndWritesToTheFileNowAtThePath()
 
 void TestTextFile::linksAreFollowedOnlyWhenOursAndNeverToCreate_data()
 {
-    QTest::addColumn<bool>("othersLink");    // the link belongs to another account (needs root)
+    QTest::addColumn<bool>("othersLink"); // the link belongs to another account (needs root)
     QTest::addColumn<bool>("targetExists");
     QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("number");         // 0: opened through the link
+    QTest::addColumn<int>("number"); // 0: opened through the link
     using Mode = TextFile::Mode;
     QTest::newRow("own link, read") << false << true << int(Mode::Input) << 0;
     QTest::newRow("own link, append") << false << true << int(Mode::Append) << 0;
@@ -472,9 +470,9 @@ void TestTextFile::linksAreFollowedOnlyWhenOursAndNeverToCreate()
 
     QCOMPARE(got, number);
     if (number == 75)
-        QVERIFY2(QString::fromStdString(reason).contains(othersLink ? "a link of another account is not followed"
-                                                                    : "never followed to create"),
-                 reason.c_str());
+        QVERIFY2(QString::fromStdString(reason).contains(
+                     othersLink ? "a link of another account is not followed" : "never followed to create"),
+            reason.c_str());
     if (number != 0) {
         QCOMPARE(QFileInfo::exists(path("home/private.txt")), targetExists);
         if (targetExists)
