@@ -64,13 +64,16 @@ void UC1::updateAccessKey()
 }
 
 // Space or Enter, read after the host's handler (which may change the code),
-// presses the focused button: the face sinks on the key going down.
+// presses the focused button: the face sinks on the key going down. Only when the
+// keyboard brought the focus here: a pupil who clicked the button, or whose focus
+// the window moved here, never presses it again with a key meant elsewhere.
 void UC1::UserControl_KeyDown(std::int16_t &KeyCode, std::int16_t &Shift)
 {
     Busy busy(this);
     ctl::ArgRef args[2] = {{Type::Int16, &KeyCode}, {Type::Int16, &Shift}};
     raiseEvent(ctl::eventid::KeyDown, args, 2);
-    if (m_keyHeld == 0 && Shift == 0 && (KeyCode == SpaceKeyCode || KeyCode == ReturnKeyCode) && m_panel) {
+    if (m_keyHeld == 0 && Shift == 0 && (KeyCode == SpaceKeyCode || KeyCode == ReturnKeyCode) && m_panel && m_surface
+        && m_surface->focusFromKeyboard()) {
         m_keyHeld = KeyCode;
         pressDown();
     }

@@ -111,6 +111,9 @@ HResult UC1::storeMember(std::int32_t id, const Value &value)
         break;
     case ctl::dispid::Enabled:
         m_panel->setPanelEnabled(value.boolean);
+        // Tab passes by a button that cannot be pressed.
+        if (m_surface)
+            m_surface->setTabStop(value.boolean);
         announce(QAccessible::StateChanged);
         break;
     case ctl::dispid::ToolTipText:

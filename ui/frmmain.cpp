@@ -263,16 +263,20 @@ bool frmMain::panelShown(PracticeSet set) const
     return !(set == PracticeSet::Times ? PnlTimes : PnlDivision)->isHidden();
 }
 
+// A switch hides the panel that may hold the focus; it goes to the table list, the
+// pupil's next step, rather than wherever the focus chain would leave it (Quit).
 void frmMain::mnuTimes_Click()
 {
     showPanel(PracticeSet::Times);
     engine_.SelectTimesPractice();
+    List1->setFocus();
 }
 
 void frmMain::mnuFileDivision_Click()
 {
     showPanel(PracticeSet::Division);
     engine_.SelectDivisionPractice();
+    List1->setFocus();
 }
 
 void frmMain::mnuHigh_Click()

@@ -456,7 +456,7 @@ void TestDialogs::usersButtonsPressFromTheKeyboard()
     // Space on Close leaves the dialog.
     users->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(users.get()));
-    users->button(frmUsers::CloseUsers)->widget()->setFocus();
+    users->button(frmUsers::CloseUsers)->widget()->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), users->button(frmUsers::CloseUsers)->widget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(!users->isVisible());

@@ -77,6 +77,9 @@ private slots:
     void panelSwitchSetsTheRandomItems();
     void disabledTableListLooksDisabled();
     void iconIsSharpAtTwiceItsSize();
+    void keysAfterAMouseCheckTestNothingAgain();
+    void panelSwitchNeverLeavesTheFocusOnQuit();
+    void tabPassesByDisabledButtons();
 
 private:
     ui::frmMain *window() const { return ui::MainForm(); }
@@ -679,6 +682,61 @@ void TestMainWindow::closing()
     QCOMPARE(recorders().ends, ends);
     QTRY_VERIFY(!form);
     QVERIFY(!ui::MainForm());
+}
+
+// A pupil who checks with the mouse and then presses Enter or Space (keys that did
+// nothing on a clicked bevel button) gets no second test and no second line.
+void TestMainWindow::keysAfterAMouseCheckTestNothingAgain()
+{
+    action("mnuTimes")->trigger();
+    pickTable(7);
+    type(QStringLiteral("1"));
+    QTest::mouseClick(button(frmMain::CheckTimes)->widget(), Qt::LeftButton);
+    QCOMPARE(engine().Question().WrongCount, 1);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter})
+        press(key);
+    QCOMPARE(engine().Question().WrongCount, 1);
+    QCOMPARE(engine().Question().RightCount, 0);
+    QCOMPARE(core::CountMissedLines(core::State().UserFilePath), 1);
+
+    // Reached by Tab, the same button is pressed by Space as ever.
+    child<QWidget>("Text1")->setFocus();
+    button(frmMain::CheckTimes)->widget()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    QCOMPARE(engine().Question().WrongCount, 2);
+}
+
+// Division, table 3, a wrong answer, then Practice, Times Tables: the focus goes
+// to the table list, never to Quit or to a button that repeats a test, and a
+// Space ends nothing.
+void TestMainWindow::panelSwitchNeverLeavesTheFocusOnQuit()
+{
+    action("mnuFileDivision")->trigger();
+    pickTable(3);
+    type(QStringLiteral("0r0"));
+    press(Qt::Key_Return);
+    QCOMPARE(engine().Question().WrongCount, 1);
+    action("mnuTimes")->trigger();
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("List1"));
+    press(Qt::Key_Space);
+    QCOMPARE(recorders().ends, 0);
+    QVERIFY(window()->isVisible());
+    QCOMPARE(engine().Question().WrongCount, 1);
+    QCOMPARE(core::CountMissedLines(core::State().UserFilePath), 1);
+}
+
+void TestMainWindow::tabPassesByDisabledButtons()
+{
+    // After the sign-in the times panel's three buttons are disabled.
+    QSet<QWidget *> reached;
+    child<QWidget>("List1")->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 30; ++i) {
+        press(Qt::Key_Tab);
+        reached.insert(QApplication::focusWidget());
+    }
+    for (int index : {frmMain::CheckTimes, frmMain::NextTimes, frmMain::ClearTimes})
+        QVERIFY2(!reached.contains(button(index)->widget()), qPrintable(QString::number(index)));
+    QVERIFY(reached.contains(button(frmMain::QuitButton)->widget()));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,6 +1,7 @@
 #include "usercontrolsurface.h"
 
 #include <QCursor>
+#include <QFocusEvent>
 #include <QPixmap>
 
 #include "platform/forms/common/objectcount.h"
@@ -96,8 +97,21 @@ void UserControlSurface::applyCursor()
 
 void UserControlSurface::focusInEvent(QFocusEvent *event)
 {
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason: m_keyboardFocus = true; break;
+    case Qt::ActiveWindowFocusReason: break; // the focus comes back as it was before the window lost it
+    default: m_keyboardFocus = false; break;
+    }
     FormsWidget::focusInEvent(event);
     emit gotFocus();
+}
+
+void UserControlSurface::setTabStop(bool stop)
+{
+    // A click may still focus it (as before); only the keyboard passes it by.
+    setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void UserControlSurface::focusOutEvent(QFocusEvent *event)

@@ -29,6 +29,13 @@ public:
     ctl::IPictureObject *mouseIcon() const { return m_mouseIcon; }
     void setMouseIcon(ctl::IPictureObject *icon);
 
+    // Whether the surface has the focus because the keyboard moved it there (Tab,
+    // Shift+Tab, an access key), not a click or the window moving it on its own.
+    // Kept across the window losing and regaining the activation.
+    bool focusFromKeyboard() const { return hasFocus() && m_keyboardFocus; }
+    // Whether Tab stops at the surface; a control that cannot be pressed says no.
+    void setTabStop(bool stop);
+
 signals:
     void gotFocus();
     void lostFocus();
@@ -44,6 +51,7 @@ private:
     void applyCursor();
 
     std::int16_t m_mousePointer = 0;
+    bool m_keyboardFocus = false;
     ctl::IPictureObject *m_mouseIcon = nullptr;
 };
 
