@@ -88,14 +88,33 @@ int QuestionEngine::Draw(int bound)
 
 void QuestionEngine::SelectTimesPractice()
 {
-    source_ = nullptr;
+    endSource(false);
     state_.DivisionMode = False;
 }
 
 void QuestionEngine::SelectDivisionPractice()
 {
-    source_ = nullptr;
+    endSource(false);
     state_.DivisionMode = True;
+}
+
+void QuestionEngine::endSource(bool restoreKind)
+{
+    if (!source_)
+        return;
+    source_ = nullptr;
+    askedFact_.reset();
+    state_.RandomMode = interrupted_.randomMode;
+    question_.TableNumber = interrupted_.tableNumber;
+    picked_ = interrupted_.picked;
+    if (restoreKind)
+        state_.DivisionMode = interrupted_.divisionMode;
+}
+
+void QuestionEngine::ForgetPick()
+{
+    endSource(true);
+    picked_ = false;
 }
 
 void QuestionEngine::ResetLevel()
@@ -114,6 +133,7 @@ void QuestionEngine::SelectTable(int listIndex)
     if (listIndex < 0 || listIndex >= TableCount)
         return;
     source_ = nullptr;
+    picked_ = true;
     state_.RandomMode = False;
     question_.TableNumber = static_cast<std::int16_t>(listIndex + 1);
 }
@@ -121,6 +141,7 @@ void QuestionEngine::SelectTable(int listIndex)
 void QuestionEngine::StartRandomTimes()
 {
     source_ = nullptr;
+    picked_ = true;
     state_.RandomMode = True;
     state_.DivisionMode = False;
 }
@@ -128,25 +149,34 @@ void QuestionEngine::StartRandomTimes()
 void QuestionEngine::StartRandomDivision()
 {
     source_ = nullptr;
+    picked_ = true;
     state_.RandomMode = True;
     state_.DivisionMode = True;
 }
 
-void QuestionEngine::NextQuestion()
+bool QuestionEngine::NextQuestion()
 {
     askedFact_.reset();
     if (source_) {
         if (const std::optional<Fact> fact = source_->NextFact()) {
             AskFact(*fact);
-            return;
+            return true;
         }
-        source_ = nullptr;
+        endSource(true);
+        // The mode interrupted no practice of this pupil's: it asks nothing now,
+        // neither a table 0 question nor the table of the pupil before.
+        if (!picked_)
+            return false;
     }
     display_.SetText(PracticeSet::Times, DisplayField::Verdict, {});
+    // Table 0 is no table: before any pick there is nothing to ask.
+    if (state_.RandomMode != True && question_.TableNumber == 0)
+        return false;
     if (state_.DivisionMode == True)
         AskDivision();
     else
         AskTimes();
+    return true;
 }
 
 void QuestionEngine::AskTimes()
@@ -175,8 +205,8 @@ void QuestionEngine::AskDivision()
         question_.Divisor = question_.Dividend;
         question_.Dividend = question_.TableNumber;
     }
-    // Only a table question before any table was picked could give 0; it divides
-    // by 1 like a random one then, instead of by zero.
+    // Random division before any table was picked draws its divisor below 1; it
+    // divides by 1 then, instead of by zero. (A table question needs a table.)
     if (question_.Divisor < 1)
         question_.Divisor = 1;
     display_.SetText(set, DisplayField::FirstOperand, platform::StrText(std::int64_t {question_.Divisor}));
@@ -190,6 +220,12 @@ void QuestionEngine::AskDivision()
 
 void QuestionEngine::AskFrom(FactSource *source)
 {
+    if (!source) {
+        endSource(true);
+        return;
+    }
+    if (!source_)
+        interrupted_ = {state_.RandomMode, state_.DivisionMode, question_.TableNumber, picked_};
     source_ = source;
 }
 

@@ -83,15 +83,24 @@ public:
     void StartRandomTimes();
     void StartRandomDivision();
 
-    void NextQuestion();
+    // Asks the next question; false when there is none to ask: no table or random
+    // practice was ever picked (there is no table 0 question), or a practice mode
+    // ran out and had interrupted no practice of this pupil's (the table of the
+    // pupil before is not taken up).
+    bool NextQuestion();
     CheckOutcome CheckAnswer();
 
     // Asks the given fact on its own panel (DivisionMode follows the fact), as
     // NextQuestion asks one: the same texts, tests, counts and missed lines.
     void AskFact(const Fact &fact);
-    // While a source is set, NextQuestion asks its facts; a table pick, a random
-    // pick or null ends that and the table or random questions return.
+    // While a source is set, NextQuestion asks its facts. When the source runs out
+    // or null is given, the practice it interrupted returns exactly as it was (the
+    // table, random practice or none, and the panel's kind); a table or random
+    // pick, or a Practice menu switch, ends the source for its own practice.
     void AskFrom(FactSource *source);
+    // A new pupil: a practice mode ends, and nothing is picked yet, so a mode that
+    // runs out takes up no earlier pupil's table.
+    void ForgetPick();
     FactSource *Source() const { return source_; }
     void ClearStats();
 
@@ -114,7 +123,18 @@ private:
     QuestionDisplay &display_;
     platform::UniformSource *random_;
     QuestionState question_;
+    // The practice a source interrupted, put back when it ends.
+    struct Interrupted {
+        Flag randomMode = False;
+        Flag divisionMode = False;
+        std::int16_t tableNumber = 0;
+        bool picked = false;
+    };
+    void endSource(bool restoreKind);
+
     FactSource *source_ = nullptr;
+    Interrupted interrupted_;
+    bool picked_ = false;           // a table or random practice was picked for this pupil
     std::optional<Fact> askedFact_; // the fact on screen, until its first test
 };
 

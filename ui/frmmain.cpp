@@ -196,7 +196,11 @@ void frmMain::Text3_KeyPress(std::int16_t &)
 
 void frmMain::AskNextQuestion()
 {
-    engine_.NextQuestion();
+    if (!engine_.NextQuestion()) {
+        if (modeReady_)
+            restoreBeforeMode();
+        return;
+    }
     // A practice mode's fact may be of the other kind: it shows on its own panel.
     if (!panelShown(currentSet()))
         showPanel(currentSet());
@@ -212,7 +216,31 @@ void frmMain::AskNextQuestion()
 
 void frmMain::MakePracticeReady()
 {
+    // What a practice mode's end with nothing to go back to puts back.
+    for (std::size_t i = 0; i < TimesButtons.size(); ++i)
+        enabledBeforeMode_[i] = TimesButtons[i]->isEnabled();
+    listEnabledBeforeMode_ = List1->isEnabled();
+    modeReady_ = true;
     enableDisabledButtons();
+}
+
+// A practice mode ran out and had interrupted no practice: the window goes back
+// to the state it had before, with no question on screen.
+void frmMain::restoreBeforeMode()
+{
+    modeReady_ = false;
+    for (std::size_t i = 0; i < TimesButtons.size(); ++i) {
+        if (TimesButtons[i]->isEnabled() != enabledBeforeMode_[i])
+            TimesButtons[i]->setEnabled(enabledBeforeMode_[i]);
+    }
+    for (QLabel *operand : {Label3, Label2, txtDivByNum, txtDivNum})
+        operand->clear();
+    Text1->clear();
+    txtDivAnswer->clear();
+    showPanel(currentSet());
+    List1->setEnabled(listEnabledBeforeMode_);
+    if (List1->isEnabled())
+        List1->setFocus();
 }
 
 void frmMain::ShowPanelFor(core::PracticeSet set)
@@ -373,6 +401,8 @@ void frmMain::ResetForNewPupil()
         OptDiff[core::EasyLevel]->setChecked(true);
     for (int i : {CheckTimes, NextTimes, ClearTimes})
         TimesButtons[i]->setEnabled(false);
+    engine_.ForgetPick();
+    modeReady_ = false;
     emit pupilChanged();
 }
 

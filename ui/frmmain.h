@@ -147,11 +147,15 @@ private:
     void createButton(int index, QWidget *parent, int left, int top);
     void enableDisabledButtons();
     void showPanel(core::PracticeSet set);
+    void restoreBeforeMode();
     bool panelShown(core::PracticeSet set) const;
     core::PracticeSet currentSet() const;
     void logQuestion() const;
 
     core::QuestionEngine engine_;
+    std::array<bool, 7> enabledBeforeMode_ {}; // the practice buttons before a mode began
+    bool listEnabledBeforeMode_ = false;
+    bool modeReady_ = false;  // MakePracticeReady ran for a mode not yet over
     QWidget *form_ = nullptr; // the client area
 
     // Statistics strip.

@@ -70,6 +70,8 @@ private slots:
     void tableOrRandomPickEndsAskingFromTheSource_data();
     void tableOrRandomPickEndsAskingFromTheSource();
     void emptySourceGivesBackTheTableQuestions();
+    void modeEndsBackInThePracticeItInterrupted_data();
+    void modeEndsBackInThePracticeItInterrupted();
     void missedPracticeAsksThePupilsFactsUntilAllRest();
     void missedPracticeForgetsAnotherPupilsFacts();
 
@@ -368,6 +370,86 @@ void TestMissedPractice::missedPracticeForgetsAnotherPupilsFacts()
     mode.FollowPupil("BOB");
     QVERIFY(!mode.Picker());
     QCOMPARE(mode.NextFact(), std::optional<Fact>());
+}
+
+// Three practices a mode can interrupt, times three ways it can end: what the next
+// question is. There is never a table 0 question, and a mode that interrupted
+// nothing goes back to asking nothing.
+void TestMissedPractice::modeEndsBackInThePracticeItInterrupted_data()
+{
+    QTest::addColumn<QString>("before"); // "none", "table 7", "random"
+    QTest::addColumn<QString>("ending"); // "all rest", "Practice menu", "another pupil"
+    QTest::addColumn<QString>("next");   // first operand of the next question; "" for none asked
+    QTest::addColumn<bool>("division");  // the next question's kind
+    for (const char *ending : {"all rest", "Practice menu", "another pupil"})
+        QTest::addRow("none, %s", ending) << "none" << ending << "" << false;
+    QTest::newRow("table 7, all rest") << "table 7"
+                                       << "all rest"
+                                       << " 7" << false;
+    // Division of table 7 with a drawn 2: the smaller number is the divisor.
+    QTest::newRow("table 7, Practice menu") << "table 7"
+                                            << "Practice menu"
+                                            << " 2" << true;
+    QTest::newRow("table 7, another pupil") << "table 7"
+                                            << "another pupil"
+                                            << " 7" << false;
+    QTest::newRow("random, all rest") << "random"
+                                      << "all rest"
+                                      << " 2" << false;
+    // Random division before any table divides by 1.
+    QTest::newRow("random, Practice menu") << "random"
+                                           << "Practice menu"
+                                           << " 1" << true;
+    QTest::newRow("random, another pupil") << "random"
+                                           << "another pupil"
+                                           << " 2" << false;
+}
+
+void TestMissedPractice::modeEndsBackInThePracticeItInterrupted()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, ending);
+    QFETCH(QString, next);
+    QFETCH(bool, division);
+    if (before == QLatin1String("table 7")) {
+        engine->SelectTable(6);
+        source.queue(3, 5);
+        QVERIFY(engine->NextQuestion());
+    } else if (before == QLatin1String("random")) {
+        engine->StartRandomTimes();
+        source.queue(4, 5);
+        source.queue(4, 5);
+        QVERIFY(engine->NextQuestion());
+    }
+    ListSource facts;
+    facts.facts = {Fact::Division(58, 7)}; // asked on the division panel
+    engine->AskFrom(&facts);
+    QVERIFY(engine->NextQuestion());
+    QVERIFY(engine->InDivisionPractice());
+
+    if (ending == QLatin1String("Practice menu"))
+        engine->SelectDivisionPractice();
+    else if (ending == QLatin1String("another pupil"))
+        engine->ForgetPick();
+    if (!next.isEmpty()) {
+        source.queue(2, 5);
+        if (before == QLatin1String("random") || division)
+            source.queue(2, 5);
+    }
+    const bool asked = engine->NextQuestion();
+
+    QVERIFY(!engine->Source());
+    QCOMPARE(asked, !next.isEmpty());
+    if (!asked) {
+        QCOMPARE(engine->Question().TableNumber, std::int16_t(0));
+        return;
+    }
+    QCOMPARE(engine->InDivisionPractice(), division);
+    QCOMPARE(core::State().RandomMode, before == QLatin1String("random") ? core::True : core::False);
+    QCOMPARE(engine->Question().TableNumber, std::int16_t(before == QLatin1String("table 7") ? 7 : 0));
+    const PracticeSet set = division ? PracticeSet::Division : PracticeSet::Times;
+    const QString first = QString::fromStdString(display->Text(set, DisplayField::FirstOperand));
+    QCOMPARE(first, next);
 }
 
 QTEST_GUILESS_MAIN(TestMissedPractice)

@@ -30,7 +30,7 @@ private slots:
     void divisionSwapRuleForEveryDraw_data();
     void divisionSwapRuleForEveryDraw();
     void randomDivisionBeforeAnyPickDividesByOne();
-    void tableDivisionBeforeAnyPickDoesNotDivideByZero();
+    void tableQuestionBeforeAnyPickAsksNothing();
     void everyQuestionReseeds();
     void checkAnswer_data();
     void checkAnswer();
@@ -299,13 +299,18 @@ void TestQuestionEngine::randomDivisionBeforeAnyPickDividesByOne()
     QCOMPARE(int(dividends.size()), 10);
 }
 
-void TestQuestionEngine::tableDivisionBeforeAnyPickDoesNotDivideByZero()
+// Table 0 is no table: before any pick, Next asks nothing, in either mode, and
+// never divides by zero.
+void TestQuestionEngine::tableQuestionBeforeAnyPickAsksNothing()
 {
-    core::State().DivisionMode = core::True;
-    source.queue(3, 5);
-    engine->NextQuestion();
-    QCOMPARE(engine->Question().Divisor, 1);
-    QCOMPARE(QString::fromStdString(engine->Question().AnswerText), QString::number(engine->Question().Dividend));
+    for (const core::Flag division : {core::False, core::True}) {
+        core::State().DivisionMode = division;
+        QVERIFY(!engine->NextQuestion());
+        QCOMPARE(engine->Question().Divisor, 0);
+        QCOMPARE(display->Text(PracticeSet::Times, DisplayField::FirstOperand), std::string());
+        QCOMPARE(display->Text(PracticeSet::Division, DisplayField::FirstOperand), std::string());
+    }
+    QCOMPARE(source.reseeds, 0);
 }
 
 void TestQuestionEngine::everyQuestionReseeds()

@@ -219,6 +219,13 @@ void TestLearn::threeRightInARowRestsAFact()
     QCOMPARE(QString::fromStdString(recorders().messages[0].text),
         QString("Every missed question has been answered right three times in a row."));
     QVERIFY(!learn()->Practising());
+    // The pupil had picked nothing before: no question (never "0 x 4"), and the
+    // buttons and the table list as they were after the sign-in.
+    QCOMPARE(text("Label3") + text("Label2"), QString());
+    for (int index : {frmMain::CheckTimes, frmMain::NextTimes, frmMain::ClearTimes})
+        QVERIFY(!window()->timesButton(index)->isEnabled());
+    QVERIFY(!child<QWidget>("List1")->isEnabled());
+    QCOMPARE(core::CountMissedLines(core::State().UserFilePath), 1);
     // It rests for the rest of the run: practising again says so at once.
     trigger("mnuPractiseMissed");
     QCOMPARE(int(recorders().messages.size()), 2);
