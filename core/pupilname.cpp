@@ -24,7 +24,7 @@ bool IsValidPupilName(const std::string &name)
     if (capitals.empty() || capitals.size() > NameLimit)
         return false;
     for (const char c : capitals) {
-        if (NameLetter(static_cast<unsigned char>(c)) != c)
+        if (c < 'A' || c > 'Z')
             return false;
     }
     return true;

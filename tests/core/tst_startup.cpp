@@ -157,6 +157,7 @@ void TestStartup::signInNames_data()
     QTest::newRow("pasted blank") << QByteArray("AN NA") << false << "";
     QTest::newRow("pasted path") << QByteArray("../X") << false << "";
     QTest::newRow("pasted 8-bit letter") << QByteArray("J\xc9R\xd4ME") << false << "";
+    QTest::newRow("NUL inside") << QByteArray("AN\0NA", 5) << false << "";
 }
 
 void TestStartup::signInNames()
