@@ -1,12 +1,16 @@
 #include "classoverview.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -104,6 +108,22 @@ ClassOverviewDialog::~ClassOverviewDialog()
     watcher_.waitForFinished();
 }
 
+// Grows the dialog so that the table shows every row, as far as the screen allows
+// (a class of thirty pupils was shown eight at a time); it never shrinks.
+void ClassOverviewDialog::fitRows()
+{
+    int tableHeight = tblPupils->horizontalHeader()->sizeHint().height() + 2 * tblPupils->frameWidth();
+    for (int row = 0; row < tblPupils->rowCount(); ++row)
+        tableHeight += tblPupils->rowHeight(row);
+    // What the dialog needs besides the table: the status, the bar, the buttons.
+    const int others = std::max(0, sizeHint().height() - tblPupils->sizeHint().height());
+    const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int room = where ? where->availableGeometry().height() * 9 / 10 : others + tableHeight;
+    const int wanted = std::min(others + tableHeight, room);
+    if (wanted > height())
+        resize(width(), wanted);
+}
+
 void ClassOverviewDialog::showRows()
 {
     const std::vector<core::PupilOverview> rows = watcher_.result();
@@ -136,6 +156,7 @@ void ClassOverviewDialog::showRows()
     lblStatus->setText(rows.size() == 1 ? QStringLiteral("1 pupil") : QStringLiteral("%1 pupils").arg(rows.size()));
     if (tblPupils->rowCount() > 0)
         tblPupils->setCurrentCell(0, 0);
+    fitRows();
     emit shown();
 }
 

@@ -36,6 +36,7 @@ signals:
 
 private:
     void showRows();
+    void fitRows();
 
     std::shared_ptr<std::atomic<bool>> cancel_;
     QFutureWatcher<std::vector<core::PupilOverview>> watcher_;

@@ -79,6 +79,7 @@ private slots:
     void progressGridShowsAnyPupil();
     void bigFileIsReadWhileTheWindowGoesOn();
     void classOverviewListsAndSorts();
+    void classOverviewShowsEveryRowOfAClass();
     void printJobsWriteTheirPages_data();
     void printJobsWriteTheirPages();
     void printDialogSavesTheWorksheet();
@@ -413,6 +414,25 @@ void TestLearn::classOverviewListsAndSorts()
     QCOMPARE(column(ui::ClassOverviewDialog::PupilColumn), (QStringList {"ANNA", "CARL", "BOB"}));
     table->sortByColumn(ui::ClassOverviewDialog::PupilColumn, Qt::DescendingOrder);
     QCOMPARE(column(ui::ClassOverviewDialog::PupilColumn), (QStringList {"CARL", "BOB", "ANNA"}));
+}
+
+void TestLearn::classOverviewShowsEveryRowOfAClass()
+{
+    // Fourteen pupils fit the test's screen; the dialog opened showing eight rows.
+    for (char c = 'A'; c < 'A' + 13; ++c)
+        scratch_->writeFile(QStringLiteral("PUPIL%1.MIS").arg(QLatin1Char(c)), missedLine(Times78));
+    ui::ClassOverviewDialog overview(window());
+    QSignalSpy shown(&overview, &ui::ClassOverviewDialog::shown);
+    overview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&overview));
+    QVERIFY(shown.wait(5000));
+    QTableWidget *table = overview.table();
+    QCOMPARE(table->rowCount(), 14);
+    QTRY_VERIFY2(table->rowViewportPosition(13) + table->rowHeight(13) <= table->viewport()->height(),
+        qPrintable(QStringLiteral("the last row ends at %1 of %2")
+                       .arg(table->rowViewportPosition(13) + table->rowHeight(13))
+                       .arg(table->viewport()->height())));
+    QVERIFY(overview.frameGeometry().height() <= overview.screen()->availableGeometry().height());
 }
 
 void TestLearn::printJobsWriteTheirPages_data()
