@@ -425,7 +425,8 @@ void TestLearn::classOverviewShowsEveryRowOfAClass()
     QSignalSpy shown(&overview, &ui::ClassOverviewDialog::shown);
     overview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&overview));
-    QVERIFY(shown.wait(5000));
+    // The rows may have arrived while the window was being exposed.
+    QTRY_VERIFY_WITH_TIMEOUT(shown.count() > 0, 5000);
     QTableWidget *table = overview.table();
     QCOMPARE(table->rowCount(), 14);
     QTRY_VERIFY2(table->rowViewportPosition(13) + table->rowHeight(13) <= table->viewport()->height(),
