@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/runtime/accesscheck.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/fileerror.h"
 #include "platform/runtime/filesystem.h"

@@ -89,12 +89,12 @@ std::int32_t clampCount(std::int64_t count)
 // Memory stays flat: one pass counts the line ends in the buffer, a second skips
 // the older half and copies the rest line by line. Throws FileError.
 //
-// A link at the pupil's path is followed only when it is this account's or root's,
-// and once the file is open the path must still lead to it: a link swapped in
-// between would otherwise have the program halve a file of its own elsewhere.
+// The caller has refused a link of another account at the pupil's path; once the
+// file is open the path must still be such a link, or none, and still lead to it:
+// a link swapped in between would otherwise have the program halve a file of its
+// own elsewhere.
 void halve(const std::string &userPath)
 {
-    platform::RefuseForeignLink(userPath);
     const std::string realPath = platform::ResolvePath(userPath);
     platform::FileRewrite rewrite(realPath, platform::DirectoryOf(realPath) + "/" + TempFileName);
     platform::TextFile &source = rewrite.Source();

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-void SetButtonsEnabled(std::initializer_list<platform::BevelButton *> buttons, bool enabled)
+void SetButtonsEnabled(std::span<platform::BevelButton *const> buttons, bool enabled)
 {
     for (platform::BevelButton *button : buttons) {
         if (button->isEnabled() != enabled)

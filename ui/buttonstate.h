@@ -1,6 +1,6 @@
 #pragma once
 
-#include <initializer_list>
+#include <span>
 
 namespace platform {
 class BevelButton;
@@ -11,6 +11,6 @@ class BevelButton;
 // the control's change notification.
 namespace ui {
 
-void SetButtonsEnabled(std::initializer_list<platform::BevelButton *> buttons, bool enabled);
+void SetButtonsEnabled(std::span<platform::BevelButton *const> buttons, bool enabled);
 
 } // namespace ui

@@ -243,17 +243,9 @@ void frmMain::restoreBeforeMode()
         List1->setFocus();
 }
 
-void frmMain::ShowPanelFor(core::PracticeSet set)
-{
-    showPanel(set);
-}
-
 void frmMain::enableDisabledButtons()
 {
-    SetButtonsEnabled(
-        {TimesButtons[CheckTimes], TimesButtons[NextTimes], TimesButtons[ClearTimes], TimesButtons[QuitButton],
-            TimesButtons[CheckDivision], TimesButtons[NextDivision], TimesButtons[ClearDivision]},
-        true);
+    SetButtonsEnabled(TimesButtons, true);
 }
 
 core::PracticeSet frmMain::currentSet() const

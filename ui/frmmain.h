@@ -110,9 +110,6 @@ public:
     // What other units (the Learn menu's practice modes) ask of the window. A mode
     // is a fact source of the engine; the window asks its facts like any other.
     //
-    // Shows the practice panel of a set, with the Practice menu's items as its
-    // switch sets them, without ending a practice mode.
-    void ShowPanelFor(core::PracticeSet set);
     // Enables the practice buttons, as a table pick does.
     void MakePracticeReady();
     // Asks the engine's next question and shows it on its panel, as Next Question does.

@@ -73,7 +73,8 @@ void frmUsers::FillUserList()
 
 void frmUsers::lstUsers_Click()
 {
-    SetButtonsEnabled({buttonUsers[ViewUser], buttonUsers[DeleteUser]}, true);
+    const std::array picked {buttonUsers[ViewUser], buttonUsers[DeleteUser]};
+    SetButtonsEnabled(picked, true);
     core::SelectUser(toAnsi(lstUsers->selectedText()));
 }
 

@@ -11,7 +11,6 @@
 #include "frmmain.h"
 #include "learnprint.h"
 #include "learnreading.h"
-#include "platform/runtime/program.h"
 #include "platform/runtime/random.h"
 #include "progressgrid.h"
 

@@ -28,7 +28,7 @@ class frmMain;
 // back to the mode for its resting rule. The engine ends the mode at any Practice
 // menu command or table pick; the window's pupilChanged signal makes the mode
 // forget the previous pupil's facts. The menu reaches the window only through its
-// named calls (ShowPanelFor, MakePracticeReady, AskNextQuestion, engine()).
+// named calls (MakePracticeReady, AskNextQuestion, engine()) and its signal.
 class LearnMenu : public QObject {
     Q_OBJECT
 

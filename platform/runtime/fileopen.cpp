@@ -93,6 +93,31 @@ int OpenOrdinary(const std::string &path, int flags, struct stat &info)
     }
 }
 
+int OpenLocked(const std::string &path, int flags, short lockType, struct stat &info,
+    const std::function<void(const struct stat &opened)> &beforeLock)
+{
+    for (int attempt = 0;; ++attempt) {
+        const int fd = OpenOrdinary(path, flags, info);
+        bool stillThere = false;
+        try {
+            beforeLock(info);
+            LockWhole(fd, lockType, path);
+            struct stat now { };
+            stillThere = ::stat(path.c_str(), &now) == 0 && SameFile(now, info);
+            if (stillThere)
+                info = now;
+        } catch (...) {
+            CloseQuietly(fd);
+            throw;
+        }
+        if (stillThere)
+            return fd;
+        CloseQuietly(fd);
+        if (attempt >= MaxReopens)
+            throw FileError(ErrPathFileAccess, path, "the file kept being replaced");
+    }
+}
+
 bool SameFile(const struct stat &a, const struct stat &b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 struct stat;
@@ -22,6 +23,16 @@ inline constexpr int MaxReopens = 100;
 // of ours), and never to create the file it names. Throws FileError; `info` is
 // the opened file's.
 int OpenOrdinary(const std::string &path, int flags, struct stat &info);
+
+// OpenOrdinary, then the whole file locked (F_RDLCK or F_WRLCK, see LockWhole).
+// `beforeLock` looks at the opened file first and may refuse it by throwing (a
+// file this program holds open: waiting for our own lock would never end). Once
+// the lock is held the file must still be the one at the path: a rewrite may have
+// put another file there meanwhile, or removed it; that one is then opened
+// instead, up to MaxReopens times. `info` is then the file's as it is under the
+// lock (its size included).
+int OpenLocked(const std::string &path, int flags, short lockType, struct stat &info,
+    const std::function<void(const struct stat &opened)> &beforeLock);
 
 void CloseQuietly(int fd) noexcept;
 bool SameFile(const struct stat &a, const struct stat &b);

@@ -75,33 +75,17 @@ FileRewrite::FileRewrite(const std::string &path, const std::string &tempPath)
     }
 
     try {
-        for (int attempt = 0;; ++attempt) {
-            CheckFileFault(FileOp::OpenInput, path);
-            CheckFileFault(FileOp::Lock, path);
-            struct stat info { };
-            const int fd = OpenOrdinary(path, O_RDONLY, info);
-            try {
-                RefuseIfOpenHere(info, false, path);
-                LockWhole(fd, F_RDLCK, path);
-                struct stat now { };
-                if (::stat(path.c_str(), &now) != 0 || !SameFile(now, info)) {
-                    CloseQuietly(fd);
-                    if (attempt >= MaxReopens)
-                        throw FileError(ErrPathFileAccess, path, "the file kept being replaced");
-                    continue;
-                }
-            } catch (...) {
-                CloseQuietly(fd);
-                throw;
-            }
-            source_.Adopt(fd, TextFile::Mode::Input, path, info.st_dev, info.st_ino);
-            if (::geteuid() != 0 && info.st_uid != ::geteuid())
-                throw FileError(ErrPermissionDenied, path, "the file belongs to another account, which keeps it");
-            owner_ = info.st_uid;
-            group_ = info.st_gid;
-            permissions_ = info.st_mode & 07777;
-            break;
-        }
+        CheckFileFault(FileOp::OpenInput, path);
+        CheckFileFault(FileOp::Lock, path);
+        struct stat info { };
+        const int fd = OpenLocked(
+            path, O_RDONLY, F_RDLCK, info, [&](const struct stat &opened) { RefuseIfOpenHere(opened, false, path); });
+        source_.Adopt(fd, TextFile::Mode::Input, path, info.st_dev, info.st_ino);
+        if (::geteuid() != 0 && info.st_uid != ::geteuid())
+            throw FileError(ErrPermissionDenied, path, "the file belongs to another account, which keeps it");
+        owner_ = info.st_uid;
+        group_ = info.st_gid;
+        permissions_ = info.st_mode & 07777;
     } catch (...) {
         RemoveTemp();
         throw;

@@ -200,11 +200,6 @@ std::string PupilFolder()
     return services().pupilFolderNamed ? services().pupilFolder : ProgramDirectory();
 }
 
-bool PupilFolderNamed()
-{
-    return services().pupilFolderNamed;
-}
-
 std::string DefaultMessageTitle()
 {
     return "Tavrin";

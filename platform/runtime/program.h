@@ -41,8 +41,6 @@ unsigned ProgramFileOwner();
 void SetPupilFolder(const std::string &folder);
 // The folder named by SetPupilFolder, else ProgramDirectory().
 std::string PupilFolder();
-// Whether a folder was named: the program then runs on a folder it checked.
-bool PupilFolderNamed();
 
 enum class MsgIcon { None, Information, Critical, Exclamation };
 

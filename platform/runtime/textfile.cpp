@@ -83,33 +83,26 @@ void TextFile::Open(const std::string &path, Mode mode)
     case Mode::Append: flags = O_WRONLY | O_CREAT | O_APPEND; break;
     }
 
-    for (int attempt = 0;; ++attempt) {
-        struct stat info { };
-        const int fd = OpenOrdinary(path, flags, info);
+    struct stat info { };
+    int fd;
+    if (mode == Mode::Append) {
+        // A rewrite may put a new file at the path while the lock is awaited (or
+        // delete it): the line belongs in the file at the path once locked.
+        fd = OpenLocked(
+            path, flags, F_WRLCK, info, [&](const struct stat &opened) { RefuseIfOpenHere(opened, writes, path); });
+        appendEnd_ = info.st_size;
+    } else {
+        fd = OpenOrdinary(path, flags, info);
         try {
             RefuseIfOpenHere(info, writes, path);
             if (mode == Mode::Output && ::ftruncate(fd, 0) != 0)
                 throw FileError::FromErrno(errno, path);
-            if (mode == Mode::Append) {
-                LockWhole(fd, F_WRLCK, path);
-                // A rewrite may have put a new file at the path while the lock was
-                // awaited (or the file was deleted): the line belongs in that one.
-                struct stat now { };
-                if (::stat(path.c_str(), &now) != 0 || !SameFile(now, info)) {
-                    CloseQuietly(fd);
-                    if (attempt >= MaxReopens)
-                        throw FileError(ErrPathFileAccess, path, "the file kept being replaced");
-                    continue;
-                }
-                appendEnd_ = now.st_size;
-            }
         } catch (...) {
             CloseQuietly(fd);
             throw;
         }
-        Adopt(fd, mode, path, info.st_dev, info.st_ino);
-        return;
     }
+    Adopt(fd, mode, path, info.st_dev, info.st_ino);
 }
 
 bool TextFile::IsFileAt(const std::string &path) const
