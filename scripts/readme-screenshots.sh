@@ -22,7 +22,7 @@ rm -rf "$shots"
 (cd "$build/tests/ui" && QT_QPA_PLATFORM=xcb "${display[@]}" ./tst_screenshots >/dev/null)
 
 mkdir -p "$root/docs/screenshots"
-for name in login main-times main-division users missed table; do
+for name in login main-times main-division users missed table help-window; do
   cp "$shots/$name.png" "$root/docs/screenshots/$name.png"
 done
 echo "pictures in $root/docs/screenshots"

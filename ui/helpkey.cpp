@@ -1,13 +1,12 @@
 #include "helpkey.h"
 
 #include <QApplication>
-#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QUrl>
 
-#include "core/sharedstate.h"
+#include "helpwindow.h"
 #include "platform/runtime/program.h"
 
 namespace ui {
@@ -44,8 +43,11 @@ void OpenHelpFile(const QString &path)
         platform::MsgBox("The help file " + shownPath + " was not found.", {}, platform::MsgIcon::Exclamation);
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    if (QFile file(path); !file.open(QIODevice::ReadOnly)) {
         platform::MsgBox("The help file " + shownPath + " could not be opened.", {}, platform::MsgIcon::Exclamation);
+        return;
+    }
+    HelpWindow::Open(path);
 }
 
 namespace {
@@ -56,22 +58,29 @@ QString &namedHelpFile()
     return path;
 }
 
-QString helpFileInPupilsFolder()
+// The help is the program's own, kept with its code and never in the pupils'
+// folder, which the class may write to. Installed, the program lives in
+// <prefix>/lib/tavrin and the help in <prefix>/share/tavrin/help; in the build,
+// the program lives in <build>/bin and the help in <build>/share/tavrin/help.
+QString helpFileBesideProgram()
 {
-    // AppPath is in the file system's own encoding, not a text of the practice logic.
-    return QFile::decodeName(core::State().AppPath.c_str()) + QStringLiteral("/vantro.hlp");
+    const QString code = QFile::decodeName(platform::CodeDirectory().c_str());
+    const QString installed = QDir::cleanPath(code + QStringLiteral("/../../share/tavrin/help/vantro.hlp"));
+    const QString built = QDir::cleanPath(code + QStringLiteral("/../share/tavrin/help/vantro.hlp"));
+    // With neither there, the installed place is named: where the help belongs.
+    return !QFileInfo(installed).isFile() && QFileInfo(built).isFile() ? built : installed;
 }
 
 } // namespace
 
 void NameProgramHelpFile()
 {
-    namedHelpFile() = helpFileInPupilsFolder();
+    namedHelpFile() = helpFileBesideProgram();
 }
 
 QString ProgramHelpFile()
 {
-    return namedHelpFile().isEmpty() ? helpFileInPupilsFolder() : namedHelpFile();
+    return namedHelpFile().isEmpty() ? helpFileBesideProgram() : namedHelpFile();
 }
 
 void OpenProgramHelp()

@@ -30,8 +30,9 @@ std::string ProgramDirectory();
 // - its code folder, where the control library is loaded from: the folder of the
 //   program file with every link resolved (/usr/lib/tavrin when installed), never a
 //   folder that pupils or other accounts write to;
-// - the pupils' folder, which holds the pupils' files, Question.New and the help
-//   look-up: the one named at start (--pupil-folder), else ProgramDirectory().
+// - the pupils' folder, which holds the pupils' files and Question.New: the one
+//   named at start (--pupil-folder), else ProgramDirectory(). The help is the
+//   program's own, beside its code (see the help window).
 // Started from the build or a copied folder with nothing named, both are the same.
 std::string CodeDirectory();
 // The owner of the running program file: besides root, the only account whose

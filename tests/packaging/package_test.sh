@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package end to end. Built with cpack from the build folder; its
 # files root's and written by nobody else; desktop entry, AppStream metadata and
-# lintian without errors; the icon at every size. Installed, then started through
-# the launcher by ordinary accounts, without a display and on virtual X servers:
+# lintian without errors; the icon at every size; the help pages of help/ in
+# /usr/share/tavrin/help. Installed, then started through the launcher by ordinary
+# accounts, without a display and on virtual X servers:
+#   - F1 in the login dialog opens the installed help on its contents page;
 #   - every pupil folder the program must not use is refused with its reason and
 #     exit code 2, and nothing is created; on a display the refusal is a message
 #     box that Escape, Return and Space close;
@@ -126,6 +128,13 @@ for path in usr/bin/tavrin usr/lib/tavrin/tavrin usr/lib/tavrin/librimbo.so etc/
             usr/share/doc/tavrin/copyright usr/share/doc/tavrin/changelog.Debian.gz; do
   grep -q " \./$path\$" "$work/contents" || fail "the package lacks /$path"
 done
+# The help: the contents page and every page beside it in the sources.
+help_pages=("$source_dir"/help/vantro.hlp "$source_dir"/help/*.html)
+[ "${#help_pages[@]}" -ge 2 ] && [ -f "${help_pages[1]}" ] || fail "no help pages in $source_dir/help"
+for page in "${help_pages[@]}"; do
+  path=usr/share/tavrin/help/${page##*/}
+  grep -q " \./$path\$" "$work/contents" || fail "the package lacks /$path"
+done
 depends=$(dpkg-deb -f "$deb" Depends)
 for dependency in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation; do
   [[ ", $depends," == *", $dependency"[\ ,]* ]] || fail "Depends lacks $dependency: $depends"
@@ -157,12 +166,17 @@ if dpkg-query -W -f='${Status}' tavrin 2>/dev/null | grep -q 'install ok install
 fi
 installed=yes
 apt_get install --no-install-recommends "$deb"
-mapfile -t files < <(dpkg -L tavrin | grep -E '^/(usr/bin/tavrin|usr/lib/tavrin|etc/tavrin|usr/share/(applications|metainfo|icons|man|doc)/.*tavrin)')
+mapfile -t files < <(dpkg -L tavrin |
+  grep -E '^/(usr/bin/tavrin|usr/lib/tavrin|etc/tavrin|usr/share/tavrin|usr/share/(applications|metainfo|icons|man|doc)/.*tavrin)')
 [ "${#files[@]}" -ge 10 ] || fail "dpkg lists only ${#files[@]} files of the package"
 for path in "${files[@]}"; do
   read -r owner mode < <(stat -c '%U:%G %a' "$path")
   [ "$owner" = root:root ] || fail "$path is owned by $owner after installing"
   (( (8#$mode & 8#022) == 0 )) || fail "$path has mode $mode after installing"
+done
+for page in "${help_pages[@]}"; do
+  installed_page=/usr/share/tavrin/help/${page##*/}
+  cmp -s "$page" "$installed_page" || fail "$installed_page differs from help/${page##*/}"
 done
 
 step "the accounts $account, $swapper and $reader, the group $group and its class folder"
@@ -281,6 +295,7 @@ cat >"$work/display.sh" <<'INNER'
 #   refusal KEY...         per KEY a refused start, whose message box KEY closes;
 #                          the program ends with exit code 2
 #   read-only              the read-only notice, closed with Return, then the main window
+#   help                   F1 in the login dialog opens the help window on its contents
 set -u
 log=$HOME/tavrin-test.log
 
@@ -356,6 +371,15 @@ case $action in
     window_of "$pid" '^Vantro Tables Practice Demo Program And' >/dev/null || { stop "$pid"; exit 1; }
     stop "$pid"
     ;;
+  help)
+    tavrin 2>>"$log" &
+    pid=$!
+    window=$(window_of "$pid" "Please Enter First Name") || { stop "$pid"; exit 1; }
+    xdotool windowfocus --sync "$window"
+    xdotool key F1
+    window_of "$pid" '^Tavrin Help - Contents$' >/dev/null || { stop "$pid"; exit 1; }
+    stop "$pid"
+    ;;
   *) echo "display.sh: no action $action"; exit 2 ;;
 esac
 INNER
@@ -378,6 +402,9 @@ done
 [ "$(stat -c %a "$folder")" = 755 ] || fail "$folder has mode $(stat -c %a "$folder") after the start, not 755"
 [ "$(stat -c %U "$folder/ANN.MIS")" = "$account" ] || fail "ANN.MIS is not the account's"
 [ "$(ls /usr/lib/tavrin | tr '\n' ' ')" = "librimbo.so tavrin " ] || fail "/usr/lib/tavrin holds $(ls /usr/lib/tavrin)"
+
+step "F1 opens the installed help, as $account"
+on_display "$account" 60 help
 
 step "a new folder of $reader is private to it"
 rc=0

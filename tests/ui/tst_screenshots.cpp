@@ -10,6 +10,8 @@
 #include "ui/frmmain.h"
 #include "ui/frmmissed.h"
 #include "ui/frmusers.h"
+#include "ui/helpkey.h"
+#include "ui/helpwindow.h"
 #include "ui/table.h"
 #include "ui/windowhooks.h"
 #include "uitestsupport.h"
@@ -36,6 +38,7 @@ private slots:
     void usersDialog();
     void missedDialog();
     void tableDialog();
+    void helpWindow();
 
 private:
     static void shoot(QWidget *window, const QString &name)
@@ -137,6 +140,19 @@ void TestScreenshots::tableDialog()
     ui::Table table;
     table.findChild<QListWidget *>("List2")->setCurrentRow(6);
     shoot(&table, QStringLiteral("table"));
+}
+
+void TestScreenshots::helpWindow()
+{
+    // The help of the build, beside the built program, named as the main window
+    // names it when it loads.
+    platform::SetProgramPath(TAVRIN_BIN_DIR "/tavrin");
+    ui::NameProgramHelpFile();
+    ui::OpenProgramHelp();
+    QPointer<ui::HelpWindow> help = ui::HelpWindow::Current();
+    QVERIFY(help);
+    shoot(help, QStringLiteral("help-window"));
+    delete help;
 }
 
 QTEST_MAIN(TestScreenshots)

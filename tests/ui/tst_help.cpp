@@ -1,0 +1,469 @@
+// The help: where the program finds its help file, the help window that F1 opens
+// (from a modal dialog too), moving through the pages with the keyboard, which
+// links it follows, the missing file's message, what assistive tools read, and
+// the help pages themselves: every link of every page leads to a page.
+
+#include <QAccessible>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QWindow>
+
+#include "ui/helpwindow.h"
+#include "ui/table.h"
+#include "uitestsupport.h"
+
+using ui::HelpWindow;
+using uitest::recorders;
+
+namespace {
+
+const QString Contents = QStringLiteral("vantro.hlp");
+
+QString helpFolder()
+{
+    return QStringLiteral(TAVRIN_HELP_BUILD_DIR);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The page as the help window reads it: HTML in the encoding the page declares.
+struct Page {
+    QString title;
+    QString text;
+    QStringList links;     // every link target, once each, in page order
+    QSet<QString> anchors; // the names links may point at (#name)
+    QString encoding;      // as declared, else empty
+};
+
+Page readPage(const QString &path)
+{
+    const QByteArray bytes = readAll(path);
+    Page page;
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
+    page.encoding = decoder.isValid() ? QString::fromLatin1(decoder.name()) : QString();
+    QTextDocument document;
+    document.setHtml(decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes));
+    page.title = document.metaInformation(QTextDocument::DocumentTitle);
+    page.text = document.toPlainText();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isAnchor())
+                continue;
+            if (!format.anchorHref().isEmpty() && !page.links.contains(format.anchorHref()))
+                page.links << format.anchorHref();
+            for (const QString &name : format.anchorNames())
+                page.anchors.insert(name);
+        }
+    }
+    return page;
+}
+
+QStringList pageNames(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.html"), Contents}, QDir::Files, QDir::Name);
+}
+
+HelpWindow *help()
+{
+    return HelpWindow::Current();
+}
+
+QTextBrowser *pageOf(HelpWindow *window)
+{
+    return window->findChild<QTextBrowser *>(QStringLiteral("txtPage"));
+}
+
+QString shownPage()
+{
+    return help() ? QFileInfo(help()->CurrentPage().toLocalFile()).fileName() : QString();
+}
+
+// What a screen reader reads of the page: the text browser's accessible text, as
+// plain text (paragraph, line and table-cell marks as line ends).
+QString accessibleText(QWidget *widget)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    if (!iface || !iface->textInterface())
+        return QStringLiteral("(no text interface)");
+    QAccessibleTextInterface *text = iface->textInterface();
+    QString read = text->text(0, text->characterCount());
+    for (QChar &c : read) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1))
+            c = QLatin1Char('\n');
+        else if (c == QChar::Nbsp)
+            c = QLatin1Char(' ');
+    }
+    return read;
+}
+
+} // namespace
+
+class TestHelp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { uitest::initProgram(); }
+    void init()
+    {
+        scratch_ = std::make_unique<uitest::ScratchState>();
+        // The program runs from the build, where its help lies beside it.
+        platform::SetProgramPath(TAVRIN_BIN_DIR "/tavrin");
+    }
+    void cleanup()
+    {
+        delete help();
+        scratch_.reset();
+    }
+
+    void helpFileLiesBesideTheProgram_data();
+    void helpFileLiesBesideTheProgram();
+    void missingHelpFileIsReported_data();
+    void missingHelpFileIsReported();
+
+    void f1OpensTheContentsAndTakesInput_data();
+    void f1OpensTheContentsAndTakesInput();
+    void oneWindowRaisedOnTheContentsAgain();
+    void linksByKeyboardBackForwardAndContents();
+    void onlyPagesOfTheHelpFolderAreFollowed_data();
+    void onlyPagesOfTheHelpFolderAreFollowed();
+    void assistiveToolsReadThePage();
+
+    void buildHoldsEveryPage();
+    void everyPageIsReachedFromTheContents();
+    void everyLinkLeadsToAPage_data();
+    void everyLinkLeadsToAPage();
+
+private:
+    // Opens the help with F1 pressed in `widget` and waits for its window to take input.
+    static HelpWindow *pressF1In(QWidget *widget)
+    {
+        QTest::keyClick(widget, Qt::Key_F1);
+        if (!help())
+            return nullptr;
+        // The window system's activation, not QWindow::isActive(), which a window
+        // transient for the active dialog already reports.
+        if (!QTest::qWaitFor([] { return QApplication::activeWindow() == help(); }))
+            qWarning("the help window did not become active");
+        return help();
+    }
+    // Tab to the next link of the page and follow it with Enter.
+    static void followNextLink(int tabs = 1)
+    {
+        QTextBrowser *page = pageOf(help());
+        page->setFocus();
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(page, Qt::Key_Tab);
+        QTest::keyClick(page, Qt::Key_Return);
+    }
+    // A help folder of its own in the scratch folder: a contents page with the link.
+    QString helpWithLink(const QString &href) const
+    {
+        QDir(scratch_->path()).mkpath(QStringLiteral("help"));
+        scratch_->writeFile(QStringLiteral("help/vantro.hlp"),
+            "<html><head><title>Contents</title></head><body><p><a href=\"" + href.toUtf8()
+                + "\">the link</a></p></body></html>");
+        scratch_->writeFile(QStringLiteral("help/page.html"),
+            "<html><head><title>Page</title></head><body><p><a name=\"part\">A page</a></p></body></html>");
+        scratch_->writeFile(QStringLiteral("outside.html"), "<html><body><p>Outside</p></body></html>");
+        return scratch_->file(QStringLiteral("help/vantro.hlp"));
+    }
+
+    std::unique_ptr<uitest::ScratchState> scratch_;
+};
+
+// --- Where the help is ----------------------------------------------------------------
+
+// The help is the program's: share/tavrin/help beside the build's bin folder or
+// the installed lib/tavrin. A vantro.hlp in the pupils' folder, which the class
+// may write to, is never taken.
+void TestHelp::helpFileLiesBesideTheProgram_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("helpFile"); // made when not empty
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("build") << "build/bin/tavrin"
+                           << "build/share/tavrin/help/vantro.hlp"
+                           << "build/share/tavrin/help/vantro.hlp";
+    QTest::newRow("installed") << "usr/lib/tavrin/tavrin"
+                               << "usr/share/tavrin/help/vantro.hlp"
+                               << "usr/share/tavrin/help/vantro.hlp";
+    QTest::newRow("none: the installed place")
+        << "usr/lib/tavrin/tavrin" << QString() << "usr/share/tavrin/help/vantro.hlp";
+    QTest::newRow("not the pupils' folder's") << "usr/lib/tavrin/tavrin"
+                                              << "pupils/vantro.hlp"
+                                              << "usr/share/tavrin/help/vantro.hlp";
+}
+
+void TestHelp::helpFileLiesBesideTheProgram()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, helpFile);
+    QFETCH(QString, expected);
+    QDir scratch(scratch_->path());
+    QVERIFY(scratch.mkpath(QFileInfo(program).path()));
+    QVERIFY(scratch.mkpath(QStringLiteral("pupils")));
+    scratch_->writeFile(program, "program");
+    if (!helpFile.isEmpty()) {
+        QVERIFY(scratch.mkpath(QFileInfo(helpFile).path()));
+        scratch_->writeFile(helpFile, "<html></html>");
+    }
+    core::State().AppPath = scratch_->file(QStringLiteral("pupils")).toStdString();
+    platform::SetProgramPath(scratch_->file(program).toStdString());
+    QCOMPARE(ui::ProgramHelpFile(), QFileInfo(scratch_->file(expected)).absoluteFilePath());
+}
+
+void TestHelp::missingHelpFileIsReported_data()
+{
+    QTest::addColumn<bool>("folderInItsPlace");
+    QTest::newRow("no file") << false;
+    QTest::newRow("a folder of that name") << true;
+}
+
+void TestHelp::missingHelpFileIsReported()
+{
+    QFETCH(bool, folderInItsPlace);
+    // The scratch program folder has no help beside it.
+    platform::SetProgramPath((scratch_->path() + QStringLiteral("/lib/tavrin/tavrin")).toStdString());
+    const QString file = ui::ProgramHelpFile();
+    QVERIFY(file.startsWith(scratch_->path()));
+    if (folderInItsPlace)
+        QVERIFY(QDir().mkpath(file));
+    ui::OpenProgramHelp();
+    QCOMPARE(int(recorders().messages.size()), 1);
+    QCOMPARE(QString::fromStdString(recorders().messages[0].text),
+        QStringLiteral("The help file %1 was not found.").arg(file));
+    QCOMPARE(recorders().messages[0].icon, platform::MsgIcon::Exclamation);
+    QVERIFY(!help());
+}
+
+// --- The window -----------------------------------------------------------------------
+
+// F1 from a window, and from inside a modal dialog, which blocks every other
+// window: the help opens on its contents and takes keys (Escape closes it) as
+// they come from the window system, where a blocked window gets none.
+void TestHelp::f1OpensTheContentsAndTakesInput_data()
+{
+    QTest::addColumn<bool>("fromModalDialog");
+    QTest::newRow("from a window") << false;
+    QTest::newRow("from a modal dialog") << true;
+}
+
+void TestHelp::f1OpensTheContentsAndTakesInput()
+{
+    QFETCH(bool, fromModalDialog);
+    bool opened = false;
+    bool closedByEscape = false;
+    QString title;
+    auto check = [&](QWidget *where) {
+        HelpWindow *window = pressF1In(where);
+        if (!window)
+            return;
+        opened = window->isVisible() && shownPage() == Contents;
+        title = window->windowTitle();
+        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        closedByEscape = QTest::qWaitFor([] { return !help(); }, 5000);
+    };
+    if (fromModalDialog) {
+        ui::Table dialog;
+        uitest::WhenModal<ui::Table> inDialog([&](ui::Table *table) {
+            check(QApplication::focusWidget() ? QApplication::focusWidget() : table);
+            table->done(QDialog::Accepted);
+        });
+        dialog.exec();
+        QVERIFY(inDialog.ran());
+    } else {
+        QLineEdit box;
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        check(&box);
+    }
+    QVERIFY(recorders().messages.empty());
+    QVERIFY(opened);
+    QCOMPARE(title, QStringLiteral("Tavrin Help - Contents"));
+    QVERIFY(closedByEscape);
+}
+
+// A second F1 raises the one window on the contents; the page shown before stays
+// in its history.
+void TestHelp::oneWindowRaisedOnTheContentsAgain()
+{
+    QLineEdit box;
+    box.show();
+    HelpWindow *first = pressF1In(&box);
+    QVERIFY(first);
+    followNextLink();
+    QCOMPARE(shownPage(), QStringLiteral("start.html"));
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QCOMPARE(pressF1In(&box), first);
+    QCOMPARE(shownPage(), Contents);
+    int windows = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        windows += qobject_cast<HelpWindow *>(w) ? 1 : 0;
+    QCOMPARE(windows, 1);
+    QTest::keyClick(pageOf(first), Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(shownPage(), QStringLiteral("start.html"));
+}
+
+// Tab to a link and Enter follows it; Alt+Left and Alt+Right step once through the
+// history, as do Back and Forward by their access keys; Contents goes home.
+void TestHelp::linksByKeyboardBackForwardAndContents()
+{
+    QLineEdit box;
+    box.show();
+    HelpWindow *window = pressF1In(&box);
+    QVERIFY(window);
+    auto *back = window->findChild<QPushButton *>(QStringLiteral("cmdBack"));
+    auto *forward = window->findChild<QPushButton *>(QStringLiteral("cmdForward"));
+    QVERIFY(!back->isEnabled());
+    QVERIFY(!forward->isEnabled());
+
+    followNextLink(); // the contents' first link
+    QCOMPARE(shownPage(), QStringLiteral("start.html"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tavrin Help - Signing in and practising"));
+    followNextLink(); // the page's first link: back to the contents
+    QCOMPARE(shownPage(), Contents);
+
+    QTextBrowser *page = pageOf(window);
+    QTest::keyClick(page, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(shownPage(), QStringLiteral("start.html"));
+    QVERIFY(back->isEnabled());
+    QVERIFY(forward->isEnabled());
+    // An access key presses its button as a click seen on screen: a moment later.
+    QTest::keyClick(page, Qt::Key_B, Qt::AltModifier);
+    QTRY_COMPARE(shownPage(), Contents);
+    QVERIFY(!back->isEnabled());
+    QTest::keyClick(page, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(shownPage(), QStringLiteral("start.html"));
+    QTest::keyClick(page, Qt::Key_F, Qt::AltModifier);
+    QTRY_COMPARE(shownPage(), Contents);
+    QVERIFY(!forward->isEnabled());
+
+    followNextLink(3); // the third link of the contents
+    QCOMPARE(shownPage(), QStringLiteral("levels.html"));
+    // The buttons work with the focus on them too.
+    back->setFocus();
+    QTest::keyClick(back, Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(shownPage(), Contents);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tavrin Help - Contents"));
+}
+
+// Links lead to the pages of the help folder and nowhere else: not to the web,
+// not to a file beside the folder, not to a page that is missing.
+void TestHelp::onlyPagesOfTheHelpFolderAreFollowed_data()
+{
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<QString>("shown"); // the page shown after following it
+    QTest::newRow("a page of the folder") << "page.html"
+                                          << "page.html";
+    QTest::newRow("a part of a page") << "page.html#part"
+                                      << "page.html";
+    QTest::newRow("a web address") << "https://tavrin.example.org/" << Contents;
+    QTest::newRow("a mail address") << "mailto:teacher@example.org" << Contents;
+    QTest::newRow("a file outside the folder") << "../outside.html" << Contents;
+    QTest::newRow("a missing page") << "missing.html" << Contents;
+}
+
+void TestHelp::onlyPagesOfTheHelpFolderAreFollowed()
+{
+    QFETCH(QString, href);
+    QFETCH(QString, shown);
+    ui::OpenHelpFile(helpWithLink(href));
+    QVERIFY(help());
+    followNextLink();
+    QCOMPARE(shownPage(), shown);
+    QVERIFY(recorders().messages.empty());
+}
+
+// A screen reader reads the page through the text browser's text interface: the
+// whole page, in the characters the page is written in; every control has a name.
+void TestHelp::assistiveToolsReadThePage()
+{
+    QAccessible::setActive(true);
+    QLineEdit box;
+    box.show();
+    HelpWindow *window = pressF1In(&box);
+    QVERIFY(window);
+    QCOMPARE(accessibleText(pageOf(window)), readPage(helpFolder() + QLatin1Char('/') + Contents).text);
+    followNextLink(2);
+    QCOMPARE(shownPage(), QStringLiteral("tables.html"));
+    const QString text = accessibleText(pageOf(window));
+    QCOMPARE(text, readPage(helpFolder() + QStringLiteral("/tables.html")).text);
+    QVERIFY2(text.contains(QStringLiteral("7 \u00d7 3")), qPrintable(text.left(400)));
+    const QStringList unnamed = uitest::unnamedAccessibleObjects(window);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+}
+
+// --- The pages ------------------------------------------------------------------------
+
+// The build's help folder holds every page of the sources, as written.
+void TestHelp::buildHoldsEveryPage()
+{
+    const QStringList pages = pageNames(QStringLiteral(TAVRIN_HELP_SOURCE_DIR));
+    QVERIFY(pages.contains(Contents));
+    QCOMPARE(pageNames(helpFolder()), pages);
+    for (const QString &name : pages)
+        QVERIFY2(readAll(helpFolder() + QLatin1Char('/') + name)
+                == readAll(QStringLiteral(TAVRIN_HELP_SOURCE_DIR "/") + name),
+            qPrintable(name));
+}
+
+// No page is left out of the contents: each is linked from it.
+void TestHelp::everyPageIsReachedFromTheContents()
+{
+    QSet<QString> linked;
+    for (const QString &link : readPage(helpFolder() + QLatin1Char('/') + Contents).links)
+        linked.insert(QUrl(link).path());
+    for (const QString &name : pageNames(helpFolder())) {
+        if (name != Contents)
+            QVERIFY2(linked.contains(name), qPrintable(name));
+    }
+}
+
+void TestHelp::everyLinkLeadsToAPage_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString &name : pageNames(helpFolder()))
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// Each page: UTF-8 as it says, a title, a way back to the contents, and links
+// that lead to pages of the folder, and to parts (#name) that those pages have.
+void TestHelp::everyLinkLeadsToAPage()
+{
+    QFETCH(QString, name);
+    const QDir folder(helpFolder());
+    const Page page = readPage(folder.filePath(name));
+    QCOMPARE(page.encoding, QStringLiteral("UTF-8"));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8.decode(readAll(folder.filePath(name)));
+    QVERIFY(!decoded.isEmpty() && !utf8.hasError());
+    QVERIFY(!page.title.isEmpty());
+    QVERIFY(!page.links.isEmpty());
+    if (name != Contents)
+        QVERIFY2(page.links.contains(Contents), "no link back to the contents");
+    const QUrl base = QUrl::fromLocalFile(folder.filePath(name));
+    for (const QString &link : page.links) {
+        const QUrl target = base.resolved(QUrl(link));
+        QVERIFY2(target.isLocalFile(), qPrintable(link));
+        const QFileInfo file(target.toLocalFile());
+        QVERIFY2(file.isFile() && file.absolutePath() == folder.absolutePath(), qPrintable(link));
+        if (target.hasFragment())
+            QVERIFY2(readPage(file.filePath()).anchors.contains(target.fragment()), qPrintable(link));
+    }
+}
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"

@@ -1,0 +1,219 @@
+#include "helpwindow.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "artwork.h"
+
+namespace ui {
+
+namespace {
+
+const QString WindowTitle = QStringLiteral("Tavrin Help");
+
+QPointer<HelpWindow> &instance()
+{
+    static QPointer<HelpWindow> window;
+    return window;
+}
+
+} // namespace
+
+HelpWindow *HelpWindow::Open(const QString &contentsPage)
+{
+    HelpWindow *window = instance();
+    if (!window) {
+        // No parent: the help outlives whichever window asked for it, and closing
+        // the help never touches that window.
+        window = new HelpWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        instance() = window;
+        // A window left open when the program ends goes with it.
+        static const bool cleanupConnected = [] {
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { delete instance().data(); });
+            return true;
+        }();
+        Q_UNUSED(cleanupConnected);
+    }
+    window->ShowContents(contentsPage);
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    // Before the window is mapped, so the window manager puts it over the dialog.
+    window->create();
+    window->keepReachableFrom(QApplication::activeModalWidget());
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->txtPage->setFocus();
+    return window;
+}
+
+HelpWindow *HelpWindow::Current()
+{
+    return instance();
+}
+
+HelpWindow::HelpWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(WindowTitle);
+    setWindowIcon(ProgramIcon());
+    setAccessibleName(WindowTitle);
+
+    txtPage = new QTextBrowser(this);
+    txtPage->setObjectName(QStringLiteral("txtPage"));
+    txtPage->setAccessibleName(QStringLiteral("Help page"));
+    // Every link comes to followLink, which decides where it may lead.
+    txtPage->setOpenLinks(false);
+    txtPage->setOpenExternalLinks(false);
+    // Assistive tools list the browser's inner widgets too: the page's area and
+    // the boxes that hold the scroll bars.
+    txtPage->viewport()->setAccessibleName(QStringLiteral("Help text"));
+    for (QScrollBar *bar : {txtPage->verticalScrollBar(), txtPage->horizontalScrollBar()}) {
+        const QString name = bar->orientation() == Qt::Vertical ? QStringLiteral("Scroll the page up and down")
+                                                                : QStringLiteral("Scroll the page left and right");
+        bar->setAccessibleName(name);
+        if (QWidget *holder = bar->parentWidget(); holder && holder != txtPage)
+            holder->setAccessibleName(name);
+    }
+
+    auto makeButton = [this](const char *name, const QString &caption, const QString &accessibleName) {
+        auto *button = new QPushButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        button->setAccessibleName(accessibleName);
+        // Enter presses a button with the focus here as in the dialogs.
+        button->setAutoDefault(true);
+        return button;
+    };
+    cmdBack = makeButton("cmdBack", QStringLiteral("&Back"), QStringLiteral("Back"));
+    cmdBack->setToolTip(QStringLiteral("The page before (Alt+Left)"));
+    cmdForward = makeButton("cmdForward", QStringLiteral("&Forward"), QStringLiteral("Forward"));
+    cmdForward->setToolTip(QStringLiteral("The next page (Alt+Right)"));
+    cmdContents = makeButton("cmdContents", QStringLiteral("&Contents"), QStringLiteral("Contents"));
+    cmdContents->setToolTip(QStringLiteral("The contents of the help"));
+    cmdBack->setEnabled(false);
+    cmdForward->setEnabled(false);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdBack);
+    buttons->addWidget(cmdForward);
+    buttons->addWidget(cmdContents);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(txtPage, 1);
+    setTabOrder(txtPage, cmdBack);
+    setTabOrder(cmdBack, cmdForward);
+    setTabOrder(cmdForward, cmdContents);
+
+    connect(cmdBack, &QPushButton::clicked, this, &HelpWindow::cmdBack_Click);
+    connect(cmdForward, &QPushButton::clicked, this, &HelpWindow::cmdForward_Click);
+    connect(cmdContents, &QPushButton::clicked, this, &HelpWindow::cmdContents_Click);
+    connect(txtPage, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
+    connect(txtPage, &QTextBrowser::backwardAvailable, cmdBack, &QWidget::setEnabled);
+    connect(txtPage, &QTextBrowser::forwardAvailable, cmdForward, &QWidget::setEnabled);
+    connect(txtPage, &QTextBrowser::sourceChanged, this, &HelpWindow::updateTitle);
+
+    // Back and forward from anywhere in the window, not only from the page.
+    auto *back = new QShortcut(QKeySequence::Back, this);
+    connect(back, &QShortcut::activated, this, &HelpWindow::cmdBack_Click);
+    auto *forward = new QShortcut(QKeySequence::Forward, this);
+    connect(forward, &QShortcut::activated, this, &HelpWindow::cmdForward_Click);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    // Text a little larger than the windows', for young readers.
+    QFont reading = txtPage->font();
+    reading.setPointSizeF(reading.pointSizeF() * 1.2);
+    txtPage->setFont(reading);
+    txtPage->document()->setDocumentMargin(8);
+
+    // Lines of a comfortable length and a page's worth of them, in the page's
+    // font: the size grows with the font and with the scale factor. A small
+    // screen gets no window larger than itself.
+    const QFontMetrics page(reading);
+    QSize wanted(page.averageCharWidth() * 76, page.lineSpacing() * 34);
+    if (const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen())
+        wanted = wanted.boundedTo(where->availableGeometry().size() * 9 / 10);
+    resize(wanted);
+}
+
+void HelpWindow::ShowContents(const QString &contentsPage)
+{
+    const QFileInfo page(contentsPage);
+    folder_ = page.absoluteDir().canonicalPath();
+    contents_ = QUrl::fromLocalFile(page.absoluteFilePath());
+    showPage(contents_);
+}
+
+QUrl HelpWindow::CurrentPage() const
+{
+    return txtPage->source();
+}
+
+void HelpWindow::cmdBack_Click()
+{
+    txtPage->backward();
+}
+
+void HelpWindow::cmdForward_Click()
+{
+    txtPage->forward();
+}
+
+void HelpWindow::cmdContents_Click()
+{
+    showPage(contents_);
+}
+
+// A link leads to a page of the help folder, or is not followed: the help opens
+// no other file, and leaves web addresses and the like to be typed by hand.
+void HelpWindow::followLink(const QUrl &link)
+{
+    const QUrl target = txtPage->source().resolved(link);
+    if (!target.isLocalFile())
+        return;
+    const QFileInfo file(target.toLocalFile());
+    if (!file.isFile() || file.canonicalPath() != folder_)
+        return;
+    showPage(target);
+}
+
+void HelpWindow::showPage(const QUrl &page)
+{
+    // The contents page has its own name, not one that says HTML: the type is given.
+    txtPage->setSource(page, QTextDocument::HtmlResource);
+}
+
+void HelpWindow::updateTitle()
+{
+    const QString page = txtPage->documentTitle();
+    setWindowTitle(page.isEmpty() ? WindowTitle : WindowTitle + QStringLiteral(" - ") + page);
+    txtPage->setAccessibleDescription(page);
+}
+
+// An application-modal dialog blocks every window that is not its own; the help
+// becomes the dialog's (transiently, for the window system and for Qt's blocking)
+// so that F1 in a dialog gives a help window that takes input.
+void HelpWindow::keepReachableFrom(QWidget *modal)
+{
+    QWindow *own = windowHandle();
+    if (!own)
+        return;
+    QWindow *dialog = modal && modal != this ? modal->window()->windowHandle() : nullptr;
+    if (own->transientParent() != dialog)
+        own->setTransientParent(dialog);
+}
+
+} // namespace ui
