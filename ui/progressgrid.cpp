@@ -1,26 +1,54 @@
 #include "progressgrid.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "ansitext.h"
 #include "artwork.h"
 #include "core/missedfile.h"
+#include "core/pupilname.h"
 #include "core/sharedstate.h"
+#include "factgrid.h"
 #include "learnreading.h"
 #include "platform/runtime/conversions.h"
 
 namespace ui {
+
+namespace {
+
+// A name as the login box would take it: its letters a to z in capitals.
+std::string NameKey(const std::string &name)
+{
+    std::string key = name;
+    for (char &c : key)
+        c = char(core::CapitalKey(std::int16_t(static_cast<unsigned char>(c))));
+    return key;
+}
+
+// By name without regard to case; names alike but for case (bob beside BOB)
+// in a fixed order, so the list does not depend on the folder's listing.
+void SortByName(std::vector<core::PupilFile> &pupils)
+{
+    std::sort(pupils.begin(), pupils.end(), [](const core::PupilFile &a, const core::PupilFile &b) {
+        const std::string keyA = NameKey(a.pupil);
+        const std::string keyB = NameKey(b.pupil);
+        if (keyA != keyB)
+            return keyA < keyB;
+        return a.pupil != b.pupil ? a.pupil < b.pupil : a.path < b.path;
+    });
+}
+
+} // namespace
 
 const std::array<MissBand, 5> &MissBands()
 {
@@ -58,22 +86,34 @@ ProgressGrid::ProgressGrid(QWidget *parent)
     cboPupil->setAccessibleName(QStringLiteral("Pupil"));
     pupilLabel->setBuddy(cboPupil);
     pupils_ = core::PupilFiles(core::State().AppPath);
+    // The signed-in pupil's entry is the first of that name in listing order, found
+    // before the list is sorted, so that of bob.mis and BOB.MIS the same one is shown.
+    std::string signedIn;
+    for (const core::PupilFile &file : pupils_) {
+        if (platform::UCase(file.pupil) == core::State().UserName) {
+            signedIn = file.path;
+            break;
+        }
+    }
+    SortByName(pupils_);
     int current = -1;
     for (std::size_t i = 0; i < pupils_.size(); ++i) {
         cboPupil->addItem(fromAnsi(pupils_[i].pupil));
-        if (current < 0 && platform::UCase(pupils_[i].pupil) == core::State().UserName)
+        if (current < 0 && !signedIn.empty() && pupils_[i].path == signedIn)
             current = int(i);
     }
 
-    grdTimes = makeGrid(core::FactKind::Times);
-    grdTimes->setObjectName(QStringLiteral("grdTimes"));
-    grdTimes->setAccessibleName(QStringLiteral("Times facts: first factor down, second factor across"));
-    grdDivision = makeGrid(core::FactKind::Division);
-    grdDivision->setObjectName(QStringLiteral("grdDivision"));
-    grdDivision->setAccessibleName(QStringLiteral("Division facts: dividend down, divisor across"));
+    // The tabs are made before the grids so that Tab goes from the pupil to the
+    // tabs, then into the grid on show (one stop) and on to the buttons.
     tabGrids = new QTabWidget(this);
     tabGrids->setObjectName(QStringLiteral("tabGrids"));
     tabGrids->setAccessibleName(QStringLiteral("Grids"));
+    grdTimes = new FactGrid(core::FactKind::Times, this);
+    grdTimes->setObjectName(QStringLiteral("grdTimes"));
+    grdTimes->setAccessibleName(QStringLiteral("Times facts: first factor down, second factor across"));
+    grdDivision = new FactGrid(core::FactKind::Division, this);
+    grdDivision->setObjectName(QStringLiteral("grdDivision"));
+    grdDivision->setAccessibleName(QStringLiteral("Division facts: dividend down, divisor across"));
     tabGrids->addTab(grdTimes, QStringLiteral("&Times"));
     tabGrids->addTab(grdDivision, QStringLiteral("&Division"));
     if (auto *pages = tabGrids->findChild<QStackedWidget *>())
@@ -151,56 +191,13 @@ bool ProgressGrid::reading() const
     return reader_->Running();
 }
 
-QTableWidget *ProgressGrid::makeGrid(core::FactKind kind)
-{
-    auto *grid = new QTableWidget(core::GridSize, core::GridSize, this);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    // Every row in sight without scrolling: the header row and 20 rows of counts.
-    const int rowHeight = fontMetrics().height() + 6;
-    grid->verticalHeader()->setMinimumSectionSize(rowHeight);
-    grid->setMinimumHeight((core::GridSize + 1) * rowHeight + 2 * grid->frameWidth());
-    for (int n = 1; n <= core::GridSize; ++n) {
-        grid->setHorizontalHeaderItem(n - 1, new QTableWidgetItem(QString::number(n)));
-        grid->setVerticalHeaderItem(n - 1, new QTableWidgetItem(QString::number(n)));
-    }
-    grid->horizontalHeaderItem(0)->setToolTip(
-        kind == core::FactKind::Times ? QStringLiteral("Second factor") : QStringLiteral("Divisor"));
-    fillGrid(grid, kind, {});
-    return grid;
-}
-
-void ProgressGrid::fillGrid(QTableWidget *grid, core::FactKind kind, const core::MissedTallies &tallies)
-{
-    for (int row = 1; row <= core::GridSize; ++row) {
-        for (int column = 1; column <= core::GridSize; ++column) {
-            const core::Fact fact {kind, row, column};
-            const std::int64_t misses = tallies.Count(fact);
-            const MissBand &band = BandOf(misses);
-            auto *cell = new QTableWidgetItem(misses > 0 ? QString::number(misses) : QString());
-            cell->setTextAlignment(Qt::AlignCenter);
-            cell->setBackground(band.color);
-            cell->setForeground(band.from >= 4 ? QColor(Qt::white) : QColor(Qt::black));
-            const QString caption
-                = FactCaption(fact) + QStringLiteral(" = ") + QString::fromStdString(fact.ExpectedAnswer());
-            const QString count
-                = misses == 1 ? QStringLiteral("missed once") : QStringLiteral("missed %1 times").arg(misses);
-            cell->setToolTip(caption + QStringLiteral(": ") + count);
-            cell->setData(Qt::AccessibleTextRole, FactCaption(fact) + QStringLiteral(", ") + count);
-            grid->setItem(row - 1, column - 1, cell);
-        }
-    }
-}
-
 void ProgressGrid::cboPupil_Change(int index)
 {
     if (index < 0 || index >= int(pupils_.size()))
         return;
     tallies_ = {};
-    fillGrid(grdTimes, core::FactKind::Times, tallies_);
-    fillGrid(grdDivision, core::FactKind::Division, tallies_);
+    grdTimes->ShowTallies(tallies_);
+    grdDivision->ShowTallies(tallies_);
     lblSummary->setText(QStringLiteral("Reading..."));
     barReading->setValue(0);
     barReading->hide();
@@ -213,8 +210,8 @@ void ProgressGrid::showTallies(const core::TallyResult &result)
     showBarLater->stop();
     barReading->hide();
     tallies_ = result.tallies;
-    fillGrid(grdTimes, core::FactKind::Times, tallies_);
-    fillGrid(grdDivision, core::FactKind::Division, tallies_);
+    grdTimes->ShowTallies(tallies_);
+    grdDivision->ShowTallies(tallies_);
     QString summary = QStringLiteral("Missed questions: %1.  Beyond 20 (Master level): times %2, division %3.  "
                                      "Unreadable lines: %4.")
                           .arg(tallies_.missed)

@@ -12,12 +12,12 @@
 class QComboBox;
 class QLabel;
 class QProgressBar;
-class QTableWidget;
 class QTabWidget;
 class QTimer;
 
 namespace ui {
 
+class FactGrid;
 class TallyReader;
 
 // How often a fact was missed, in five steps, with the colour that shows it.
@@ -33,8 +33,9 @@ const MissBand &BandOf(std::int64_t misses);
 // a division grid (dividend down, divisor across), each cell coloured by how often
 // that fact was missed, its count in the tooltip. Facts beyond 20 (the Master
 // level) and unreadable lines are counted under the grids. Shows the signed-in
-// pupil first; any pupil of the roster can be picked at the top. The file is read
-// off the GUI thread, with a progress bar when that takes more than a moment.
+// pupil first; any pupil of the roster, listed by name without regard to case,
+// can be picked at the top. The file is read off the GUI thread, with a progress
+// bar when that takes more than a moment.
 class ProgressGrid : public QDialog {
     Q_OBJECT
 
@@ -54,18 +55,16 @@ signals:
 
 private:
     void showTallies(const core::TallyResult &result);
-    static void fillGrid(QTableWidget *grid, core::FactKind kind, const core::MissedTallies &tallies);
-    QTableWidget *makeGrid(core::FactKind kind);
 
     std::vector<core::PupilFile> pupils_;
     core::MissedTallies tallies_;
     TallyReader *reader_;
-    QComboBox *cboPupil;       // the roster's pupils
-    QTabWidget *tabGrids;      // times, division
-    QTableWidget *grdTimes;    // first factor x second factor
-    QTableWidget *grdDivision; // dividend / divisor
-    QLabel *lblSummary;        // missed, outside the grid, unreadable
-    QProgressBar *barReading;  // shown while a slow read runs
+    QComboBox *cboPupil;      // the roster's pupils
+    QTabWidget *tabGrids;     // times, division
+    FactGrid *grdTimes;       // first factor x second factor
+    FactGrid *grdDivision;    // dividend / divisor
+    QLabel *lblSummary;       // missed, outside the grid, unreadable
+    QProgressBar *barReading; // shown while a slow read runs
     QTimer *showBarLater;
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QTableWidget>
+
+#include "core/missedfacts.h"
+
+namespace ui {
+
+// One grid of the progress grid window: a cell for each fact of one kind, the
+// first operand down and the second across, 1 to GridSize, coloured by how often
+// the fact was missed. The grid is one focus stop: Tab enters and leaves it, the
+// arrow, Home/End and page keys move between the cells, and there is always a
+// current cell once it has the focus. Screen readers read each cell as the fact
+// and its state, and each header as the operand it stands for.
+class FactGrid : public QTableWidget {
+    Q_OBJECT
+
+public:
+    explicit FactGrid(core::FactKind kind, QWidget *parent = nullptr);
+
+    // Colours, counts and texts of every cell from the tallies.
+    void ShowTallies(const core::MissedTallies &tallies);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    core::FactKind kind_;
+};
+
+} // namespace ui
