@@ -73,6 +73,7 @@ public:
 
     std::optional<Fact> NextFact() override;
     void Tested(const Fact &fact, bool right) override;
+    std::string Sign() const override { return "Practising missed questions"; }
 
     const MissedPicker *Picker() const { return picker_.get(); }
 

@@ -46,6 +46,9 @@ public:
     virtual std::optional<Fact> NextFact() = 0;
     // The first test of each fact asked from this source.
     virtual void Tested(const Fact &fact, bool right) = 0;
+    // What the window shows, and says with the first question, while this source
+    // asks ("Practising missed questions"); empty for no sign.
+    virtual std::string Sign() const { return {}; }
 };
 
 // The state of the question on screen and of the session's counts. The main

@@ -132,6 +132,8 @@ void frmMain::TimesButtons_Click(int Index)
                                                                               : "blank");
         if (outcome == core::CheckOutcome::Blank)
             FocusAnswerBox(currentSet());
+        else
+            announceVerdict(outcome == core::CheckOutcome::Right);
         break;
     }
     case NextTimes:
@@ -196,9 +198,26 @@ void frmMain::Text3_KeyPress(std::int16_t &)
 
 void frmMain::AskNextQuestion()
 {
-    if (!engine_.NextQuestion()) {
+    // The answer box is emptied only once it has the focus. A screen reader that
+    // sees its text change first takes the box as focused silently when it comes
+    // to that change, and then says nothing of the focus event that carries the
+    // question.
+    holdAnswerBoxClear_ = true;
+    const bool asked = engine_.NextQuestion();
+    holdAnswerBoxClear_ = false;
+    const auto clearHeld = [this] {
+        for (PracticeSet set : {PracticeSet::Times, PracticeSet::Division}) {
+            bool &held = answerBoxClearHeld_[set == PracticeSet::Times ? 0 : 1];
+            if (held)
+                (set == PracticeSet::Times ? Text1 : txtDivAnswer)->clear();
+            held = false;
+        }
+    };
+    if (!asked) {
+        clearHeld();
         if (modeReady_)
             restoreBeforeMode();
+        updateModeSign();
         return;
     }
     // A practice mode's fact may be of the other kind: it shows on its own panel.
@@ -210,8 +229,10 @@ void frmMain::AskNextQuestion()
     FormTextBox *answerBox = currentSet() == PracticeSet::Times ? Text1 : txtDivAnswer;
     if (!answerBox->isEnabled())
         answerBox->setEnabled(true);
+    updateModeSign();
     announceQuestion();
     FocusAnswerBox(currentSet());
+    clearHeld();
 }
 
 void frmMain::MakePracticeReady()
@@ -289,6 +310,7 @@ void frmMain::mnuTimes_Click()
 {
     showPanel(PracticeSet::Times);
     engine_.SelectTimesPractice();
+    updateModeSign();
     List1->setFocus();
 }
 
@@ -296,6 +318,7 @@ void frmMain::mnuFileDivision_Click()
 {
     showPanel(PracticeSet::Division);
     engine_.SelectDivisionPractice();
+    updateModeSign();
     List1->setFocus();
 }
 
@@ -396,6 +419,7 @@ void frmMain::ResetForNewPupil()
     engine_.ForgetPick();
     modeReady_ = false;
     emit pupilChanged();
+    updateModeSign();
 }
 
 } // namespace ui

@@ -141,6 +141,9 @@ private:
     void createMenus();
     void nameForAssistiveTools();
     void announceQuestion();
+    void announceVerdict(bool right);
+    void updateModeSign();
+    QString questionSentence() const;
     void createButton(int index, QWidget *parent, int left, int top);
     void enableDisabledButtons();
     void showPanel(core::PracticeSet set);
@@ -152,8 +155,16 @@ private:
     core::QuestionEngine engine_;
     std::array<bool, 7> enabledBeforeMode_ {}; // the practice buttons before a mode began
     bool listEnabledBeforeMode_ = false;
-    bool modeReady_ = false;  // MakePracticeReady ran for a mode not yet over
-    QWidget *form_ = nullptr; // the client area
+    bool modeReady_ = false; // MakePracticeReady ran for a mode not yet over
+    // While the next question is being asked, the answer box keeps the last answer
+    // until it has the focus (see AskNextQuestion); Text reads it as cleared.
+    bool holdAnswerBoxClear_ = false;
+    // The sign of a practice mode in the status bar, made when first needed, and
+    // whether the mode's first question has said it.
+    QLabel *lblModeSign = nullptr;
+    bool modeSignSaid_ = false;
+    std::array<bool, 2> answerBoxClearHeld_ {}; // times, division
+    QWidget *form_ = nullptr;                   // the client area
 
     // Statistics strip.
     FormFrame *Frame2; // the strip's frame, no caption

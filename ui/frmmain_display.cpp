@@ -1,6 +1,7 @@
 #include "frmmain.h"
 
 #include <QLabel>
+#include <QStatusBar>
 
 #include "ansitext.h"
 #include "assistive.h"
@@ -22,7 +23,10 @@ std::string frmMain::Text(PracticeSet set, core::DisplayField field) const
     switch (field) {
     case core::DisplayField::FirstOperand: return toAnsi((times ? Label3 : txtDivByNum)->text());
     case core::DisplayField::SecondOperand: return toAnsi((times ? Label2 : txtDivNum)->text());
-    case core::DisplayField::AnswerBox: return toAnsi((times ? Text1 : txtDivAnswer)->text());
+    case core::DisplayField::AnswerBox:
+        if (answerBoxClearHeld_[times ? 0 : 1])
+            return {};
+        return toAnsi((times ? Text1 : txtDivAnswer)->text());
     case core::DisplayField::Verdict: return toAnsi((times ? Label8 : Label15)->text());
     case core::DisplayField::CorrectAnswer: return toAnsi((times ? lblCorrect : Label14)->text());
     }
@@ -36,7 +40,14 @@ void frmMain::SetText(PracticeSet set, core::DisplayField field, const std::stri
     switch (field) {
     case core::DisplayField::FirstOperand: (times ? Label3 : txtDivByNum)->setText(value); break;
     case core::DisplayField::SecondOperand: (times ? Label2 : txtDivNum)->setText(value); break;
-    case core::DisplayField::AnswerBox: (times ? Text1 : txtDivAnswer)->setText(value); break;
+    case core::DisplayField::AnswerBox:
+        if (holdAnswerBoxClear_ && value.isEmpty()) {
+            answerBoxClearHeld_[times ? 0 : 1] = true;
+            break;
+        }
+        answerBoxClearHeld_[times ? 0 : 1] = false;
+        (times ? Text1 : txtDivAnswer)->setText(value);
+        break;
     case core::DisplayField::Verdict:
         (times ? Label8 : Label15)->setText(value);
         if (!value.isEmpty())
@@ -50,15 +61,62 @@ void frmMain::SetText(PracticeSet set, core::DisplayField field, const std::stri
     }
 }
 
-// The question on screen as a sentence: "7 times 3", "17 divided by 5", on the
-// answer box that takes the focus next.
-void frmMain::announceQuestion()
+// The question on screen as a sentence: "7 times 3", "17 divided by 5".
+QString frmMain::questionSentence() const
 {
     if (currentSet() == PracticeSet::Times)
-        Announce(Text1, Label3->text().trimmed() + QStringLiteral(" times ") + Label2->text().trimmed());
-    else
-        Announce(
-            txtDivAnswer, txtDivNum->text().trimmed() + QStringLiteral(" divided by ") + txtDivByNum->text().trimmed());
+        return Label3->text().trimmed() + QStringLiteral(" times ") + Label2->text().trimmed();
+    return txtDivNum->text().trimmed() + QStringLiteral(" divided by ") + txtDivByNum->text().trimmed();
+}
+
+// On the answer box, which takes the focus next: a screen reader speaks it with
+// the box, or at once when the box has the focus already.
+void frmMain::announceQuestion()
+{
+    QString sentence = questionSentence();
+    if (lblModeSign && lblModeSign->isVisibleTo(this) && !modeSignSaid_) {
+        sentence = lblModeSign->text() + QStringLiteral(". ") + sentence;
+        modeSignSaid_ = true;
+    }
+    Announce(currentSet() == PracticeSet::Times ? Text1 : txtDivAnswer, sentence);
+}
+
+// The sign of the practice mode the engine asks from, in a status bar under the
+// window's documented area; with no mode on there is no status bar at all.
+void frmMain::updateModeSign()
+{
+    const core::FactSource *source = engine_.Source();
+    const QString sign = source ? QString::fromStdString(source->Sign()) : QString();
+    if (sign.isEmpty()) {
+        if (lblModeSign)
+            statusBar()->hide();
+        modeSignSaid_ = false;
+        return;
+    }
+    if (!lblModeSign) {
+        lblModeSign = new QLabel(statusBar());
+        lblModeSign->setObjectName(QStringLiteral("lblModeSign"));
+        lblModeSign->setAccessibleName(QStringLiteral("Practice mode"));
+        statusBar()->setSizeGripEnabled(false);
+        statusBar()->addWidget(lblModeSign);
+    }
+    if (lblModeSign->text() != sign)
+        modeSignSaid_ = false;
+    lblModeSign->setText(sign);
+    statusBar()->show();
+}
+
+// The verdict with the expected answer, "Incorrect. 7 times 3 is 21.", on the key
+// sink that takes the focus after a check: spoken as the focus moves there. A
+// remainder is said as a word: "17 divided by 5 is 3 remainder 2."
+void frmMain::announceVerdict(bool right)
+{
+    const bool times = currentSet() == PracticeSet::Times;
+    QString expected = (times ? lblCorrect : Label14)->text().trimmed();
+    expected.replace(QLatin1Char('r'), QStringLiteral(" remainder "));
+    Announce(times ? Text2 : Text3,
+        (right ? QStringLiteral("Correct. ") : QStringLiteral("Incorrect. ")) + questionSentence()
+            + QStringLiteral(" is ") + expected + QLatin1Char('.'));
 }
 
 void frmMain::SetVerdictColor(PracticeSet set, std::uint32_t bgr)

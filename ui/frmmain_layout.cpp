@@ -10,6 +10,7 @@
 #include "borderlabel.h"
 #include "core/questionengine.h"
 #include "core/sharedstate.h"
+#include "displayaccessible.h"
 #include "formframe.h"
 #include "formlabel.h"
 #include "formline.h"
@@ -147,6 +148,7 @@ void frmMain::createTableList(QWidget *form)
 
     List1 = new FormListBox(SSPanel1);
     List1->setObjectName(QStringLiteral("List1"));
+    List1->setPickedByEnter(true);
     List1->setGeometry(twipsRect(30, 60, 615, 5070));
     List1->setFont(layoutFont(QStringLiteral("Courier New"), 9.75, true, true));
     // The layout's colours while the list can be used; disabled, it greys as the
@@ -407,6 +409,10 @@ void frmMain::nameForAssistiveTools()
     };
     for (const auto &[widget, name] : names)
         widget->setAccessibleName(QString::fromLatin1(name));
+    // The named displays keep their text readable.
+    for (QLabel *display :
+        {Label10, Label11, Label1, Label3, Label2, lblCorrect, Label8, Label15, Label14, txtDivByNum, txtDivNum})
+        MakeAccessibleDisplay(display);
     form_->setAccessibleName(QStringLiteral("Tables practice"));
     menuBar()->setAccessibleName(QStringLiteral("Menu"));
 }

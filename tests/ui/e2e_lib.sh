@@ -280,7 +280,8 @@ asked_from_table() { grep -q "question: $1 x " "$log"; }
 #
 # NAME signs in at the login dialog, which must close; the main window, given the
 # focus, must take the title naming the pupil in capitals. START begins practising:
-#   "table N"  Practice, Times, then table N (1 to 9) typed in the table list;
+#   "table N"  Practice, Times, then table N (1 to 9) typed in the table list and
+#              picked with Enter;
 #              every question must be one of table N
 #   missed     Learn, Missed Questions; every question must be one of the
 #              pupil's file
@@ -312,14 +313,10 @@ practise() {
   case $start in
     "table "[1-9])
       table=${start#table }
-      keys alt+p t
-      # Into the table list with Tab, then the table picked by typing it. A Tab
-      # that lands elsewhere shows nothing at all: there is no signal to wait for
-      # but the question, so each try waits up to 3 s for it before the next Tab.
-      for try in $(seq 12); do
-        keys Tab "$table"
-        if until_true 3 asked_from_table "$table"; then picked=yes; break; fi
-      done
+      # Times Tables puts the focus in the table list; the typed number moves to
+      # the table there and Enter picks it.
+      keys alt+p t "$table" Return
+      until_true 10 asked_from_table "$table" && picked=yes
       [ -n "$picked" ] || fail "table $table was never picked"
       ;;
     missed)

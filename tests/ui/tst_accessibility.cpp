@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include "core/missedfile.h"
@@ -85,6 +86,8 @@ private slots:
     void pressActionRaisesOneClick();
     void questionVerdictAndAnswerAreAnnounced_data();
     void questionVerdictAndAnswerAreAnnounced();
+    void displaysExposeTheirText();
+    void onlyTheFocusedControlReportsTheFocus();
 
 private:
     ui::frmMain *signIn()
@@ -224,6 +227,89 @@ void TestAccessibility::questionVerdictAndAnswerAreAnnounced()
     const QString expected = answer->text().trimmed();
     QVERIFY(!expected.isEmpty());
     QVERIFY(announced(answer, QStringLiteral("Expected answer"), QStringLiteral("Expected answer ") + expected));
+    // The key sink that takes the focus after the check carries the verdict as one
+    // sentence, a remainder said as a word.
+    QWidget *sink = form->findChild<QWidget *>(division ? "Text3" : "Text2");
+    QCOMPARE(QApplication::focusWidget(), sink);
+    QString said = expected;
+    said.replace(QLatin1Char('r'), QStringLiteral(" remainder "));
+    QVERIFY(announced(sink, QStringLiteral("Next question key"),
+        QStringLiteral("Incorrect. ") + sentence + QStringLiteral(" is ") + said + QLatin1Char('.')));
+
+    // The next question is announced on the answer box, which takes the focus.
+    QTest::keyClick(sink, Qt::Key_N);
+    const QString next = division ? operand("txtDivNum") + QStringLiteral(" divided by ") + operand("txtDivByNum")
+                                  : operand("Label3") + QStringLiteral(" times ") + operand("Label2");
+    QCOMPARE(QApplication::focusWidget(), answerBox);
+    QVERIFY(announced(answerBox, QStringLiteral("Your answer"), next));
+    QCOMPARE(qobject_cast<QLineEdit *>(answerBox)->text(), QString());
+}
+
+// The number displays say what they are by name and what they show by value and
+// text, as a screen reader's review and a test read them.
+void TestAccessibility::displaysExposeTheirText()
+{
+    ui::frmMain *form = signIn();
+    QVERIFY(form);
+    form->findChild<QAction *>("mnuTimes")->trigger();
+    auto *list = form->findChild<QListWidget *>("List1");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(6)).center());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("999"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const struct {
+        const char *object;
+        const char *name;
+    } displays[] = {{"Label3", "First factor"}, {"Label2", "Second factor"}, {"Label10", "Right"}, {"Label11", "Wrong"},
+        {"Label1", "Percent"}, {"Label8", "Verdict"}, {"lblCorrect", "Expected answer"}};
+    for (const auto &display : displays) {
+        auto *label = form->findChild<QLabel *>(QLatin1String(display.object));
+        QVERIFY(label);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+        QCOMPARE(iface->text(QAccessible::Name), QLatin1String(display.name));
+        QCOMPARE(iface->text(QAccessible::Value), label->text());
+        QVERIFY2(iface->textInterface(), display.object);
+        QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()), label->text());
+    }
+    const auto value = [form](const char *name) {
+        return QAccessible::queryAccessibleInterface(form->findChild<QLabel *>(QLatin1String(name)))
+            ->text(QAccessible::Value);
+    };
+    QCOMPARE(value("Label3"), QStringLiteral(" 7"));
+    QCOMPARE(value("Label11"), QStringLiteral(" 1"));
+    QCOMPARE(value("Label8"), QStringLiteral("Incorrect Answer"));
+}
+
+// A table picked with the keys: the answer box has the focus, and no item of the
+// table list still reports it. After the check only the key sink does. (In the
+// list, the list and its current item report it together, as lists do.)
+void TestAccessibility::onlyTheFocusedControlReportsTheFocus()
+{
+    ui::frmMain *form = signIn();
+    QVERIFY(form);
+    form->findChild<QAction *>("mnuTimes")->trigger();
+    auto *list = form->findChild<QListWidget *>("List1");
+    QCOMPARE(QApplication::focusWidget(), list);
+    const auto focusedReporters = [form] {
+        QStringList found;
+        QList<QAccessibleInterface *> pending {QAccessible::queryAccessibleInterface(form)};
+        while (!pending.isEmpty()) {
+            QAccessibleInterface *iface = pending.takeFirst();
+            if (iface->state().focused)
+                found << iface->text(QAccessible::Name);
+            for (int i = 0; i < iface->childCount(); ++i)
+                pending << iface->child(i);
+        }
+        return found;
+    };
+    for (int i = 0; i < 7; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(focusedReporters(), (QStringList {QStringLiteral("Tables"), QStringLiteral("7")}));
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), form->findChild<QWidget *>("Text1"));
+    QCOMPARE(focusedReporters(), QStringList {QStringLiteral("Your answer")});
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(focusedReporters(), QStringList {QStringLiteral("Next question key")});
 }
 
 QTEST_MAIN(TestAccessibility)

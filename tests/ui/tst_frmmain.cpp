@@ -3,7 +3,6 @@
 // new pupil, help, and closing.
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include "ui/frmmain.h"
 #include "ui/frmmissed.h"
 #include "ui/frmusers.h"
+#include "ui/helpwindow.h"
 #include "ui/table.h"
 #include "ui/windowhooks.h"
 #include "uitestsupport.h"
@@ -28,16 +28,6 @@ using ui::frmMain;
 using uitest::bold;
 using uitest::face;
 using uitest::recorders;
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -80,6 +70,8 @@ private slots:
     void keysAfterAMouseCheckTestNothingAgain();
     void panelSwitchNeverLeavesTheFocusOnQuit();
     void tabPassesByDisabledButtons();
+    void tableListKeysMoveAndEnterPicks_data();
+    void tableListKeysMoveAndEnterPicks();
 
 private:
     ui::frmMain *window() const { return ui::MainForm(); }
@@ -162,7 +154,9 @@ void TestMainWindow::startState()
     QCOMPARE(core::State().MaxNumber, std::int16_t(5));
     QCOMPARE(text("Label8"), QString());
     QCOMPARE(text("Label15"), QString());
-    QCOMPARE(ui::ProgramHelpFile(), scratch_->path() + QStringLiteral("/vantro.hlp"));
+    // The help is the program's, beside its code folder, not in the pupils' folder.
+    QCOMPARE(ui::ProgramHelpFile(),
+        QDir::cleanPath(scratch_->path() + QStringLiteral("/../../share/tavrin/help/vantro.hlp")));
 }
 
 void TestMainWindow::tablePickAsksTheFirstQuestion()
@@ -617,46 +611,53 @@ void TestMainWindow::changingPupilResetsTheWindow()
 
 void TestMainWindow::helpOpensOrReportsTheHelpFile()
 {
+    // No help beside the scratch program: the message names the file.
     action("mnuHelp")->trigger();
     QCOMPARE(recorders().messages.size(), std::size_t(1));
-    QVERIFY(recorders().messages[0].text.find("vantro.hlp") != std::string::npos);
+    QCOMPARE(recorders().messages[0].text, "The help file " + ui::ProgramHelpFile().toStdString() + " was not found.");
 
-    scratch_->writeFile(QStringLiteral("vantro.hlp"), "help");
-    UrlRecorder urls;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
+    // The build's help, beside the built program, named as the window names it on load.
+    platform::SetProgramPath(TAVRIN_BIN_DIR "/tavrin");
+    ui::NameProgramHelpFile();
     action("mnuHelp")->trigger();
-    // F1 anywhere in the window does the same.
+    QPointer<ui::HelpWindow> help = ui::HelpWindow::Current();
+    QVERIFY(help);
+    QCOMPARE(help->CurrentPage(), QUrl::fromLocalFile(ui::ProgramHelpFile()));
+    // F1 anywhere in the window raises the same help window.
+    window()->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window());
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_F1);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    const QUrl help = QUrl::fromLocalFile(scratch_->file(QStringLiteral("vantro.hlp")));
-    QCOMPARE(urls.opened, (QList<QUrl> {help, help}));
+    QCOMPARE(ui::HelpWindow::Current(), help.data());
     QCOMPARE(recorders().messages.size(), std::size_t(1));
+    delete help;
 }
 
 void TestMainWindow::helpFileInAFolderWithAnAccentedName()
 {
     // The program's folder is named in the file system's own encoding.
     const QString folder = scratch_->file(QStringLiteral("Sch\u00fcler"));
-    QVERIFY(QDir().mkpath(folder));
+    const QString helpFolder = folder + QStringLiteral("/share/tavrin/help");
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/lib/tavrin")));
     delete window();
-    core::State().AppPath = QFile::encodeName(folder).toStdString();
+    platform::SetProgramPath(QFile::encodeName(folder + QStringLiteral("/lib/tavrin/tavrin")).toStdString());
     QCOMPARE(core::SignIn("anna"), core::SignInResult::Accepted);
     QVERIFY(window());
 
     action("mnuHelp")->trigger();
     QCOMPARE(recorders().messages.size(), std::size_t(1));
-    QVERIFY2(QString::fromLocal8Bit(recorders().messages[0].text).contains(folder + QStringLiteral("/vantro.hlp")),
+    QVERIFY2(QString::fromLocal8Bit(recorders().messages[0].text).contains(helpFolder + QStringLiteral("/vantro.hlp")),
         recorders().messages[0].text.c_str());
 
-    QFile help(folder + QStringLiteral("/vantro.hlp"));
+    QVERIFY(QDir().mkpath(helpFolder));
+    QFile help(helpFolder + QStringLiteral("/vantro.hlp"));
     QVERIFY(help.open(QIODevice::WriteOnly));
+    help.write("<html><head><title>Contents</title></head><body><p>Help</p></body></html>");
     help.close();
-    UrlRecorder urls;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
     action("mnuHelp")->trigger();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(urls.opened, QList<QUrl> {QUrl::fromLocalFile(help.fileName())});
+    QVERIFY(ui::HelpWindow::Current());
+    QCOMPARE(ui::HelpWindow::Current()->CurrentPage(), QUrl::fromLocalFile(help.fileName()));
     QCOMPARE(recorders().messages.size(), std::size_t(1));
+    delete ui::HelpWindow::Current();
 }
 
 void TestMainWindow::closing_data()
@@ -737,6 +738,41 @@ void TestMainWindow::tabPassesByDisabledButtons()
     for (int index : {frmMain::CheckTimes, frmMain::NextTimes, frmMain::ClearTimes})
         QVERIFY2(!reached.contains(button(index)->widget()), qPrintable(QString::number(index)));
     QVERIFY(reached.contains(button(frmMain::QuitButton)->widget()));
+}
+
+// In the table list the keys only move to a table, which a screen reader speaks;
+// Enter or Space picks it and the question takes the focus. Before that the
+// focus stays in the list and nothing is asked.
+void TestMainWindow::tableListKeysMoveAndEnterPicks_data()
+{
+    QTest::addColumn<QList<int>>("moves");
+    QTest::addColumn<int>("pick");
+    QTest::addColumn<QString>("table");
+    const QList<int> down7(7, Qt::Key_Down);
+    QTest::newRow("arrows, Enter") << down7 << int(Qt::Key_Return) << "7";
+    QTest::newRow("arrows, Space") << (down7 + QList<int> {Qt::Key_Up}) << int(Qt::Key_Space) << "6";
+    QTest::newRow("typed number, Enter") << QList<int> {Qt::Key_1, Qt::Key_2} << int(Qt::Key_Return) << "12";
+    QTest::newRow("End, Enter") << QList<int> {Qt::Key_End} << int(Qt::Key_Return) << "20";
+}
+
+void TestMainWindow::tableListKeysMoveAndEnterPicks()
+{
+    QFETCH(QList<int>, moves);
+    QFETCH(int, pick);
+    QFETCH(QString, table);
+    action("mnuTimes")->trigger();
+    auto *list = child<QListWidget>("List1");
+    QCOMPARE(QApplication::focusWidget(), list);
+    for (int key : moves) {
+        press(Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), list);
+        QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(text("Label3").trimmed().isEmpty());
+    }
+    QCOMPARE(list->currentItem()->text().trimmed(), table);
+    press(Qt::Key(pick));
+    QCOMPARE(text("Label3").trimmed(), table);
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("Text1"));
 }
 
 QTEST_MAIN(TestMainWindow)

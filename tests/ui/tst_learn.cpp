@@ -5,10 +5,14 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include "core/missedfile.h"
@@ -33,6 +37,15 @@ QByteArray missedLine(const char *line)
 const char *const Times78 = "7 x 8 = 56\t ***>  Your answer was  (54)";
 const char *const Division197 = "7 / 19 = 2r5\t ***>  Your answer was  (2r4)";
 const char *const Times1719 = "17 x 19 = 323\t ***>  Your answer was  (300)";
+
+// What a screen reader reads of each of the cells.
+QStringList names(const QList<QAccessibleInterface *> &cells)
+{
+    QStringList list;
+    for (QAccessibleInterface *cell : cells)
+        list << cell->text(QAccessible::Name);
+    return list;
+}
 
 // The pages of a PDF file and the size of its first page in points.
 struct PdfFacts {
@@ -78,6 +91,13 @@ private slots:
     void progressGridCountsEachFact();
     void progressGridShowsAnyPupil();
     void bigFileIsReadWhileTheWindowGoesOn();
+    void progressGridIsOneTabStop_data();
+    void progressGridIsOneTabStop();
+    void progressGridArrowsMoveTheCurrentCell_data();
+    void progressGridArrowsMoveTheCurrentCell();
+    void progressGridScreenReaderHearsTheFocusedCell_data();
+    void progressGridScreenReaderHearsTheFocusedCell();
+    void progressGridListsPupilsByName();
     void classOverviewListsAndSorts();
     void classOverviewShowsEveryRowOfAClass();
     void printJobsWriteTheirPages_data();
@@ -111,6 +131,21 @@ private:
     }
     static void nextKey() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }
     QByteArray pupilFile() const { return scratch_->readFile(QStringLiteral("ANNA.MIS")); }
+    // The progress grid on screen and active, with the pupil's figures in it.
+    static bool showGrid(ui::ProgressGrid &grid)
+    {
+        QSignalSpy shown(&grid, &ui::ProgressGrid::shown);
+        grid.show();
+        if (!QTest::qWaitForWindowActive(&grid))
+            return false;
+        return shown.count() > 0 || shown.wait(5000);
+    }
+    // 7 x 8 missed three times, 19 ÷ 7 once.
+    void writeGridFile() const
+    {
+        scratch_->writeFile(QStringLiteral("ANNA.MIS"),
+            missedLine(Times78) + missedLine(Times78) + missedLine(Times78) + missedLine(Division197));
+    }
 
     std::unique_ptr<uitest::ScratchState> scratch_;
 };
@@ -282,9 +317,18 @@ void TestLearn::leavingGivesBackTheDocumentedQuestions()
         missedLine(fromDivision ? "17 / 19 = 1r2\t ***>  Your answer was  (1)" : Times1719));
     trigger(fromDivision ? "mnuFileDivision" : "mnuTimes");
     pickTable(3);
+    const int heightBefore = window()->height();
     trigger("mnuPractiseMissed");
     QCOMPARE(
         fromDivision ? text("txtDivByNum") + text("txtDivNum") : text("Label3") + text("Label2"), QString(" 17 19"));
+    // While the mode is on, a sign shows under the window and the first question says it.
+    auto *sign = child<QLabel>("lblModeSign");
+    QVERIFY(sign && sign->isVisible());
+    QCOMPARE(sign->text(), QStringLiteral("Practising missed questions"));
+    QVERIFY(window()->height() > heightBefore);
+    QCOMPARE(child<QWidget>(fromDivision ? "txtDivAnswer" : "Text1")->accessibleDescription(),
+        fromDivision ? QStringLiteral("Practising missed questions. 19 divided by 17")
+                     : QStringLiteral("Practising missed questions. 17 times 19"));
 
     if (how == QLatin1String("table")) {
         pickTable(3);
@@ -298,6 +342,8 @@ void TestLearn::leavingGivesBackTheDocumentedQuestions()
 
     QVERIFY(!learn()->Practising());
     QVERIFY(!window()->engine().Source());
+    QVERIFY(!sign->isVisible());
+    QTRY_COMPARE(window()->height(), heightBefore);
     const bool division = window()->engine().InDivisionPractice();
     QCOMPARE(child<QWidget>("PnlDivision")->isVisible(), division);
     const std::array<const char *, 2> labels = division ? std::array<const char *, 2> {"txtDivByNum", "txtDivNum"}
@@ -386,6 +432,157 @@ void TestLearn::bigFileIsReadWhileTheWindowGoesOn()
     QVERIFY(shown.wait(60000));
     QVERIFY(ticks > 0);
     QCOMPARE(grid.tallies().Count(core::Fact::Times(7, 8)), 600000);
+}
+
+// Tab stops at a grid once, on its current cell, and the next Tab leaves it: the
+// keyboard never has to walk the 400 cells.
+void TestLearn::progressGridIsOneTabStop_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("gridName");
+    QTest::newRow("times") << 0 << "grdTimes";
+    QTest::newRow("division") << 1 << "grdDivision";
+}
+
+void TestLearn::progressGridIsOneTabStop()
+{
+    QFETCH(int, page);
+    QFETCH(QString, gridName);
+    writeGridFile();
+    ui::ProgressGrid grid(window());
+    QVERIFY(showGrid(grid));
+    auto *tabs = grid.findChild<QTabWidget *>(QStringLiteral("tabGrids"));
+    tabs->setCurrentIndex(page);
+    auto *table = grid.findChild<QTableWidget *>(gridName);
+    auto *pupil = grid.findChild<QComboBox *>(QStringLiteral("cboPupil"));
+    QPushButton *close = grid.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close);
+    pupil->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), pupil);
+
+    QWidgetList stops;
+    do {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops << QApplication::focusWidget();
+    } while (stops.size() < 20 && stops.last() != pupil);
+    QCOMPARE(stops, (QWidgetList {tabs->tabBar(), table, close, pupil}));
+    QCOMPARE(table->currentIndex(), table->model()->index(0, 0));
+
+    // Back into the grid the other way: one Shift+Tab from the Close button.
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), table);
+    QTest::keyClick(table, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), tabs->tabBar());
+}
+
+void TestLearn::progressGridArrowsMoveTheCurrentCell_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::newRow("down, down, right") << QKeySequence(QStringLiteral("Down, Down, Right")) << 2 << 1;
+    QTest::newRow("stops at the edges") << QKeySequence(QStringLiteral("Left, Up")) << 0 << 0;
+    QTest::newRow("end of the row") << QKeySequence(QStringLiteral("Down, End")) << 1 << 19;
+    QTest::newRow("home") << QKeySequence(QStringLiteral("Right, Right, Home")) << 0 << 0;
+    QTest::newRow("last cell") << QKeySequence(QStringLiteral("Ctrl+End")) << 19 << 19;
+    QTest::newRow("page down") << QKeySequence(QStringLiteral("Right, PgDown")) << 19 << 1;
+    QTest::newRow("tab moves no cell") << QKeySequence(QStringLiteral("Right, Tab")) << 0 << 1;
+}
+
+void TestLearn::progressGridArrowsMoveTheCurrentCell()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    ui::ProgressGrid grid(window());
+    QVERIFY(showGrid(grid));
+    auto *table = grid.findChild<QTableWidget *>(QStringLiteral("grdTimes"));
+    // However the grid gets the focus, even by a click, there is a cell to start from.
+    table->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(table->hasFocus());
+    QCOMPARE(table->currentIndex(), table->model()->index(0, 0));
+    QTest::keySequence(table, keys);
+    QCOMPARE(table->currentRow(), row);
+    QCOMPARE(table->currentColumn(), column);
+}
+
+// What a screen reader says as the arrows reach a cell: the fact and how often it
+// was missed, with the headers naming the operands.
+void TestLearn::progressGridScreenReaderHearsTheFocusedCell_data()
+{
+    QTest::addColumn<QString>("gridName");
+    QTest::addColumn<int>("down"); // presses of the Down and Right keys from the first cell
+    QTest::addColumn<int>("across");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("rowHeader");
+    QTest::addColumn<QString>("columnHeader");
+    QTest::newRow("first cell, on entering") << "grdTimes" << 0 << 0 << "1 x 1: never missed"
+                                             << "First factor 1"
+                                             << "Second factor 1";
+    QTest::newRow("missed three times") << "grdTimes" << 6 << 7 << "7 x 8: missed 3 times"
+                                        << "First factor 7"
+                                        << "Second factor 8";
+    QTest::newRow("the other order, never missed") << "grdTimes" << 7 << 6 << "8 x 7: never missed"
+                                                   << "First factor 8"
+                                                   << "Second factor 7";
+    QTest::newRow("division, missed once") << "grdDivision" << 18 << 6 << "19 \u00F7 7: missed once"
+                                           << "Dividend 19"
+                                           << "Divisor 7";
+}
+
+void TestLearn::progressGridScreenReaderHearsTheFocusedCell()
+{
+    QFETCH(QString, gridName);
+    QFETCH(int, down);
+    QFETCH(int, across);
+    QFETCH(QString, name);
+    QFETCH(QString, rowHeader);
+    QFETCH(QString, columnHeader);
+    writeGridFile();
+    ui::ProgressGrid grid(window());
+    QVERIFY(showGrid(grid));
+    auto *table = grid.findChild<QTableWidget *>(gridName);
+    grid.findChild<QTabWidget *>(QStringLiteral("tabGrids"))->setCurrentWidget(table);
+
+    table->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(table->hasFocus());
+    for (int i = 0; i < down; ++i)
+        QTest::keyClick(table, Qt::Key_Down);
+    for (int i = 0; i < across; ++i)
+        QTest::keyClick(table, Qt::Key_Right);
+
+    // Qt raises the focus event for the current cell only while an assistive tool
+    // listens, which a test machine has not; the tool then asks the grid for its
+    // focused child, and that is what is read here.
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(table);
+    QVERIFY(view);
+    QAccessibleInterface *focused = view->focusChild();
+    QVERIFY(focused);
+    QCOMPARE(focused->text(QAccessible::Name), name);
+    QVERIFY(focused->state().focused);
+    QAccessibleTableCellInterface *cell = focused->tableCellInterface();
+    QVERIFY(cell);
+    QCOMPARE(names(cell->rowHeaderCells()), QStringList {rowHeader});
+    QCOMPARE(names(cell->columnHeaderCells()), QStringList {columnHeader});
+}
+
+// The pupils by name, whatever their case and the folder's order; the signed-in
+// pupil is the one shown.
+void TestLearn::progressGridListsPupilsByName()
+{
+    QFile::remove(scratch_->file(QStringLiteral("ANNA.MIS")));
+    for (const char *name : {"bob", "Anna", "CARL", "alice"})
+        scratch_->writeFile(QString::fromLatin1(name) + QStringLiteral(".MIS"), missedLine(Times78));
+    ui::ProgressGrid grid(window());
+    QSignalSpy shown(&grid, &ui::ProgressGrid::shown);
+    QVERIFY(shown.wait(5000));
+    auto *pupil = grid.findChild<QComboBox *>(QStringLiteral("cboPupil"));
+    QStringList listed;
+    for (int i = 0; i < pupil->count(); ++i)
+        listed << pupil->itemText(i);
+    QCOMPARE(listed, (QStringList {"alice", "Anna", "bob", "CARL"}));
+    QCOMPARE(pupil->currentText(), QString("Anna"));
+    QCOMPARE(grid.tallies().Count(core::Fact::Times(7, 8)), 1);
 }
 
 void TestLearn::classOverviewListsAndSorts()
