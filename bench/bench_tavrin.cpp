@@ -22,12 +22,15 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/answerlog.h"
+#include "core/factstate.h"
 #include "core/missedfile.h"
 #include "core/roster.h"
 #include "core/sharedstate.h"
 #include "core/startup.h"
 #include "launch.h"
 #include "measure.h"
+#include "platform/runtime/linereader.h"
 #include "platform/runtime/program.h"
 
 namespace fs = std::filesystem;
@@ -49,7 +52,7 @@ struct Options {
 };
 
 // The groups --only takes, in the order they run.
-const char *const Groups[] = {"launch", "halving", "sign-in", "answer", "count", "roster"};
+const char *const Groups[] = {"launch", "halving", "sign-in", "answer", "count", "roster", "log"};
 
 struct Row {
     std::string figure;
@@ -292,6 +295,137 @@ void countLines(const std::string &dir, long bytes, const std::string &label, in
     add("counting the lines of a " + label + " file", "ms", median(tavrin) * 1e3, median(floor) * 1e3, "wc -l", 1.2);
 }
 
+// A pupil's answer log of `answers` answers as the program writes them: a hundred
+// a day, one kind of practice a day, the times and division grids with a Master
+// question (factors up to 100) now and then, one answer in seven wrong, times
+// from half a second to six and a half.
+void writeAnswerLog(const std::string &path, int answers)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << core::AnswerLogHeader << '\n';
+    const core::Day first = core::DayOf(2026, 9, 1);
+    for (int i = 0; i < answers; ++i) {
+        core::LoggedAnswer answer;
+        answer.day = first + i / 100;
+        answer.when = core::DayText(answer.day) + "T10:15:30+02:00";
+        answer.kind = core::PracticeKind(i / 100 % 5);
+        const int n = i / 4;
+        if (i % 50 == 49)
+            answer.fact = core::Fact::Times(n % 100 + 1, n / 100 % 100 + 1);
+        else if (i % 4 != 3)
+            answer.fact = core::Fact::Times(n % 20 + 1, n / 20 % 20 + 1);
+        else
+            answer.fact = core::Fact::Division(n % 20 + 1, n / 20 % 20 + 1);
+        answer.expected = answer.fact.ExpectedAnswer();
+        answer.right = i % 7 != 0;
+        answer.typed = answer.right ? answer.expected : "0";
+        answer.ms = 500 + (i * 7919) % 6000;
+        out << core::FormatAnswerLine(answer) << '\n';
+    }
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path);
+}
+
+// The answer log's figures: recording an answer in it against recording a wrong
+// answer in the missed-questions file; the states of a long log against reading
+// and splitting its lines; one answer added to the states against computing them
+// all again.
+void answerLog(const std::string &dir, int rounds)
+{
+    constexpr int Appends = 1000;
+    const std::string missedFile = dir + "/BENCH.MIS";
+    const std::string logFile = dir + "/BENCH.ANS";
+    core::LoggedAnswer answer;
+    answer.when = "2026-12-15T09:41:07+01:00";
+    answer.day = core::DayOf(2026, 12, 15);
+    answer.fact = core::Fact::Times(7, 8);
+    answer.expected = "56";
+    answer.typed = "54";
+    answer.ms = 2310;
+    const std::string logLine = core::FormatAnswerLine(answer);
+    const std::string missedLine = core::FormatMissedLine(" 7", " x ", " 8", "56", "54");
+    std::vector<double> logged, missed;
+    const auto prepareAppends = [&] {
+        std::ofstream(logFile, std::ios::trunc) << core::AnswerLogHeader << '\n';
+        std::ofstream(missedFile, std::ios::trunc);
+        pointAt(dir, missedFile);
+    };
+    const auto logAnswers = [&] {
+        for (int i = 0; i < Appends; ++i) {
+            if (!core::AppendAnswerLine(logFile, logLine))
+                throw std::runtime_error("an answer was not logged");
+        }
+    };
+    bench::alternate(
+        rounds, prepareAppends, logAnswers,
+        [&] {
+            for (int i = 0; i < Appends; ++i)
+                core::AppendMissedLine(missedLine);
+        },
+        &logged, &missed);
+    // The last run was the floor's: the log is written once more to be checked.
+    const bool missedWhole = fs::file_size(missedFile) == (missedLine.size() + 2) * Appends;
+    prepareAppends();
+    logAnswers();
+    if (!missedWhole || fs::file_size(logFile) != sizeof core::AnswerLogHeader + (logLine.size() + 1) * Appends)
+        throw std::runtime_error("the appends wrote another size");
+    add("recording one answer in the answer log", "us", median(logged) * 1e6 / Appends, median(missed) * 1e6 / Appends,
+        "AppendMissedLine", 1.1);
+
+    constexpr int Answers = 20000;
+    writeAnswerLog(logFile, Answers);
+    std::size_t facts = 0, fields = 0;
+    std::vector<double> states, split;
+    bench::alternate(
+        rounds, [] {}, [&] { facts = core::ReadFactStates(logFile).All().size(); },
+        [&] {
+            // The floor: every line read by the program's line reader and cut at its tabs.
+            platform::LineReader reader;
+            reader.Open(logFile);
+            std::string line;
+            std::string_view parts[8];
+            fields = 0;
+            while (reader.Next(&line, core::MaxFactLineLength) != platform::LineReader::Read::End) {
+                std::string_view rest = line;
+                std::size_t count = 0;
+                for (std::size_t tab; count < 7 && (tab = rest.find('\t')) != std::string_view::npos; ++count) {
+                    parts[count] = rest.substr(0, tab);
+                    rest.remove_prefix(tab + 1);
+                }
+                parts[count++] = rest;
+                fields += count;
+            }
+        },
+        &states, &split);
+    if (fields != 1 + 7 * std::size_t(Answers) || facts == 0)
+        throw std::runtime_error("the log of 20,000 answers was not read whole");
+    add("fact states of a log of 20,000 answers", "ms", median(states) * 1e3, median(split) * 1e3,
+        "LineReader lines cut at tabs", 1.5);
+
+    // One answer more, against all of them computed again.
+    const core::FactStates all = core::ReadFactStates(logFile);
+    core::FactStates updated;
+    const auto addAnswers = [&] {
+        for (int i = 0; i < Appends; ++i)
+            updated.Add(answer);
+    };
+    std::vector<double> added, full;
+    bench::alternate(
+        rounds, [&] { updated = all; }, addAnswers,
+        [&] {
+            if (core::ReadFactStates(logFile).All().size() != all.All().size())
+                throw std::runtime_error("the states were computed differently");
+        },
+        &added, &full);
+    // The last run was the floor's: the answers are added once more to be checked.
+    updated = all;
+    addAnswers();
+    if (updated.Of(answer.fact)->answers != all.Of(answer.fact)->answers + Appends)
+        throw std::runtime_error("the answers were not added");
+    add("one more answer in the fact states", "us", median(added) * 1e6 / Appends, median(full) * 1e6,
+        "all 20,000 computed again", 0.01);
+}
+
 void roster(const std::string &root, int rounds)
 {
     const std::string dir = root + "/roster";
@@ -385,8 +519,8 @@ int main(int argc, char **argv)
             std::stringstream list(argv[++i]);
             for (std::string group; std::getline(list, group, ',');) {
                 if (std::find(std::begin(Groups), std::end(Groups), group) == std::end(Groups)) {
-                    std::fprintf(
-                        stderr, "unknown group %s: launch, halving, sign-in, answer, count or roster\n", group.c_str());
+                    std::fprintf(stderr, "unknown group %s: launch, halving, sign-in, answer, count, roster or log\n",
+                        group.c_str());
                     return 2;
                 }
                 options.only.push_back(group);
@@ -394,7 +528,7 @@ int main(int argc, char **argv)
         } else {
             std::fprintf(stderr,
                 "usage: %s [--rounds N] [--big-rounds N] [--big-mb N] [--dir FOLDER] [--no-launch]\n"
-                "       [--only launch,halving,sign-in,answer,count,roster]\n",
+                "       [--only launch,halving,sign-in,answer,count,roster,log]\n",
                 argv[0]);
             return 2;
         }
@@ -437,6 +571,8 @@ int main(int argc, char **argv)
             countLines(files, options.bigMb << 20, big, options.bigRounds);
         if (options.wants("roster"))
             roster(root, options.rounds);
+        if (options.wants("log"))
+            answerLog(files, options.rounds);
         print();
     } catch (const std::exception &error) {
         std::fprintf(stderr, "benchmark failed: %s\n", error.what());

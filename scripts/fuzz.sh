@@ -36,13 +36,14 @@ declare -A runs=(
   [fuzz_val]=400000
   [fuzz_pupilname]=300000
   [fuzz_missedfile]=8000
+  [fuzz_answerlog]=600000
   [fuzz_propertybag]=100000
   [fuzz_layoutdata]=100000
   [fuzz_typelibrary]=100000
 )
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_val fuzz_pupilname fuzz_missedfile fuzz_propertybag fuzz_layoutdata
-                                     fuzz_typelibrary)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_val fuzz_pupilname fuzz_missedfile fuzz_answerlog fuzz_propertybag
+                                     fuzz_layoutdata fuzz_typelibrary)
 
 command -v clang++ >/dev/null || { echo "fuzz: clang++ is not installed (scripts/packages/fuzz.list)" >&2; exit 1; }
 

@@ -35,8 +35,11 @@ public:
     //
     // The file being rewritten, open for reading at its first line.
     TextFile &Source() { return source_; }
-    // Writes a line, with CR LF, to the temporary.
-    void WriteLine(const std::string &line) { temp_.WriteLine(line); }
+    // Writes a line, with CR LF (or LF), to the temporary.
+    void WriteLine(const std::string &line, TextFile::LineEnd end = TextFile::LineEnd::CrLf)
+    {
+        temp_.WriteLine(line, end);
+    }
     // Gives the temporary the file's owner (where allowed) and permissions, makes
     // it durable and renames it to the file's path. Throws FileError; until the
     // rename the file is untouched.

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -158,6 +159,11 @@ bool TextFile::ReadLine(std::string &line)
     return Reader().Next(&line) != LineReader::Read::End;
 }
 
+LineReader::Read TextFile::ReadLine(std::string &line, std::size_t limit)
+{
+    return Reader().Next(&line, limit);
+}
+
 std::int64_t TextFile::SkipLines(std::int64_t count)
 {
     return Reader().SkipLines(count);
@@ -201,13 +207,14 @@ void TextFile::WriteAll(const char *data, std::size_t size, const char *tail, st
     }
 }
 
-void TextFile::WriteLine(const std::string &line)
+void TextFile::WriteLine(const std::string &line, LineEnd end)
 {
     if (!IsOpen() || mode_ == Mode::Input)
         throw FileError(ErrBadFileName, path_, "the file is not open for writing");
+    const std::string_view ending = end == LineEnd::CrLf ? "\r\n" : "\n";
     if (mode_ == Mode::Append) {
         try {
-            WriteAll(line.data(), line.size(), "\r\n", 2);
+            WriteAll(line.data(), line.size(), ending.data(), ending.size());
         } catch (const FileError &) {
             // The lock is held, so the file's length before this line is known.
             if (::ftruncate(fd_, appendEnd_) != 0) {
@@ -215,11 +222,11 @@ void TextFile::WriteLine(const std::string &line)
             }
             throw;
         }
-        appendEnd_ += static_cast<std::int64_t>(line.size()) + 2;
+        appendEnd_ += static_cast<std::int64_t>(line.size() + ending.size());
         return;
     }
     buffer_ += line;
-    buffer_ += "\r\n";
+    buffer_ += ending;
     if (buffer_.size() >= BufferSize)
         FlushBuffer();
 }

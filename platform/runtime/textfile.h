@@ -10,8 +10,8 @@ namespace platform {
 
 // A sequential text file of 8-bit lines. Lines are byte strings, kept exactly;
 // reading goes through the line reader (LineReader: a line ends at CR LF, at a
-// lone LF or at a lone CR), writing always ends a line with CR LF. Every failure throws FileError
-// with the runtime's error number.
+// lone LF or at a lone CR), writing ends a line with CR LF unless LF is asked for.
+// Every failure throws FileError with the runtime's error number.
 //
 // Only ordinary files are opened. A named pipe, a device or a socket is refused
 // ("Path/File access error", 75, with the kind named in the reason) without
@@ -33,6 +33,8 @@ public:
         Output, // write; created, or emptied when it exists
         Append, // write at the end; created when missing; locked while open
     };
+    // How a written line ends: CR LF (the pupils' files) or LF (the answer log).
+    enum class LineEnd { CrLf, Lf };
 
     TextFile() = default;
     TextFile(const std::string &path, Mode mode);
@@ -53,6 +55,9 @@ public:
     // Reads the next line, without its line end, into line. False at the end of
     // the file; a last line without a line end is still a line.
     bool ReadLine(std::string &line);
+    // The same, holding at most `limit` bytes of the line: a longer one gives its
+    // first `limit` bytes and Overlong, the rest skipped; End at the end of the file.
+    LineReader::Read ReadLine(std::string &line, std::size_t limit);
     // Counts the lines from the read position to the end of the file, by their
     // line ends in the buffer, without copying any; the position is then the end.
     std::int64_t CountLines();
@@ -63,10 +68,12 @@ public:
     // End-of-file test.
     bool AtEnd();
 
-    // Writes the line followed by CR LF. In Append mode the line goes to the file
+    // Writes the line followed by CR LF (or LF). In Append mode the line goes to the file
     // at once, whole or not at all: a failed write is cut back off the file so no
     // half line is left for the next one to run into.
-    void WriteLine(const std::string &line);
+    void WriteLine(const std::string &line, LineEnd end = LineEnd::CrLf);
+    // Append: the file's length while the lock is held (0: the file is new or empty).
+    std::int64_t AppendEnd() const { return appendEnd_; }
     // Writes out buffered lines and makes them durable (fsync).
     void Sync();
     // Writes out buffered lines and closes; throws when either fails.

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "answerlog.h"
+#include "missedfacts.h"
+
+// Each fact's state as computed from a pupil's answer log: how often and how well
+// it was answered, whether it is known by heart (fluent), and when it is next due
+// for review. Computed answer by answer, so that one more answer updates one fact
+// and never needs the log read again.
+namespace core {
+
+// The default fluency time: a right answer within it counts as known by heart.
+inline constexpr std::int64_t DefaultFluencyMs = 3000;
+// The review boxes' intervals in days: box 1 is due the next day, box 5 in 30 days.
+inline constexpr std::array<int, 5> BoxIntervals {1, 3, 7, 14, 30};
+inline constexpr int TopBox = 5;
+// Boxes from which a fact counts as known for the long term.
+inline constexpr int LongTermBox = 4;
+// How many of the newest right answers the median time is taken over.
+inline constexpr std::size_t RecentRightKept = 5;
+
+struct FactState {
+    std::int64_t answers = 0;
+    std::int64_t right = 0;
+    std::int64_t rightInARow = 0; // the run of right answers up to the newest one
+    // The two newest answers (newest first): whether right and how long; -1 ms for none.
+    std::array<bool, 2> lastRight {false, false};
+    std::array<std::int64_t, 2> lastMs {-1, -1};
+    std::vector<std::int64_t> recentRightMs; // newest last, at most RecentRightKept
+    int box = 0;                             // 0: never answered; 1 to TopBox
+    Day lastStep = -1;                       // the day of the last box step (up, or back to box 1)
+    Day due = -1;                            // the day the fact is next due for review
+    Day lastAnswered = -1;
+    Day lastMissed = -1;
+
+    // Answers right, as a share of all (0 with no answer).
+    double ShareRight() const;
+    // The median of recentRightMs; -1 with none.
+    std::int64_t MedianRightMs() const;
+    // The two newest answers both right, each within the fluency time.
+    bool Fluent(std::int64_t fluencyMs) const;
+    bool LongTerm() const { return box >= LongTermBox; }
+
+    bool operator==(const FactState &) const = default;
+};
+
+// The rule for one answer: the counts, the newest answers and the box. A right
+// answer within the fluency time on a day after the fact's last step moves it one
+// box up (a fact with no box goes to box 1), due after that box's interval; a
+// wrong answer puts it back in box 1, due the next day; a right but slow answer
+// keeps its box and due date (a fact with no box goes to box 1, due the next day).
+void ApplyAnswer(FactState &state, Day day, bool right, std::int64_t ms, std::int64_t fluencyMs);
+
+class FactStates {
+public:
+    explicit FactStates(std::int64_t fluencyMs = DefaultFluencyMs);
+
+    // One answer, as the log records it.
+    void Add(const LoggedAnswer &answer);
+    // One line of the log: an answer line or a summary line; others are counted
+    // as unreadable (the header is not).
+    void AddLine(std::string_view line);
+
+    const FactState *Of(const Fact &fact) const;
+    const std::map<Fact, FactState> &All() const { return states_; }
+    std::int64_t FluencyMs() const { return fluencyMs_; }
+    std::int64_t Unreadable() const { return unreadable_; }
+
+    // The facts due on `today` (due day on or before it), most overdue first; of
+    // equal due days, the one answered longest ago first.
+    std::vector<Fact> Due(Day today) const;
+    // The earliest due day after `today`, if any fact has one.
+    std::optional<Day> NextDue(Day today) const;
+    // The facts to offer when none is due: the slowest (by median right time) and
+    // the most missed (lowest share right), at most `howMany`, worst first.
+    std::vector<Fact> Weakest(std::size_t howMany) const;
+
+    bool operator==(const FactStates &other) const { return states_ == other.states_; }
+
+private:
+    // The fact's state, made when it is new; null for a fact beyond the grids once
+    // MaxOutsideFacts of them are kept.
+    FactState *StateFor(const Fact &fact);
+    void Apply(const Fact &fact, Day day, bool right, std::int64_t ms);
+
+    // Where the states of the grids' facts are in states_, noted as they are
+    // found, so that a long log is read without a search of the map per answer.
+    // A copy or a move starts empty (and empties the moved-from one): the states
+    // it pointed at are another map's.
+    struct GridIndex {
+        std::array<FactState *, 2 * GridSize * GridSize> at {};
+        GridIndex() = default;
+        GridIndex(const GridIndex &) { }
+        GridIndex(GridIndex &&other) noexcept { other.at.fill(nullptr); }
+        GridIndex &operator=(const GridIndex &)
+        {
+            at.fill(nullptr);
+            return *this;
+        }
+        GridIndex &operator=(GridIndex &&other) noexcept
+        {
+            at.fill(nullptr);
+            other.at.fill(nullptr);
+            return *this;
+        }
+    };
+
+    std::int64_t fluencyMs_;
+    std::map<Fact, FactState> states_;
+    std::int64_t unreadable_ = 0;
+    std::int64_t outsideKept_ = 0;
+    GridIndex grid_;
+};
+
+// A summary line: "=", the fact key, then the state's fields, tab-separated (days
+// as "2026-12-15", "-" for none). Parsed back to the same state.
+std::string FormatSummaryLine(const Fact &fact, const FactState &state);
+std::optional<std::pair<Fact, FactState>> ParseSummaryLine(std::string_view line);
+
+// Reads a whole log (a missing file reads as no answers). An unreadable file is
+// reported to the user as the missed-questions file is, and gives what was read.
+FactStates ReadFactStates(const std::string &logPath, std::int64_t fluencyMs = DefaultFluencyMs);
+
+// Rewrites the log at `path` as its header, one summary line per fact, nothing
+// else, when it is larger than `limit`: crash-safe as the halving of the
+// missed-questions file (the log holds its old lines or all of its new ones), with
+// the same refusals. The states read from it before and after are the same.
+// Returns whether it was compacted.
+bool CompactAnswerLog(const std::string &path, std::int64_t limit = AnswerLogCompactSize);
+
+} // namespace core
