@@ -1,5 +1,8 @@
 #include "factgrid.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFocusEvent>
 #include <QHeaderView>
 
@@ -18,6 +21,39 @@ QString MissedText(std::int64_t misses)
     if (misses == 1)
         return QStringLiteral("missed once");
     return QStringLiteral("missed %1 times").arg(misses);
+}
+
+// "92% right": a share short of all or above none is never rounded to 100% or 0%.
+QString PercentRight(const core::FactState &state)
+{
+    int percent = int(std::lround(state.ShareRight() * 100));
+    if (state.right < state.answers)
+        percent = std::min(percent, 99);
+    if (state.right > 0)
+        percent = std::max(percent, 1);
+    return QStringLiteral("%1% right").arg(percent);
+}
+
+// "fluent, 12 answers, 92% right, median 1.8 s, next review 2026-12-18";
+// "never answered".
+QString FluencyText(const core::FactState *state, std::int64_t fluencyMs)
+{
+    QString text;
+    switch (FluencyOf(state, fluencyMs)) {
+    case Fluency::NeverAnswered: return QStringLiteral("never answered");
+    case Fluency::MissedLastTime: text = QStringLiteral("missed last time"); break;
+    case Fluency::RightButSlow: text = QStringLiteral("right but slow"); break;
+    case Fluency::Fluent: text = QStringLiteral("fluent"); break;
+    case Fluency::LongTerm: text = QStringLiteral("long-term"); break;
+    }
+    text += state->answers == 1 ? QStringLiteral(", 1 answer") : QStringLiteral(", %1 answers").arg(state->answers);
+    text += QStringLiteral(", ") + PercentRight(*state);
+    const std::int64_t median = state->MedianRightMs();
+    text += median < 0 ? QStringLiteral(", no right answer yet")
+                       : QStringLiteral(", median %1 s").arg(QString::number(double(median) / 1000, 'f', 1));
+    if (state->due >= 0)
+        text += QStringLiteral(", next review ") + QString::fromStdString(core::DayText(state->due));
+    return text;
 }
 
 } // namespace
@@ -60,19 +96,37 @@ void FactGrid::ShowTallies(const core::MissedTallies &tallies)
             const core::Fact fact {kind_, row, column};
             const std::int64_t misses = tallies.Count(fact);
             const MissBand &band = BandOf(misses);
-            auto *cell = new QTableWidgetItem(misses > 0 ? QString::number(misses) : QString());
-            cell->setTextAlignment(Qt::AlignCenter);
-            cell->setBackground(band.color);
-            cell->setForeground(band.from >= 4 ? QColor(Qt::white) : QColor(Qt::black));
-            const QString caption = FactCaption(fact);
-            const QString missed = MissedText(misses);
-            cell->setToolTip(caption + QStringLiteral(" = ") + QString::fromStdString(fact.ExpectedAnswer())
-                + QStringLiteral(": ") + missed);
-            // The name of Qt's accessible cell: the count alone, or an empty cell, says nothing.
-            cell->setData(Qt::AccessibleTextRole, caption + QStringLiteral(": ") + missed);
-            setItem(row - 1, column - 1, cell);
+            setCell(fact, misses > 0 ? QString::number(misses) : QString(), band.color,
+                band.from >= 4 ? QColor(Qt::white) : QColor(Qt::black), MissedText(misses));
         }
     }
+}
+
+void FactGrid::ShowFluency(const core::FactStates &states)
+{
+    for (int row = 1; row <= core::GridSize; ++row) {
+        for (int column = 1; column <= core::GridSize; ++column) {
+            const core::Fact fact {kind_, row, column};
+            const core::FactState *state = states.Of(fact);
+            const FluencyBand &band = FluencyBandOf(FluencyOf(state, states.FluencyMs()));
+            setCell(fact, QString::fromUtf8(band.mark), band.color, band.text, FluencyText(state, states.FluencyMs()));
+        }
+    }
+}
+
+void FactGrid::setCell(const core::Fact &fact, const QString &text, const QColor &background, const QColor &foreground,
+    const QString &state)
+{
+    auto *cell = new QTableWidgetItem(text);
+    cell->setTextAlignment(Qt::AlignCenter);
+    cell->setBackground(background);
+    cell->setForeground(foreground);
+    const QString caption = FactCaption(fact);
+    cell->setToolTip(
+        caption + QStringLiteral(" = ") + QString::fromStdString(fact.ExpectedAnswer()) + QStringLiteral(": ") + state);
+    // The name of Qt's accessible cell: the count or mark alone, or an empty cell, says nothing.
+    cell->setData(Qt::AccessibleTextRole, caption + QStringLiteral(": ") + state);
+    setItem(fact.first - 1, fact.second - 1, cell);
 }
 
 void FactGrid::focusInEvent(QFocusEvent *event)

@@ -1,5 +1,8 @@
 #include "learnprint.h"
 
+#include <functional>
+#include <vector>
+
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -119,15 +122,28 @@ int paintWorksheet(QPagedPaintDevice &device, QPainter &painter, const PrintJob 
     return pages;
 }
 
-void paintGridPage(QPagedPaintDevice &device, QPainter &painter, const PrintJob &job, core::FactKind kind)
+// How one square of a printed grid looks.
+struct Square {
+    QColor fill;
+    QColor pen;
+    QString text;
+};
+
+// One colour of a printed grid's key: a swatch, with the mark its squares show, and its text.
+struct KeyItem {
+    QColor fill;
+    QColor pen;
+    QString mark;
+    QString label;
+};
+
+// A page with the grid of one kind of fact, its key and a line of figures.
+void paintGridPage(QPagedPaintDevice &device, QPainter &painter, const QString &title, const QString &subtitle,
+    core::FactKind kind, const std::function<Square(const core::Fact &)> &squareOf, const std::vector<KeyItem> &key,
+    const QString &figures)
 {
     const Page page(device);
-    const bool times = kind == core::FactKind::Times;
-    const double top = paintHeading(painter, page,
-        (times ? QStringLiteral("Times Facts of ") : QStringLiteral("Division Facts of ")) + fromAnsi(job.pupil),
-        (times ? QStringLiteral("First factor down, second factor across; ")
-               : QStringLiteral("Dividend down, divisor across; "))
-            + QStringLiteral("each square shows how often the fact was missed. ") + today());
+    const double top = paintHeading(painter, page, title, subtitle);
     const QRectF body = page.body();
     const int cells = core::GridSize + 1;
     const double side = std::min(body.width(), body.bottom() - top - page.mm(40)) / cells;
@@ -141,12 +157,10 @@ void paintGridPage(QPagedPaintDevice &device, QPainter &painter, const PrintJob 
             } else if (column == 0 && row > 0) {
                 text = QString::number(row);
             } else if (row > 0) {
-                const std::int64_t misses = job.tallies.Count(core::Fact {kind, row, column});
-                const MissBand &band = BandOf(misses);
-                painter.fillRect(cell, band.color);
-                painter.setPen(band.from >= 4 ? Qt::white : Qt::black);
-                if (misses > 0)
-                    text = QString::number(misses);
+                const Square square = squareOf(core::Fact {kind, row, column});
+                painter.fillRect(cell, square.fill);
+                painter.setPen(square.pen);
+                text = square.text;
             }
             if (!text.isEmpty())
                 painter.drawText(cell, Qt::AlignCenter, text);
@@ -155,27 +169,97 @@ void paintGridPage(QPagedPaintDevice &device, QPainter &painter, const PrintJob 
                 painter.drawRect(cell);
         }
     }
-    // The key and the figures beyond the grid.
+    // The key, as many swatches a row as the page is wide, and the figures beyond the grid.
     double y = top + cells * side + page.mm(6);
-    painter.setFont(pointFont(9));
     double x = body.left();
-    for (const MissBand &band : MissBands()) {
+    for (const KeyItem &item : key) {
+        painter.setFont(pointFont(9));
+        const double labelWidth = painter.fontMetrics().horizontalAdvance(item.label);
+        const double advance = std::max(page.mm(34), page.mm(9.5) + labelWidth);
+        if (x > body.left() && x + advance > body.right()) {
+            x = body.left();
+            y += page.mm(7);
+        }
         const QRectF swatch(x, y, page.mm(5), page.mm(5));
-        painter.fillRect(swatch, band.color);
+        painter.fillRect(swatch, item.fill);
         painter.drawRect(swatch);
-        const QString label = QString::fromLatin1(band.label);
-        painter.drawText(
-            QRectF(swatch.right() + page.mm(1.5), y, page.mm(30), page.mm(5)), Qt::AlignLeft | Qt::AlignVCenter, label);
-        x += page.mm(34);
+        painter.drawText(QRectF(swatch.right() + page.mm(1.5), y, advance - page.mm(6.5), page.mm(5)),
+            Qt::AlignLeft | Qt::AlignVCenter, item.label);
+        if (!item.mark.isEmpty()) {
+            painter.setFont(pointFont(7));
+            painter.setPen(item.pen);
+            painter.drawText(swatch, Qt::AlignCenter, item.mark);
+            painter.setPen(Qt::black);
+        }
+        x += advance;
     }
     y += page.mm(10);
     painter.setFont(pointFont(10));
-    const std::int64_t beyond = times ? job.tallies.outsideTimes : job.tallies.outsideDivision;
-    painter.drawText(QRectF(body.left(), y, body.width(), page.mm(12)), Qt::AlignLeft | Qt::TextWordWrap,
+    painter.drawText(QRectF(body.left(), y, body.width(), page.mm(12)), Qt::AlignLeft | Qt::TextWordWrap, figures);
+}
+
+QString gridTitle(const PrintJob &job, core::FactKind kind, const QString &what)
+{
+    return (kind == core::FactKind::Times ? QStringLiteral("Times ") : QStringLiteral("Division ")) + what
+        + QStringLiteral(" of ") + fromAnsi(job.pupil);
+}
+
+QString gridSubtitle(core::FactKind kind, const QString &squares)
+{
+    return (kind == core::FactKind::Times ? QStringLiteral("First factor down, second factor across; ")
+                                          : QStringLiteral("Dividend down, divisor across; "))
+        + squares + QLatin1Char(' ') + today();
+}
+
+void paintMissedGridPage(QPagedPaintDevice &device, QPainter &painter, const PrintJob &job, core::FactKind kind)
+{
+    std::vector<KeyItem> key;
+    for (const MissBand &band : MissBands())
+        key.push_back({band.color, Qt::black, QString(), QString::fromLatin1(band.label)});
+    const std::int64_t beyond = kind == core::FactKind::Times ? job.tallies.outsideTimes : job.tallies.outsideDivision;
+    paintGridPage(
+        device, painter, gridTitle(job, kind, QStringLiteral("Facts")),
+        gridSubtitle(kind, QStringLiteral("each square shows how often the fact was missed.")), kind,
+        [&job](const core::Fact &fact) {
+            const std::int64_t misses = job.tallies.Count(fact);
+            const MissBand &band = BandOf(misses);
+            return Square {band.color, band.from >= 4 ? QColor(Qt::white) : QColor(Qt::black),
+                misses > 0 ? QString::number(misses) : QString()};
+        },
+        key,
         QStringLiteral("Missed questions in all: %1.  Beyond 20 (Master level): %2.  Unreadable lines: %3.")
             .arg(job.tallies.missed)
             .arg(beyond)
             .arg(job.tallies.unreadable));
+}
+
+void paintFluencyGridPage(QPagedPaintDevice &device, QPainter &painter, const PrintJob &job, core::FactKind kind)
+{
+    std::vector<KeyItem> key;
+    for (const FluencyBand &band : FluencyBands())
+        key.push_back({band.color, band.text, QString::fromUtf8(band.mark), QString::fromLatin1(band.label)});
+    std::int64_t answers = 0;
+    for (const auto &[fact, state] : job.states.All())
+        answers += state.answers;
+    const std::array<int, FluencyCount> counts = CountFluency(job.states, kind);
+    auto count = [&counts](Fluency state) { return counts[std::size_t(state)]; };
+    paintGridPage(
+        device, painter, gridTitle(job, kind, QStringLiteral("Fluency")),
+        gridSubtitle(kind, QStringLiteral("each square shows how well the fact is known.")), kind,
+        [&job](const core::Fact &fact) {
+            const FluencyBand &band = FluencyBandOf(FluencyOf(job.states.Of(fact), job.states.FluencyMs()));
+            return Square {band.color, band.text, QString::fromUtf8(band.mark)};
+        },
+        key,
+        QStringLiteral("In this grid: never answered %1, missed last time %2, right but slow %3, fluent %4, "
+                       "long-term %5.  Answers in all: %6.  Unreadable lines: %7.")
+            .arg(count(Fluency::NeverAnswered))
+            .arg(count(Fluency::MissedLastTime))
+            .arg(count(Fluency::RightButSlow))
+            .arg(count(Fluency::Fluent))
+            .arg(count(Fluency::LongTerm))
+            .arg(answers)
+            .arg(job.states.Unreadable()));
 }
 
 int paintTable(QPagedPaintDevice &device, QPainter &painter, const PrintJob &job)
@@ -201,9 +285,15 @@ int PaintJob(QPagedPaintDevice &device, const PrintJob &job)
     switch (job.kind) {
     case PrintJob::Kind::Worksheet: pages = paintWorksheet(device, painter, job); break;
     case PrintJob::Kind::ProgressGrid:
-        paintGridPage(device, painter, job, core::FactKind::Times);
+        paintMissedGridPage(device, painter, job, core::FactKind::Times);
         device.newPage();
-        paintGridPage(device, painter, job, core::FactKind::Division);
+        paintMissedGridPage(device, painter, job, core::FactKind::Division);
+        pages = 2;
+        break;
+    case PrintJob::Kind::FluencyGrid:
+        paintFluencyGridPage(device, painter, job, core::FactKind::Times);
+        device.newPage();
+        paintFluencyGridPage(device, painter, job, core::FactKind::Division);
         pages = 2;
         break;
     case PrintJob::Kind::TimesTable:
@@ -233,7 +323,7 @@ PrintDialog::PrintDialog(QWidget *parent)
     cboWhat->setObjectName(QStringLiteral("cboWhat"));
     cboWhat->setAccessibleName(QStringLiteral("What to print"));
     cboWhat->addItems({QStringLiteral("Missed questions worksheet, with answers"), QStringLiteral("Progress grid"),
-        QStringLiteral("Times table"), QStringLiteral("Division table")});
+        QStringLiteral("Times table"), QStringLiteral("Division table"), QStringLiteral("Fluency grid")});
     spnTable = new QSpinBox(this);
     spnTable->setObjectName(QStringLiteral("spnTable"));
     spnTable->setAccessibleName(QStringLiteral("Table"));
@@ -292,14 +382,19 @@ PrintDialog::PrintDialog(QWidget *parent)
 
 void PrintDialog::cboWhat_Change()
 {
-    const bool table = cboWhat->currentIndex() >= TimesTableItem;
+    const int what = cboWhat->currentIndex();
+    const bool table = what == TimesTableItem || what == DivisionTableItem;
     spnTable->setEnabled(table);
     cboLevel->setEnabled(table);
 }
 
 bool PrintDialog::MakeJob(PrintJob &job)
 {
-    job = PrintJob {};
+    // Field by field: a whole new job assigned here makes GCC warn falsely about
+    // the tallies' map being used uninitialized.
+    job.kind = PrintJob::Kind::Worksheet;
+    job.tallies = core::MissedTallies {};
+    job.states = core::FactStates(core::DefaultFluencyMs);
     job.paper = QPageSize::PageSizeId(cboPaper->currentData().toInt());
     job.table = spnTable->value();
     job.level = cboLevel->currentIndex();
@@ -307,6 +402,11 @@ bool PrintDialog::MakeJob(PrintJob &job)
     switch (cboWhat->currentIndex()) {
     case TimesTableItem: job.kind = PrintJob::Kind::TimesTable; return true;
     case DivisionTableItem: job.kind = PrintJob::Kind::DivisionTable; return true;
+    case FluencyGridItem:
+        // The answer log is read here: it is kept small by its compaction at sign-in.
+        job.kind = PrintJob::Kind::FluencyGrid;
+        job.states = core::ReadFactStates(core::UserAnswerLogPath());
+        return true;
     case GridItem: job.kind = PrintJob::Kind::ProgressGrid; break;
     default: job.kind = PrintJob::Kind::Worksheet; break;
     }
@@ -342,7 +442,7 @@ void PrintDialog::SaveTo(const QString &path)
 
 void PrintDialog::cmdSavePdf_Click()
 {
-    static const char *const names[] = {"worksheet", "grid", "times", "division"};
+    static const char *const names[] = {"worksheet", "grid", "times", "division", "fluency"};
     const QString suggested = QDir::home().filePath(fromAnsi(core::State().UserName) + QLatin1Char('-')
         + QLatin1String(names[cboWhat->currentIndex()]) + QStringLiteral(".pdf"));
     QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"), suggested,

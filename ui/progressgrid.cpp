@@ -19,6 +19,7 @@
 #include "core/pupilname.h"
 #include "core/sharedstate.h"
 #include "factgrid.h"
+#include "fluencyreader.h"
 #include "learnreading.h"
 #include "platform/runtime/conversions.h"
 
@@ -48,6 +49,39 @@ void SortByName(std::vector<core::PupilFile> &pupils)
     });
 }
 
+// A row of the key: "Key:" and a swatch of each colour with its text, after the
+// mark its cells show if any.
+struct KeyEntry {
+    QString mark;
+    QString label;
+    QColor color;
+    QColor text;
+};
+
+QWidget *MakeKey(const QString &name, const std::vector<KeyEntry> &entries, QWidget *parent)
+{
+    auto *key = new QWidget(parent);
+    key->setAccessibleName(name);
+    auto *row = new QHBoxLayout(key);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new QLabel(QStringLiteral("Key:"), key));
+    for (const KeyEntry &entry : entries) {
+        auto *swatch
+            = new QLabel(entry.mark.isEmpty() ? entry.label : entry.mark + QLatin1Char(' ') + entry.label, key);
+        swatch->setAccessibleName(QStringLiteral("Key: ") + entry.label);
+        swatch->setAutoFillBackground(true);
+        QPalette colours = swatch->palette();
+        colours.setColor(QPalette::Window, entry.color);
+        colours.setColor(QPalette::WindowText, entry.text);
+        swatch->setPalette(colours);
+        swatch->setFrameShape(QFrame::Box);
+        swatch->setMargin(3);
+        row->addWidget(swatch);
+    }
+    row->addStretch();
+    return key;
+}
+
 } // namespace
 
 const std::array<MissBand, 5> &MissBands()
@@ -72,9 +106,52 @@ const MissBand &BandOf(std::int64_t misses)
     return bands[0];
 }
 
+Fluency FluencyOf(const core::FactState *state, std::int64_t fluencyMs)
+{
+    if (!state || state->answers <= 0)
+        return Fluency::NeverAnswered;
+    if (!state->lastRight[0])
+        return Fluency::MissedLastTime;
+    if (state->LongTerm())
+        return Fluency::LongTerm;
+    if (state->Fluent(fluencyMs))
+        return Fluency::Fluent;
+    return Fluency::RightButSlow;
+}
+
+const std::array<FluencyBand, FluencyCount> &FluencyBands()
+{
+    // Grey, vermilion, yellow, sky blue and blue of the Okabe-Ito set, which the
+    // common kinds of colour blindness tell apart; in the order of Fluency.
+    static const std::array<FluencyBand, FluencyCount> bands {{
+        {Fluency::NeverAnswered, "Never answered", "", QColor(204, 204, 204), QColor(Qt::black)},
+        {Fluency::MissedLastTime, "Missed last time", "\u2717", QColor(213, 94, 0), QColor(Qt::black)},
+        {Fluency::RightButSlow, "Right but slow", "\u2713", QColor(240, 228, 66), QColor(Qt::black)},
+        {Fluency::Fluent, "Fluent", "\u2713\u2713", QColor(86, 180, 233), QColor(Qt::black)},
+        {Fluency::LongTerm, "Long-term (box 4 or 5)", "\u2605", QColor(0, 114, 178), QColor(Qt::white)},
+    }};
+    return bands;
+}
+
+const FluencyBand &FluencyBandOf(Fluency state)
+{
+    return FluencyBands()[std::size_t(state)];
+}
+
+std::array<int, FluencyCount> CountFluency(const core::FactStates &states, core::FactKind kind)
+{
+    std::array<int, FluencyCount> counts {};
+    for (int first = 1; first <= core::GridSize; ++first) {
+        for (int second = 1; second <= core::GridSize; ++second)
+            ++counts[std::size_t(FluencyOf(states.Of(core::Fact {kind, first, second}), states.FluencyMs()))];
+    }
+    return counts;
+}
+
 ProgressGrid::ProgressGrid(QWidget *parent)
     : QDialog(parent)
     , reader_(new TallyReader(this))
+    , fluencyReader_(new FluencyReader(this))
 {
     setObjectName(QStringLiteral("ProgressGrid"));
     setWindowTitle(QStringLiteral("Progress Grid"));
@@ -103,8 +180,18 @@ ProgressGrid::ProgressGrid(QWidget *parent)
             current = int(i);
     }
 
-    // The tabs are made before the grids so that Tab goes from the pupil to the
-    // tabs, then into the grid on show (one stop) and on to the buttons.
+    auto *viewLabel = new QLabel(QStringLiteral("&View:"), this);
+    cboView = new QComboBox(this);
+    cboView->setObjectName(QStringLiteral("cboView"));
+    cboView->setAccessibleName(QStringLiteral("View"));
+    cboView->setAccessibleDescription(
+        QStringLiteral("Missed: how often each fact was missed. Fluency: how well each fact is known."));
+    cboView->addItems({QStringLiteral("Missed"), QStringLiteral("Fluency")});
+    viewLabel->setBuddy(cboView);
+
+    // The view list and the tabs are made before the grids so that Tab goes from
+    // the pupil to the view, the tabs, then into the grid on show (one stop) and on
+    // to the buttons.
     tabGrids = new QTabWidget(this);
     tabGrids->setObjectName(QStringLiteral("tabGrids"));
     tabGrids->setAccessibleName(QStringLiteral("Grids"));
@@ -119,21 +206,18 @@ ProgressGrid::ProgressGrid(QWidget *parent)
     if (auto *pages = tabGrids->findChild<QStackedWidget *>())
         pages->setAccessibleName(QStringLiteral("Grid"));
 
-    auto *legend = new QHBoxLayout;
-    legend->addWidget(new QLabel(QStringLiteral("Key:"), this));
-    for (const MissBand &band : MissBands()) {
-        auto *swatch = new QLabel(QString::fromLatin1(band.label), this);
-        swatch->setAccessibleName(QStringLiteral("Key: ") + QString::fromLatin1(band.label));
-        swatch->setAutoFillBackground(true);
-        QPalette colours = swatch->palette();
-        colours.setColor(QPalette::Window, band.color);
-        colours.setColor(QPalette::WindowText, band.from >= 4 ? Qt::white : Qt::black);
-        swatch->setPalette(colours);
-        swatch->setFrameShape(QFrame::Box);
-        swatch->setMargin(3);
-        legend->addWidget(swatch);
-    }
-    legend->addStretch();
+    std::vector<KeyEntry> missedKey;
+    for (const MissBand &band : MissBands())
+        missedKey.push_back({QString(), QString::fromLatin1(band.label), band.color,
+            band.from >= 4 ? QColor(Qt::white) : QColor(Qt::black)});
+    keyMissed = MakeKey(QStringLiteral("Key: how often missed"), missedKey, this);
+    keyMissed->setObjectName(QStringLiteral("keyMissed"));
+    std::vector<KeyEntry> fluencyKey;
+    for (const FluencyBand &band : FluencyBands())
+        fluencyKey.push_back({QString::fromUtf8(band.mark), QString::fromLatin1(band.label), band.color, band.text});
+    keyFluency = MakeKey(QStringLiteral("Key: how well known"), fluencyKey, this);
+    keyFluency->setObjectName(QStringLiteral("keyFluency"));
+    keyFluency->hide();
 
     lblSummary = new QLabel(this);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
@@ -158,17 +242,23 @@ ProgressGrid::ProgressGrid(QWidget *parent)
     auto *top = new QHBoxLayout;
     top->addWidget(pupilLabel);
     top->addWidget(cboPupil, 1);
+    top->addSpacing(fontMetrics().averageCharWidth() * 2);
+    top->addWidget(viewLabel);
+    top->addWidget(cboView);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(tabGrids, 1);
-    layout->addLayout(legend);
+    layout->addWidget(keyMissed);
+    layout->addWidget(keyFluency);
     layout->addWidget(lblSummary);
     layout->addWidget(barReading);
     layout->addWidget(buttons);
 
     connect(reader_, &TallyReader::progress, barReading, &QProgressBar::setValue);
     connect(reader_, &TallyReader::finished, this, &ProgressGrid::showTallies);
+    connect(fluencyReader_, &FluencyReader::finished, this, &ProgressGrid::showStates);
     connect(cboPupil, &QComboBox::currentIndexChanged, this, &ProgressGrid::cboPupil_Change);
+    connect(cboView, &QComboBox::currentIndexChanged, this, &ProgressGrid::cboView_Change);
 
     // Wide enough for 20 columns of counts; the window itself may be resized.
     resize(fontMetrics().horizontalAdvance(QStringLiteral("0000")) * 23, sizeHint().height());
@@ -179,7 +269,7 @@ ProgressGrid::ProgressGrid(QWidget *parent)
         if (current == 0)
             cboPupil_Change(0); // setting the index it already has raises no change
     } else {
-        lblSummary->setText(QStringLiteral("No pupil has a missed-questions file yet."));
+        showView();
     }
     tabGrids->setFocus();
 }
@@ -188,21 +278,36 @@ ProgressGrid::~ProgressGrid() = default;
 
 bool ProgressGrid::reading() const
 {
-    return reader_->Running();
+    return reader_->Running() || fluencyReader_->Running();
+}
+
+ProgressGrid::View ProgressGrid::view() const
+{
+    return cboView->currentIndex() == int(View::Fluency) ? View::Fluency : View::Missed;
 }
 
 void ProgressGrid::cboPupil_Change(int index)
 {
     if (index < 0 || index >= int(pupils_.size()))
         return;
+    shownPath_ = pupils_[std::size_t(index)].path;
     tallies_ = {};
-    grdTimes->ShowTallies(tallies_);
-    grdDivision->ShowTallies(tallies_);
-    lblSummary->setText(QStringLiteral("Reading..."));
+    states_ = core::FactStates {};
+    tallyError_.clear();
+    statesError_.clear();
+    talliesRead_ = false;
+    statesRead_ = false;
+    showView();
     barReading->setValue(0);
     barReading->hide();
     showBarLater->start();
-    reader_->Start(pupils_[std::size_t(index)].path);
+    reader_->Start(shownPath_);
+    fluencyReader_->Start(core::AnswerLogPath(shownPath_));
+}
+
+void ProgressGrid::cboView_Change(int)
+{
+    showView();
 }
 
 void ProgressGrid::showTallies(const core::TallyResult &result)
@@ -210,18 +315,76 @@ void ProgressGrid::showTallies(const core::TallyResult &result)
     showBarLater->stop();
     barReading->hide();
     tallies_ = result.tallies;
-    grdTimes->ShowTallies(tallies_);
-    grdDivision->ShowTallies(tallies_);
-    QString summary = QStringLiteral("Missed questions: %1.  Beyond 20 (Master level): times %2, division %3.  "
-                                     "Unreadable lines: %4.")
-                          .arg(tallies_.missed)
-                          .arg(tallies_.outsideTimes)
-                          .arg(tallies_.outsideDivision)
-                          .arg(tallies_.unreadable);
-    lblSummary->setText(summary);
-    if (!result.error.empty())
-        core::ReportUnreadablePupilFile(pupils_[std::size_t(cboPupil->currentIndex())].path, result.error);
+    tallyError_ = result.error;
+    talliesRead_ = true;
+    showWhenRead();
+}
+
+void ProgressGrid::showStates(const FluencyResult &result)
+{
+    states_ = result.states;
+    statesError_ = result.error;
+    statesRead_ = true;
+    showWhenRead();
+}
+
+void ProgressGrid::showWhenRead()
+{
+    if (!talliesRead_ || !statesRead_)
+        return;
+    showView();
+    if (!tallyError_.empty())
+        core::ReportUnreadablePupilFile(shownPath_, tallyError_);
+    if (!statesError_.empty())
+        core::ReportUnreadablePupilFile(core::AnswerLogPath(shownPath_), statesError_);
     emit shown();
+}
+
+void ProgressGrid::showView()
+{
+    const bool fluency = view() == View::Fluency;
+    keyMissed->setVisible(!fluency);
+    keyFluency->setVisible(fluency);
+    if (fluency) {
+        grdTimes->ShowFluency(states_);
+        grdDivision->ShowFluency(states_);
+    } else {
+        grdTimes->ShowTallies(tallies_);
+        grdDivision->ShowTallies(tallies_);
+    }
+    if (shownPath_.empty()) {
+        lblSummary->setText(QStringLiteral("No pupil has a missed-questions file yet."));
+        return;
+    }
+    if (!talliesRead_ || !statesRead_) {
+        lblSummary->setText(QStringLiteral("Reading..."));
+        return;
+    }
+    if (!fluency) {
+        lblSummary->setText(QStringLiteral("Missed questions: %1.  Beyond 20 (Master level): times %2, division %3.  "
+                                           "Unreadable lines: %4.")
+                                .arg(tallies_.missed)
+                                .arg(tallies_.outsideTimes)
+                                .arg(tallies_.outsideDivision)
+                                .arg(tallies_.unreadable));
+        return;
+    }
+    std::int64_t answers = 0;
+    for (const auto &[fact, state] : states_.All())
+        answers += state.answers;
+    const std::array<int, FluencyCount> times = CountFluency(states_, core::FactKind::Times);
+    const std::array<int, FluencyCount> division = CountFluency(states_, core::FactKind::Division);
+    auto both = [&](Fluency state) { return times[std::size_t(state)] + division[std::size_t(state)]; };
+    // One line, as in the Missed view; the facts never answered are the rest of the 800.
+    lblSummary->setText(
+        QStringLiteral("Answers: %1.  Fluent %2, long-term %3, right but slow %4, missed last time %5.  "
+                       "Unreadable lines: %6.")
+            .arg(answers)
+            .arg(both(Fluency::Fluent))
+            .arg(both(Fluency::LongTerm))
+            .arg(both(Fluency::RightButSlow))
+            .arg(both(Fluency::MissedLastTime))
+            .arg(states_.Unreadable()));
 }
 
 } // namespace ui

@@ -1,9 +1,11 @@
 // Pictures of the Learn menu's windows on a real X server, kept in the build
 // folder beside the other windows' pictures.
 
+#include <QComboBox>
 #include <QDir>
 #include <QSignalSpy>
 
+#include "core/answerlog.h"
 #include "ui/classoverview.h"
 #include "ui/learnprint.h"
 #include "ui/progressgrid.h"
@@ -39,6 +41,7 @@ private slots:
     void cleanup() { scratch_.reset(); }
 
     void progressGrid();
+    void fluencyGrid();
     void classOverview();
     void printDialog();
 
@@ -64,6 +67,55 @@ void TestLearnScreenshots::progressGrid()
     QSignalSpy shown(&grid, &ui::ProgressGrid::shown);
     QVERIFY(shown.wait(5000));
     shoot(&grid, QStringLiteral("learn-grid"));
+}
+
+// A pupil well on in the small tables: 1 to 3 known for the long term, 4 and 5
+// fluent, the rest up to 10 a mix of right but slow, fluent and missed, nothing
+// beyond 10 answered; division up to 5 of each, the same way.
+void TestLearnScreenshots::fluencyGrid()
+{
+    QByteArray log = QByteArray(core::AnswerLogHeader) + '\n';
+    auto answer = [&log](const char *day, const core::Fact &fact, bool right, int ms) {
+        const QString expected = QString::fromStdString(fact.ExpectedAnswer());
+        log += QStringLiteral("%1T09:00:00+00:00\ttable\t%2\t%3\t%4\t%5\t%6\n")
+                   .arg(QLatin1String(day), QString::fromStdString(core::FactKey(fact)), expected,
+                       right ? expected : QStringLiteral("0"),
+                       right ? QStringLiteral("right") : QStringLiteral("wrong"))
+                   .arg(ms)
+                   .toUtf8();
+    };
+    auto practise = [&answer](const core::Fact &fact, int level) {
+        if (level >= 3) { // right and fast on the days it fell due: box 4
+            for (const char *day : {"2026-11-01", "2026-11-02", "2026-11-05", "2026-11-12"})
+                answer(day, fact, true, 1400);
+        } else if (level == 2) {
+            answer("2026-12-01", fact, true, 2000);
+            answer("2026-12-02", fact, true, 1700);
+        } else if (level == 1) {
+            answer("2026-12-02", fact, true, 4600);
+        } else {
+            answer("2026-12-02", fact, false, 5200);
+        }
+    };
+    for (int a = 1; a <= 10; ++a) {
+        for (int b = 1; b <= 10; ++b) {
+            const int larger = std::max(a, b);
+            static const int mixed[] = {1, 2, 1, 0, 1, 2, 0};
+            practise(core::Fact::Times(a, b), larger <= 3 ? 3 : larger <= 5 ? 2 : mixed[(a * 5 + b * 3) % 7]);
+        }
+    }
+    for (int divisor = 1; divisor <= 5; ++divisor) {
+        for (int quotient = 1; quotient <= 4; ++quotient)
+            practise(core::Fact::Division(divisor * quotient, divisor), 4 - quotient);
+    }
+    scratch_->writeFile(QStringLiteral("DANAK.ANS"), log);
+
+    ui::ProgressGrid grid;
+    QSignalSpy shown(&grid, &ui::ProgressGrid::shown);
+    QVERIFY(shown.wait(5000));
+    grid.findChild<QComboBox *>(QStringLiteral("cboView"))->setCurrentIndex(int(ui::ProgressGrid::View::Fluency));
+    QVERIFY(!grid.states().All().empty());
+    shoot(&grid, QStringLiteral("learn-fluency-grid"));
 }
 
 void TestLearnScreenshots::classOverview()
