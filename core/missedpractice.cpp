@@ -1,5 +1,7 @@
 #include "missedpractice.h"
 
+#include <algorithm>
+
 #include "platform/runtime/program.h"
 #include "platform/runtime/random.h"
 
@@ -15,6 +17,20 @@ void MissedPicker::Reload(const MissedTallies &tallies)
 {
     records_ = tallies.facts;
     lastLine_ = tallies.lastLine;
+}
+
+void MissedPicker::RestFromLog(const FactStates &logged)
+{
+    for (const auto &[fact, record] : records_) {
+        const FactState *state = logged.Of(fact);
+        if (!state)
+            continue;
+        rightInARow_[fact] = int(std::min<std::int64_t>(state->rightInARow, RightInARowToRest));
+        if (state->rightInARow >= RightInARowToRest)
+            resting_.insert(fact);
+        else
+            resting_.erase(fact);
+    }
 }
 
 bool MissedPicker::HasFactsToAsk() const
@@ -87,7 +103,8 @@ MissedPractice::MissedPractice(platform::UniformSource &random)
 
 MissedPractice::~MissedPractice() = default;
 
-MissedPractice::StartResult MissedPractice::Start(const MissedTallies &tallies, const std::string &pupil)
+MissedPractice::StartResult MissedPractice::Start(
+    const MissedTallies &tallies, const std::string &pupil, const FactStates *logged)
 {
     FollowPupil(pupil);
     pending_.reset();
@@ -101,6 +118,8 @@ MissedPractice::StartResult MissedPractice::Start(const MissedTallies &tallies, 
         picker_->Reload(tallies);
     else
         picker_ = std::make_unique<MissedPicker>(tallies, *random_);
+    if (logged)
+        picker_->RestFromLog(*logged);
     pupil_ = pupil;
     pending_ = picker_->Draw();
     if (!pending_) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "factstate.h"
 #include "missedfacts.h"
 #include "questionengine.h"
 
@@ -37,6 +38,10 @@ public:
     // Takes the file's tallies as they are now (wrong answers given since, a
     // halving), keeping which facts rest and each fact's run of right answers.
     void Reload(const MissedTallies &tallies);
+    // Takes the rests the answer log records, so that they last across runs: a fact
+    // whose newest answers (of any practice) are RightInARowToRest right ones rests
+    // until it is missed again.
+    void RestFromLog(const FactStates &logged);
 
     bool Resting(const Fact &fact) const { return resting_.count(fact) != 0; }
     bool HasFactsToAsk() const;
@@ -67,7 +72,7 @@ public:
 
     // Takes the pupil's tallies as read now and draws the first fact. The engine is
     // then pointed at this source by the caller.
-    StartResult Start(const MissedTallies &tallies, const std::string &pupil);
+    StartResult Start(const MissedTallies &tallies, const std::string &pupil, const FactStates *logged = nullptr);
     // Forgets the facts and their rests when `pupil` is not the one they are of.
     void FollowPupil(const std::string &pupil);
 

@@ -1,5 +1,6 @@
 #include "questionengine.h"
 
+#include <chrono>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -7,6 +8,7 @@
 #include "missedfile.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/random.h"
+#include "startup.h"
 
 namespace core {
 
@@ -69,6 +71,11 @@ QuestionEngine::QuestionEngine(SharedState &state, QuestionDisplay &display)
     : state_(state)
     , display_(display)
     , random_(&platform::ProgramRandom())
+    , clock_([] {
+        return std::int64_t(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count());
+    })
 { }
 
 void QuestionEngine::SetRandomSource(platform::UniformSource &source)
@@ -191,6 +198,7 @@ void QuestionEngine::AskTimes()
     display_.SetText(set, DisplayField::CorrectAnswer, {});
     question_.AnswerNumber = platform::Val(display_.Text(set, DisplayField::FirstOperand))
         * platform::Val(display_.Text(set, DisplayField::SecondOperand));
+    questionShown(Fact::Times(first, second));
     display_.FocusAnswerBox(set);
 }
 
@@ -215,6 +223,7 @@ void QuestionEngine::AskDivision()
 
     question_.Quotient = question_.Dividend / question_.Divisor;
     question_.AnswerText = Fact::Division(question_.Dividend, question_.Divisor).ExpectedAnswer();
+    questionShown(Fact::Division(question_.Dividend, question_.Divisor));
     display_.FocusAnswerBox(set);
 }
 
@@ -251,7 +260,41 @@ void QuestionEngine::AskFact(const Fact &fact)
     }
     display_.SetText(set, DisplayField::CorrectAnswer, {});
     askedFact_ = fact;
+    questionShown(times ? fact : Fact::Division(question_.Dividend, question_.Divisor));
     display_.FocusAnswerBox(set);
+}
+
+void QuestionEngine::SetClock(std::function<std::int64_t()> monotonicMs)
+{
+    clock_ = std::move(monotonicMs);
+}
+
+void QuestionEngine::questionShown(const Fact &fact)
+{
+    shownFact_ = fact;
+    shownAt_ = clock_();
+}
+
+// One line of the pupil's answer log for every tested answer, whatever the kind
+// of practice; the missed-questions file is written as before, apart from it.
+void QuestionEngine::logAnswer(const std::string &typed, bool right)
+{
+    if (!shownFact_)
+        return;
+    LoggedAnswer answer;
+    answer.when = LocalTimeNow();
+    answer.day = ParseDayText(std::string_view(answer.when).substr(0, 10)).value_or(TodayLocal());
+    answer.kind = source_ ? source_->LogKind() : state_.RandomMode == True ? PracticeKind::Random : PracticeKind::Table;
+    answer.fact = *shownFact_;
+    answer.expected = shownFact_->ExpectedAnswer();
+    answer.typed = typed;
+    answer.right = right;
+    answer.ms = std::max<std::int64_t>(0, clock_() - shownAt_);
+    const std::string path = UserAnswerLogPath();
+    if (!path.empty() && !ReadOnlyStart())
+        AppendAnswerLine(path, FormatAnswerLine(answer));
+    if (source_ && askedFact_ && *askedFact_ == answer.fact)
+        source_->Answered(answer);
 }
 
 CheckOutcome QuestionEngine::CheckAnswer()
@@ -279,6 +322,7 @@ CheckOutcome QuestionEngine::CheckAnswer()
             times ? platform::PlainText(question_.AnswerNumber) : question_.AnswerText, typed));
     }
     display_.SetStatText(StatField::Percent, PercentText(question_.RightCount, question_.WrongCount));
+    logAnswer(typed, right);
     if (source_ && askedFact_) {
         const Fact fact = *askedFact_;
         askedFact_.reset();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "answerlog.h"
 #include "missedfacts.h"
 #include "sharedstate.h"
 
@@ -49,6 +51,10 @@ public:
     // What the window shows, and says with the first question, while this source
     // asks ("Practising missed questions"); empty for no sign.
     virtual std::string Sign() const { return {}; }
+    // The kind of practice its answers are logged as.
+    virtual PracticeKind LogKind() const { return PracticeKind::Missed; }
+    // Every tested answer to a fact asked from this source, as it is logged.
+    virtual void Answered(const LoggedAnswer &) { }
 };
 
 // The state of the question on screen and of the session's counts. The main
@@ -74,6 +80,9 @@ public:
     // The generator that is reseeded before each question and drawn from; the
     // program's own by default. Tests script the draws through it.
     void SetRandomSource(platform::UniformSource &source);
+    // The monotonic clock, in milliseconds, that times each answer from its
+    // question being shown to its check; steady_clock by default.
+    void SetClock(std::function<std::int64_t()> monotonicMs);
 
     // Practice mode and level.
     // The Practice menu's panel switches, a table pick and the random picks each
@@ -121,6 +130,8 @@ private:
     int Draw(int bound);
     void AskTimes();
     void AskDivision();
+    void questionShown(const Fact &fact);
+    void logAnswer(const std::string &typed, bool right);
 
     SharedState &state_;
     QuestionDisplay &display_;
@@ -139,6 +150,9 @@ private:
     Interrupted interrupted_;
     bool picked_ = false;           // a table or random practice was picked for this pupil
     std::optional<Fact> askedFact_; // the fact on screen, until its first test
+    std::optional<Fact> shownFact_; // the fact on screen, for the answer log
+    std::int64_t shownAt_ = 0;      // when it was shown, by clock_
+    std::function<std::int64_t()> clock_;
 };
 
 // The difficulty levels, by the index of their option.

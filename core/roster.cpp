@@ -1,5 +1,6 @@
 #include "roster.h"
 
+#include "answerlog.h"
 #include "missedfile.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/fileerror.h"
@@ -140,13 +141,20 @@ void DeleteUserFile()
     const std::string path = SelectedUserFilePath();
     if (platform::KindOf(path) != platform::PathKind::Regular)
         return;
-    try {
-        platform::RemoveFile(path);
-    } catch (const platform::FileError &error) {
-        if (error.Number() == platform::ErrFileNotFound)
+    // The pupil's answer log goes with the file, asked and told the same way.
+    const std::string log = AnswerLogPath(path);
+    for (const std::string &file : {path, log}) {
+        if (file.empty() || (file == log && platform::KindOf(file) != platform::PathKind::Regular))
+            continue;
+        try {
+            platform::RemoveFile(file);
+        } catch (const platform::FileError &error) {
+            if (error.Number() == platform::ErrFileNotFound)
+                continue;
+            platform::MsgBox(
+                "The file could not be deleted:\n" + file + "\n" + error.Reason(), {}, platform::MsgIcon::Exclamation);
             return;
-        platform::MsgBox(
-            "The file could not be deleted:\n" + path + "\n" + error.Reason(), {}, platform::MsgIcon::Exclamation);
+        }
     }
 }
 

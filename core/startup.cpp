@@ -1,11 +1,22 @@
 #include "startup.h"
 
+#include "answerlog.h"
+#include "factstate.h"
 #include "missedfile.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/program.h"
 #include "sharedstate.h"
 
 namespace core {
+
+void CompactPupilAnswerLog()
+{
+    if (ReadOnlyStart())
+        return;
+    const std::string log = UserAnswerLogPath();
+    if (!log.empty())
+        CompactAnswerLog(log);
+}
 
 namespace {
 bool readOnlyStart = false;
@@ -63,6 +74,7 @@ void Main()
     state.LoginShown = True;
     state.ViewOtherUser = False;
     EnsureMissedFile();
+    CompactPupilAnswerLog();
     if (Hooks().ShowMainWindow)
         Hooks().ShowMainWindow();
 }
@@ -82,6 +94,7 @@ SignInResult SignIn(const std::string &typedName)
     if (Hooks().PupilChanged)
         Hooks().PupilChanged();
     EnsureMissedFile();
+    CompactPupilAnswerLog();
     return SignInResult::Accepted;
 }
 

@@ -32,6 +32,8 @@ enum class SignInResult {
 // written to the pupils' folder. Set before Main.
 void SetReadOnlyStart(bool readOnly);
 bool ReadOnlyStart();
+// At each sign-in: the pupil's answer log, once past its limit, is compacted.
+void CompactPupilAnswerLog();
 // The message a refused sign-in shows in a read-only start.
 const char *ReadOnlySignInMessage();
 

@@ -3,14 +3,19 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 
 #include "classoverview.h"
+#include "core/answerlog.h"
+#include "core/factstate.h"
 #include "core/missedfile.h"
 #include "core/missedpractice.h"
 #include "core/sharedstate.h"
+#include "core/startup.h"
 #include "frmmain.h"
 #include "learnprint.h"
 #include "learnreading.h"
+#include "platform/runtime/program.h"
 #include "platform/runtime/random.h"
 #include "progressgrid.h"
 
@@ -35,6 +40,7 @@ LearnMenu::LearnMenu(frmMain *window)
         connect(action, &QAction::triggered, this, handler);
     };
     item("mnuPractiseMissed", QStringLiteral("Practise &Missed Questions"), &LearnMenu::mnuPractiseMissed_Click);
+    item("mnuReviewDue", QStringLiteral("&Review Due Facts"), &LearnMenu::mnuReviewDue_Click);
     menu_->addSeparator();
     item("mnuProgressGrid", QStringLiteral("Progress &Grid..."), &LearnMenu::mnuProgressGrid_Click);
     item("mnuClassOverview", QStringLiteral("&Class Overview..."), &LearnMenu::mnuClassOverview_Click);
@@ -53,7 +59,8 @@ LearnMenu::~LearnMenu() = default;
 
 bool LearnMenu::Practising() const
 {
-    return window_->engine().Source() == &missed_;
+    const core::FactSource *source = window_->engine().Source();
+    return source && (source == &missed_ || source == &review_);
 }
 
 void LearnMenu::mnuPractiseMissed_Click()
@@ -71,7 +78,9 @@ void LearnMenu::mnuPractiseMissed_Click()
         core::ReportUnreadablePupilFile(core::State().UserFilePath, read.error);
         return;
     }
-    if (missed_.Start(read.tallies, core::State().UserName) != core::MissedPractice::StartResult::Started)
+    // The rests the answer log records last across runs.
+    const core::FactStates logged = core::ReadFactStates(core::UserAnswerLogPath());
+    if (missed_.Start(read.tallies, core::State().UserName, &logged) != core::MissedPractice::StartResult::Started)
         return;
     window_->MakePracticeReady();
     window_->engine().AskFrom(&missed_);
@@ -94,6 +103,41 @@ void LearnMenu::mnuPrint_Click()
 {
     PrintDialog print(window_);
     print.exec();
+}
+
+} // namespace ui
+
+namespace ui {
+
+// The due facts, most overdue first; with none due, when the next one is, and an
+// offer of the weakest facts.
+void LearnMenu::mnuReviewDue_Click()
+{
+    if (core::ReadOnlyStart())
+        return;
+    core::FactStates states = core::ReadFactStates(core::UserAnswerLogPath());
+    const core::Day today = core::TodayLocal();
+    std::vector<core::Fact> facts = states.Due(today);
+    if (facts.empty()) {
+        const std::string nothing = core::NothingDueMessage(states, today);
+        facts = states.Weakest(core::ReviewPractice::WeakestOffered);
+        if (facts.empty()) {
+            platform::MsgBox(nothing, core::ReviewPractice::Title, platform::MsgIcon::Information);
+            return;
+        }
+        const QString offer = QString::fromStdString(nothing)
+            + QStringLiteral("\n\nPractise the %1 facts that are slowest or missed most now?").arg(facts.size());
+        const bool yes = askYesNo_ ? askYesNo_(offer)
+                                   : QMessageBox::question(window_, QString::fromLatin1(core::ReviewPractice::Title),
+                                         offer, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+                == QMessageBox::Yes;
+        if (!yes)
+            return;
+    }
+    review_.Start(std::move(facts), std::move(states));
+    window_->MakePracticeReady();
+    window_->engine().AskFrom(&review_);
+    window_->AskNextQuestion();
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,8 +8,10 @@
 #include <QObject>
 
 #include "core/missedpractice.h"
+#include "core/reviewpractice.h"
 
 class QAction;
+class QString;
 class QMenu;
 
 namespace ui {
@@ -38,12 +41,17 @@ public:
     ~LearnMenu() override;
 
     void mnuPractiseMissed_Click();
+    void mnuReviewDue_Click();
     void mnuProgressGrid_Click();
     void mnuClassOverview_Click();
     void mnuPrint_Click();
 
     // True while the engine asks this menu's facts.
     bool Practising() const;
+    const core::ReviewPractice &Review() const { return review_; }
+    // Asks the pupil a yes-or-no question (Review Due Facts' offer when nothing is
+    // due); a message box unless replaced (tests answer it).
+    void SetAskYesNo(std::function<bool(const QString &text)> ask) { askYesNo_ = std::move(ask); }
 
 private:
     explicit LearnMenu(frmMain *window);
@@ -51,6 +59,8 @@ private:
     frmMain *window_;
     QMenu *menu_ = nullptr;
     core::MissedPractice missed_;
+    core::ReviewPractice review_;
+    std::function<bool(const QString &text)> askYesNo_;
     bool reading_ = false; // the pupil's file is being read; a second start waits
 };
 

@@ -3,6 +3,7 @@
 #include <deque>
 #include <set>
 
+#include "core/answerlog.h"
 #include "core/questionengine.h"
 #include "platform/runtime/random.h"
 #include "scriptedsource.h"
@@ -44,6 +45,8 @@ private slots:
     void practiceModeKeepsRandomOperandsUntilATablePick();
     void resetLevelReturnsToEasy();
     void enterThenNextKeyAsksOnce();
+    void everyTestedAnswerIsLoggedAndTimed_data();
+    void everyTestedAnswerIsLoggedAndTimed();
 
 private:
     void askTimes(int table, int factor);
@@ -531,3 +534,68 @@ void TestQuestionEngine::enterThenNextKeyAsksOnce()
 }
 
 #include "tst_questionengine.moc"
+
+// Every test of an answer is one line of the pupil's answer log, whatever the
+// practice: its kind, the fact as asked, the expected and typed answers, the
+// verdict, and the time from the question being shown to its check by the
+// engine's clock (waiting for the next key is not part of it). The missed line
+// of a wrong answer is written as ever.
+void TestQuestionEngine::everyTestedAnswerIsLoggedAndTimed_data()
+{
+    QTest::addColumn<QString>("practice");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("fields"); // the line after its time
+    QTest::newRow("table, right") << "table"
+                                  << "12"
+                                  << "table\t3x4\t12\t12\tright\t1850";
+    QTest::newRow("table, wrong") << "table"
+                                  << "13"
+                                  << "table\t3x4\t12\t13\twrong\t1850";
+    QTest::newRow("random") << "random"
+                            << "8"
+                            << "random\t2x4\t8\t8\tright\t1850";
+    QTest::newRow("division") << "division"
+                              << "1r1"
+                              << "table\t4:3\t1r1\t1r1\tright\t1850";
+    QTest::newRow("division, wrong") << "division"
+                                     << "1"
+                                     << "table\t4:3\t1r1\t1\twrong\t1850";
+}
+
+void TestQuestionEngine::everyTestedAnswerIsLoggedAndTimed()
+{
+    QFETCH(QString, practice);
+    QFETCH(QString, typed);
+    QFETCH(QString, fields);
+    std::int64_t now = 1000;
+    engine->SetClock([&now] { return now; });
+    if (practice == QLatin1String("table")) {
+        askTimes(3, 4);
+    } else if (practice == QLatin1String("random")) {
+        engine->StartRandomTimes();
+        source.queue(2, 5);
+        source.queue(4, 5);
+        engine->NextQuestion();
+    } else {
+        askDivision(3, 4);
+    }
+    const PracticeSet set = practice == QLatin1String("division") ? PracticeSet::Division : PracticeSet::Times;
+    display->SetText(set, DisplayField::AnswerBox, typed.toStdString());
+    now += 1850;
+    engine->CheckAnswer();
+    engine->AwaitNextKey();
+    now += 60000; // the wait for the next key is not counted
+
+    const QList<QByteArray> lines = fx.readRaw("ANNA.ANS").split('\n');
+    QCOMPARE(lines.size(), 3); // the header, the answer, and the empty rest after the last LF
+    QCOMPARE(lines[0], QByteArray(core::AnswerLogHeader));
+    const QByteArray line = lines[1];
+    const int tab = line.indexOf('\t');
+    QCOMPARE(line.mid(tab + 1), fields.toUtf8());
+    const auto parsed = core::ParseAnswerLine(line.toStdString());
+    QVERIFY(parsed);
+    QCOMPARE(parsed->day, core::TodayLocal());
+    QCOMPARE(QString::fromStdString(parsed->when).size(), 25);
+    const bool wrong = fields.contains(QLatin1String("wrong"));
+    QCOMPARE(pupilFile().isEmpty(), !wrong);
+}

@@ -94,17 +94,19 @@ void TestRoster::selectUser()
 void TestRoster::deleteRemovesThePickedFileOnly()
 {
     touch("ANNA.MIS");
+    touch("ANNA.ANS");
     touch("bob.mis");
+    touch("bob.ans"); // the pupil's answer log goes with the file
     touch(".MIS");
     core::SelectUser("bob");
     core::DeleteUserFile();
-    QCOMPARE(fx.files(), (QStringList {".MIS", "ANNA.MIS"}));
+    QCOMPARE(fx.files(), (QStringList {".MIS", "ANNA.ANS", "ANNA.MIS"}));
     QVERIFY(!listed().contains("bob"));
     QCOMPARE(core::State().SelectedUserFile, std::string("BOB.MIS"));
 
     core::SelectUser("");
     core::DeleteUserFile();
-    QCOMPARE(fx.files(), QStringList {"ANNA.MIS"});
+    QCOMPARE(fx.files(), (QStringList {"ANNA.ANS", "ANNA.MIS"}));
     QVERIFY(fx.messages.empty());
 }
 

@@ -1,5 +1,7 @@
 #include "corefixture.h"
 
+#include "core/answerlog.h"
+#include "core/factstate.h"
 #include "core/roster.h"
 #include "core/startup.h"
 
@@ -17,6 +19,7 @@ private slots:
     void loginClosedWithoutSignInEndsTheProgram();
     void veryLargeFileIsHalvedTwiceAtStartup();
     void laterSignInHalvesOnce();
+    void signInCompactsALongAnswerLog();
     void signInNames_data();
     void signInNames();
     void readOnlyStartSignsNobodyInAndWritesNothing();
@@ -141,6 +144,38 @@ void TestStartup::laterSignInHalvesOnce()
     QCOMPARE(core::SignIn("bob"), core::SignInResult::Accepted);
 
     QCOMPARE(fx.readRaw("BOB.MIS"), CoreFixture::numberedLines(850, 40, 851));
+}
+
+// A log past its limit is compacted when its pupil signs in, to the same states;
+// one under the limit is left as it is.
+void TestStartup::signInCompactsALongAnswerLog()
+{
+    QByteArray log = QByteArray(core::AnswerLogHeader) + '\n';
+    for (int i = 0; log.size() <= core::AnswerLogCompactSize; ++i) {
+        const int a = 1 + i % 12, b = 1 + (i / 12) % 12;
+        log += QStringLiteral("2026-%1-%2T10:00:00+00:00\ttable\t%3x%4\t%5\t%6\t%7\t%8\n")
+                   .arg(1 + i / 3000 % 12, 2, 10, QLatin1Char('0'))
+                   .arg(1 + i / 100 % 28, 2, 10, QLatin1Char('0'))
+                   .arg(a)
+                   .arg(b)
+                   .arg(a * b)
+                   .arg(i % 7 ? a * b : a * b + 1)
+                   .arg(i % 7 ? "right" : "wrong")
+                   .arg(500 + i % 5000)
+                   .toUtf8();
+    }
+    fx.writeRaw("BOB.ANS", log);
+    fx.writeRaw("ANNA.ANS", QByteArray(core::AnswerLogHeader) + '\n');
+    core::State().AppPath = fx.dirPath().toStdString();
+    core::State().LoginShown = core::True;
+    const core::FactStates before = core::ReadFactStates(fx.spath("BOB.ANS"));
+    QCOMPARE(before.All().size(), std::size_t(144));
+
+    QCOMPARE(core::SignIn("bob"), core::SignInResult::Accepted);
+    QVERIFY(fx.readRaw("BOB.ANS").size() < log.size() / 10);
+    QVERIFY(core::ReadFactStates(fx.spath("BOB.ANS")) == before);
+    QCOMPARE(core::SignIn("anna"), core::SignInResult::Accepted);
+    QCOMPARE(fx.readRaw("ANNA.ANS"), QByteArray(core::AnswerLogHeader) + '\n');
 }
 
 void TestStartup::signInNames_data()

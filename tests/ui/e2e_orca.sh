@@ -23,6 +23,9 @@ if [ -z "${TAVRIN_ORCA_SESSION:-}" ]; then
   TAVRIN_ORCA_SESSION=1 exec dbus-run-session -- bash "$script" "$bin"
 fi
 source "$(dirname "$script")/e2e_lib.sh"
+# The screen reader hears every key before the program gets it; keys a little
+# slower than the other runs' keep a busy machine from running them together.
+export TAVRIN_E2E_KEY_DELAY=${TAVRIN_E2E_KEY_DELAY:-120}
 
 # The accessibility bus of this session, then the screen reader with settings of
 # its own (none: Orca's defaults) and its debug output in the scratch folder.
@@ -165,5 +168,14 @@ keys Return
 gone "Select Number" || fail "the table dialog stayed open"
 focus "$main"
 
-exit_program
+# File, Exit Program: the menu heard opening, then its item's key. Should the
+# key not reach the menu (see opens), the menu is opened again.
+for try in 1 2 3; do
+  opens alt+f "View Missed Questions"
+  keys e
+  until_true 10 has_ended && break
+done
+await_end "the program did not end after Exit Program"
+wait "$app_pid" || fail "the program ended with an error"
+app_pid=
 echo "1 passed, 0 failed"

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "core/answerlog.h"
 #include "core/missedfile.h"
 #include "ui/classoverview.h"
 #include "ui/frmmain.h"
@@ -88,6 +89,9 @@ private slots:
     void leavingGivesBackTheDocumentedQuestions_data();
     void leavingGivesBackTheDocumentedQuestions();
     void anotherPupilEndsTheModeAndItsRests();
+    void reviewAsksTheDueFactsMostOverdueFirst();
+    void reviewWithNothingDueOffersTheWeakest();
+    void missedRestsLastAcrossRunsFromTheLog();
     void progressGridCountsEachFact();
     void progressGridShowsAnyPupil();
     void bigFileIsReadWhileTheWindowGoesOn();
@@ -145,6 +149,21 @@ private:
     {
         scratch_->writeFile(QStringLiteral("ANNA.MIS"),
             missedLine(Times78) + missedLine(Times78) + missedLine(Times78) + missedLine(Division197));
+    }
+
+    // An answer log line of `daysAgo` days before today, answered in `ms`.
+    static QByteArray logLine(int daysAgo, const char *fact, const char *answer, bool right, int ms = 1200)
+    {
+        const QString day = QString::fromStdString(core::DayText(core::TodayLocal() - daysAgo));
+        return QStringLiteral("%1T09:00:00+00:00\ttable\t%2\t%3\t%4\t%5\t%6\n")
+            .arg(day, QLatin1String(fact), QLatin1String(answer), right ? QLatin1String(answer) : QStringLiteral("0"),
+                right ? QStringLiteral("right") : QStringLiteral("wrong"))
+            .arg(ms)
+            .toUtf8();
+    }
+    void writeLog(const QByteArray &lines) const
+    {
+        scratch_->writeFile(QStringLiteral("ANNA.ANS"), QByteArray(core::AnswerLogHeader) + '\n' + lines);
     }
 
     std::unique_ptr<uitest::ScratchState> scratch_;
@@ -464,7 +483,8 @@ void TestLearn::progressGridIsOneTabStop()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         stops << QApplication::focusWidget();
     } while (stops.size() < 20 && stops.last() != pupil);
-    QCOMPARE(stops, (QWidgetList {tabs->tabBar(), table, close, pupil}));
+    QCOMPARE(stops,
+        (QWidgetList {grid.findChild<QComboBox *>(QStringLiteral("cboView")), tabs->tabBar(), table, close, pupil}));
     QCOMPARE(table->currentIndex(), table->model()->index(0, 0));
 
     // Back into the grid the other way: one Shift+Tab from the Close button.
@@ -731,3 +751,78 @@ void TestLearn::everyControlOfTheNewWindowsHasAName()
 
 QTEST_MAIN(TestLearn)
 #include "tst_learn.moc"
+
+// Review Due Facts asks the facts whose day has come, the longest overdue first,
+// each once, logged as review answers; then the window is as it was before.
+void TestLearn::reviewAsksTheDueFactsMostOverdueFirst()
+{
+    // 7 x 8 stepped to box 1 five days ago (due four days ago), 6 x 6 yesterday
+    // (due today), 2 x 2 today (due tomorrow: not asked).
+    writeLog(logLine(5, "7x8", "56", true) + logLine(1, "6x6", "36", true) + logLine(0, "2x2", "4", true));
+    trigger("mnuReviewDue");
+    QVERIFY(learn()->Practising());
+    QCOMPARE(child<QLabel>("lblModeSign")->text(), QStringLiteral("Reviewing due facts"));
+    QCOMPARE(text("Label3") + text("Label2"), QString(" 7 8"));
+    answer(QStringLiteral("56"));
+    nextKey();
+    QCOMPARE(text("Label3") + text("Label2"), QString(" 6 6"));
+    answer(QStringLiteral("35"));
+    // The answers update the states by themselves: 7 x 8 went up a box, 6 x 6 back to box 1.
+    const core::FactStates &states = learn()->Review().States();
+    QCOMPARE(states.Of(core::Fact::Times(7, 8))->box, 2);
+    QCOMPARE(states.Of(core::Fact::Times(6, 6))->box, 1);
+    QCOMPARE(states.Of(core::Fact::Times(6, 6))->due, core::TodayLocal() + 1);
+    nextKey();
+    QVERIFY(!learn()->Practising());
+    QVERIFY(!child<QLabel>("lblModeSign")->isVisible());
+    QVERIFY(text("Label3").trimmed().isEmpty());
+    const QList<QByteArray> lines = scratch_->readFile(QStringLiteral("ANNA.ANS")).split('\n');
+    QCOMPARE(lines.size(), 7);
+    QVERIFY(lines[4].contains("\treview\t7x8\t56\t56\tright\t"));
+    QVERIFY(lines[5].contains("\treview\t6x6\t36\t35\twrong\t"));
+    QCOMPARE(pupilFile(), missedLine("6 x 6 = 36\t ***>  Your answer was  (35)"));
+}
+
+// With nothing due the pupil hears when the next fact is, and may practise the
+// weakest facts instead; with no answers at all there is nothing to offer.
+void TestLearn::reviewWithNothingDueOffersTheWeakest()
+{
+    QStringList asked;
+    learn()->SetAskYesNo([&asked](const QString &text) {
+        asked << text;
+        return true;
+    });
+    trigger("mnuReviewDue");
+    QCOMPARE(int(recorders().messages.size()), 1);
+    QCOMPARE(QString::fromStdString(recorders().messages[0].text),
+        QString("No fact is due for review: none has been answered yet. Practise a table first."));
+    QVERIFY(asked.isEmpty());
+    QVERIFY(!learn()->Practising());
+
+    writeLog(logLine(0, "2x2", "4", true) + logLine(0, "9x9", "81", false));
+    trigger("mnuReviewDue");
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked[0].startsWith(QStringLiteral("No fact is due for review today. The next one is due on ")
+                 + QString::fromStdString(core::DayText(core::TodayLocal() + 1))),
+        qPrintable(asked[0]));
+    QVERIFY(learn()->Practising());
+    // The weakest first: 9 x 9 was missed.
+    QCOMPARE(text("Label3") + text("Label2"), QString(" 9 9"));
+}
+
+// Three right answers in a row in the log make a missed fact rest in a later run
+// too; a miss after them brings it back.
+void TestLearn::missedRestsLastAcrossRunsFromTheLog()
+{
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"), missedLine(Times78));
+    writeLog(logLine(3, "7x8", "56", true) + logLine(2, "7x8", "56", true) + logLine(1, "7x8", "56", true));
+    trigger("mnuPractiseMissed");
+    QVERIFY(!learn()->Practising());
+    QCOMPARE(int(recorders().messages.size()), 1);
+
+    writeLog(logLine(3, "7x8", "56", true) + logLine(2, "7x8", "56", true) + logLine(1, "7x8", "56", true)
+        + logLine(0, "7x8", "56", false));
+    trigger("mnuPractiseMissed");
+    QVERIFY(learn()->Practising());
+    QCOMPARE(text("Label3") + text("Label2"), QString(" 7 8"));
+}

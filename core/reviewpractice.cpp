@@ -1,0 +1,40 @@
+#include "reviewpractice.h"
+
+namespace core {
+
+void ReviewPractice::Start(std::vector<Fact> facts, FactStates states)
+{
+    facts_.assign(facts.begin(), facts.end());
+    states_ = std::move(states);
+}
+
+void ReviewPractice::Stop()
+{
+    facts_.clear();
+}
+
+std::optional<Fact> ReviewPractice::NextFact()
+{
+    if (facts_.empty())
+        return std::nullopt;
+    const Fact next = facts_.front();
+    facts_.pop_front();
+    return next;
+}
+
+void ReviewPractice::Answered(const LoggedAnswer &answer)
+{
+    states_.Add(answer);
+}
+
+std::string NothingDueMessage(const FactStates &states, Day today)
+{
+    if (states.All().empty())
+        return "No fact is due for review: none has been answered yet. Practise a table first.";
+    const std::optional<Day> next = states.NextDue(today);
+    if (!next)
+        return "No fact is due for review today.";
+    return "No fact is due for review today. The next one is due on " + DayText(*next) + ".";
+}
+
+} // namespace core
