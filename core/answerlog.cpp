@@ -14,6 +14,19 @@
 
 namespace core {
 
+bool ParsePlainNumber(std::string_view text, std::size_t maxDigits, std::int64_t &value)
+{
+    if (text.empty() || text.size() > maxDigits || (text[0] == '0' && text.size() > 1))
+        return false;
+    value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
 namespace {
 
 constexpr std::string_view KindNames[] = {"table", "random", "missed", "review", "check"};
@@ -82,21 +95,6 @@ bool isTimeWithOffset(const char *text)
     return text[2] == ':' && text[5] == ':' && (text[8] == '+' || text[8] == '-') && text[11] == ':' && hour >= 0
         && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 60 // a leap second
         && offsetHours >= 0 && offsetHours <= 23 && offsetMinutes >= 0 && offsetMinutes <= 59;
-}
-
-// A number as std::to_string writes a non-negative one: digits, no sign, no
-// leading zero, at most `maxDigits` of them.
-bool plainNumber(std::string_view text, std::size_t maxDigits, std::int64_t &value)
-{
-    if (text.empty() || text.size() > maxDigits || (text[0] == '0' && text.size() > 1))
-        return false;
-    value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    return true;
 }
 
 // An operand at `pos`: one to three digits, no leading zero; `pos` is moved past it.
@@ -255,7 +253,7 @@ bool parseAnswerParts(std::string_view line, AnswerParts &parts)
     parts.right = pos + 1 < line.size() && line[pos + 1] == 'r';
     if (!takeLiteral(line, pos, "\tright\t") && !takeLiteral(line, pos, "\twrong\t"))
         return false;
-    return plainNumber(line.substr(pos), MaxMsDigits, parts.ms);
+    return ParsePlainNumber(line.substr(pos), MaxMsDigits, parts.ms);
 }
 
 } // namespace

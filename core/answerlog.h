@@ -54,6 +54,10 @@ struct LoggedAnswer {
     bool operator==(const LoggedAnswer &) const = default;
 };
 
+// A number as std::to_string writes a non-negative one: digits, no sign, no
+// leading zero, at most `maxDigits` of them.
+bool ParsePlainNumber(std::string_view text, std::size_t maxDigits, std::int64_t &value);
+
 // "7x8", "58:7".
 std::string FactKey(const Fact &fact);
 std::optional<Fact> ParseFactKey(std::string_view key);

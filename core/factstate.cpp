@@ -38,19 +38,6 @@ bool isHeader(std::string_view line)
     return line == AnswerLogHeader;
 }
 
-bool plainNumber(std::string_view text, std::size_t maxDigits, std::int64_t &value)
-{
-    if (text.empty() || text.size() > maxDigits || (text[0] == '0' && text.size() > 1))
-        return false;
-    value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    return true;
-}
-
 bool parseFlag(std::string_view text, bool &value)
 {
     if (text != "0" && text != "1")
@@ -66,7 +53,7 @@ bool parseMs(std::string_view text, std::int64_t &value)
         value = -1;
         return true;
     }
-    return plainNumber(text, MaxMsDigits, value);
+    return ParsePlainNumber(text, MaxMsDigits, value);
 }
 
 bool parseDay(std::string_view text, Day &day)
@@ -88,7 +75,7 @@ bool parseTimes(std::string_view text, std::vector<std::int64_t> &times)
     for (;;) {
         const std::size_t comma = text.find(',');
         std::int64_t ms = 0;
-        if (times.size() == RecentRightKept || !plainNumber(text.substr(0, comma), MaxMsDigits, ms))
+        if (times.size() == RecentRightKept || !ParsePlainNumber(text.substr(0, comma), MaxMsDigits, ms))
             return false;
         times.push_back(ms);
         if (comma == std::string_view::npos)
@@ -383,13 +370,14 @@ std::optional<std::pair<Fact, FactState>> ParseSummaryLine(std::string_view line
     const std::optional<Fact> fact = ParseFactKey(fields[1]);
     FactState state;
     std::int64_t box = 0;
-    if (!fact || !plainNumber(fields[2], MaxCountDigits, state.answers)
-        || !plainNumber(fields[3], MaxCountDigits, state.right)
-        || !plainNumber(fields[4], MaxCountDigits, state.rightInARow) || !parseFlag(fields[5], state.lastRight[0])
+    if (!fact || !ParsePlainNumber(fields[2], MaxCountDigits, state.answers)
+        || !ParsePlainNumber(fields[3], MaxCountDigits, state.right)
+        || !ParsePlainNumber(fields[4], MaxCountDigits, state.rightInARow) || !parseFlag(fields[5], state.lastRight[0])
         || !parseMs(fields[6], state.lastMs[0]) || !parseFlag(fields[7], state.lastRight[1])
         || !parseMs(fields[8], state.lastMs[1]) || !parseTimes(fields[9], state.recentRightMs)
-        || !plainNumber(fields[10], 1, box) || !parseDay(fields[11], state.lastStep) || !parseDay(fields[12], state.due)
-        || !parseDay(fields[13], state.lastAnswered) || !parseDay(fields[14], state.lastMissed))
+        || !ParsePlainNumber(fields[10], 1, box) || !parseDay(fields[11], state.lastStep)
+        || !parseDay(fields[12], state.due) || !parseDay(fields[13], state.lastAnswered)
+        || !parseDay(fields[14], state.lastMissed))
         return std::nullopt;
     state.box = static_cast<int>(box);
     // What answers leave behind, and nothing else: a fact with a summary was

@@ -40,50 +40,32 @@ FluencyResult ReadAnswerLog(const std::string &path, const std::atomic<bool> *ca
     return result;
 }
 
-struct FluencyReader::Run {
-    std::atomic<bool> cancel {false};
-    QFuture<void> future;
-};
-
 FluencyReader::FluencyReader(QObject *parent)
     : QObject(parent)
 {
     qRegisterMetaType<FluencyResult>();
 }
 
-FluencyReader::~FluencyReader()
-{
-    Cancel();
-    if (run_)
-        run_->future.waitForFinished();
-}
-
 bool FluencyReader::Running() const
 {
-    return run_ && !run_->future.isFinished();
+    return runs_.Running();
 }
 
 void FluencyReader::Cancel()
 {
-    if (run_)
-        run_->cancel = true;
+    runs_.Cancel();
 }
 
 void FluencyReader::Start(const std::string &logPath)
 {
-    if (run_) {
-        run_->cancel = true; // the earlier read's result is dropped
-        run_->future.waitForFinished();
-    }
-    auto run = std::make_shared<Run>();
-    run_ = run;
+    const std::shared_ptr<BackgroundRuns::Run> run = runs_.Next();
     QPointer<FluencyReader> self(this);
     run->future = QtConcurrent::run([run, self, logPath] {
         FluencyResult result = ReadAnswerLog(logPath, &run->cancel);
         QMetaObject::invokeMethod(
             self,
             [self, run, result = std::move(result)] {
-                if (self && self->run_ == run && !run->cancel)
+                if (self && self->runs_.IsCurrent(run) && !run->cancel)
                     emit self->finished(result);
             },
             Qt::QueuedConnection);

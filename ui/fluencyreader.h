@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include "backgroundruns.h"
+
 #include "core/factstate.h"
 
 namespace ui {
@@ -33,7 +35,6 @@ class FluencyReader : public QObject {
 
 public:
     explicit FluencyReader(QObject *parent = nullptr);
-    ~FluencyReader() override;
 
     void Start(const std::string &logPath);
     void Cancel();
@@ -43,8 +44,7 @@ signals:
     void finished(const FluencyResult &result);
 
 private:
-    struct Run;
-    std::shared_ptr<Run> run_;
+    BackgroundRuns runs_;
 };
 
 } // namespace ui

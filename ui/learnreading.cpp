@@ -8,43 +8,25 @@
 
 namespace ui {
 
-struct TallyReader::Run {
-    std::atomic<bool> cancel {false};
-    QFuture<void> future;
-};
-
 TallyReader::TallyReader(QObject *parent)
     : QObject(parent)
 {
     qRegisterMetaType<core::TallyResult>();
 }
 
-TallyReader::~TallyReader()
-{
-    Cancel();
-    if (run_)
-        run_->future.waitForFinished();
-}
-
 bool TallyReader::Running() const
 {
-    return run_ && !run_->future.isFinished();
+    return runs_.Running();
 }
 
 void TallyReader::Cancel()
 {
-    if (run_)
-        run_->cancel = true;
+    runs_.Cancel();
 }
 
 void TallyReader::Start(const std::string &path)
 {
-    if (run_) {
-        run_->cancel = true; // the earlier read's result is dropped
-        run_->future.waitForFinished();
-    }
-    auto run = std::make_shared<Run>();
-    run_ = run;
+    const std::shared_ptr<BackgroundRuns::Run> run = runs_.Next();
     QPointer<TallyReader> self(this);
     run->future = QtConcurrent::run([run, self, path] {
         core::ReadControl control;
@@ -54,7 +36,7 @@ void TallyReader::Start(const std::string &path)
             QMetaObject::invokeMethod(
                 self,
                 [self, run, perMille] {
-                    if (self && self->run_ == run)
+                    if (self && self->runs_.IsCurrent(run))
                         emit self->progress(perMille);
                 },
                 Qt::QueuedConnection);
@@ -64,7 +46,7 @@ void TallyReader::Start(const std::string &path)
         QMetaObject::invokeMethod(
             self,
             [self, run, result = std::move(result)] {
-                if (self && self->run_ == run && !run->cancel)
+                if (self && self->runs_.IsCurrent(run) && !run->cancel)
                     emit self->finished(result);
             },
             Qt::QueuedConnection);

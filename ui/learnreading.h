@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include "backgroundruns.h"
+
 #include "core/missedfacts.h"
 
 class QWidget;
@@ -20,7 +22,6 @@ class TallyReader : public QObject {
 
 public:
     explicit TallyReader(QObject *parent = nullptr);
-    ~TallyReader() override;
 
     void Start(const std::string &path);
     void Cancel();
@@ -31,8 +32,7 @@ signals:
     void finished(const core::TallyResult &result);
 
 private:
-    struct Run;
-    std::shared_ptr<Run> run_;
+    BackgroundRuns runs_;
 };
 
 // Reads a pupil's file before a window goes on, showing a progress box with a
