@@ -81,9 +81,10 @@ bool IsProtectedCodeFile(const std::string &path, unsigned trustedOwner, std::st
         return false;
     }
     const std::string file = real;
-    std::string folder = DirectoryOf(file);
-    if (folder.empty())
-        folder = "/";
+    // The root's own files have an empty folder part. (Built as a new string: an
+    // assignment of "/" here makes GCC 12 warn falsely at -O3.)
+    const std::string parent = DirectoryOf(file);
+    const std::string folder = parent.empty() ? std::string(1, '/') : parent;
     struct stat info { };
     if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
         *why = file + " is not an ordinary file";
