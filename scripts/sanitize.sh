@@ -26,4 +26,9 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:fast_unwind_on_malloc=0:detec
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@"
+# All but the screen reader's run: it checks what Orca speaks while the keys are
+# typed, and Qt hands every key to the screen reader first with a short time
+# limit, which the sanitizers' slowdown overruns (keys then arrive late and
+# sentences are missed). It runs in the plain build of the test command; the code
+# it drives is checked here by the accessibility and window tests.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" -E '^ui_e2e_orca$' "$@"

@@ -39,12 +39,16 @@ const char *const Times78 = "7 x 8 = 56\t ***>  Your answer was  (54)";
 const char *const Division197 = "7 / 19 = 2r5\t ***>  Your answer was  (2r4)";
 const char *const Times1719 = "17 x 19 = 323\t ***>  Your answer was  (300)";
 
-// What a screen reader reads of each of the cells.
-QStringList names(const QList<QAccessibleInterface *> &cells)
+// What a screen reader reads of each of the header cells a table cell gives. Qt
+// makes them anew for each call and registers none, so they are the caller's to
+// delete: registered, then deleted by their id (their destructor is not public).
+QStringList headerNames(const QList<QAccessibleInterface *> &cells)
 {
     QStringList list;
-    for (QAccessibleInterface *cell : cells)
+    for (QAccessibleInterface *cell : cells) {
         list << cell->text(QAccessible::Name);
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cell));
+    }
     return list;
 }
 
@@ -582,8 +586,8 @@ void TestLearn::progressGridScreenReaderHearsTheFocusedCell()
     QVERIFY(focused->state().focused);
     QAccessibleTableCellInterface *cell = focused->tableCellInterface();
     QVERIFY(cell);
-    QCOMPARE(names(cell->rowHeaderCells()), QStringList {rowHeader});
-    QCOMPARE(names(cell->columnHeaderCells()), QStringList {columnHeader});
+    QCOMPARE(headerNames(cell->rowHeaderCells()), QStringList {rowHeader});
+    QCOMPARE(headerNames(cell->columnHeaderCells()), QStringList {columnHeader});
 }
 
 // The pupils by name, whatever their case and the folder's order; the signed-in
