@@ -392,29 +392,43 @@ std::optional<std::pair<Fact, FactState>> ParseSummaryLine(std::string_view line
     return std::make_pair(*fact, std::move(state));
 }
 
-FactStates ReadFactStates(const std::string &logPath, std::int64_t fluencyMs)
+FactStatesRead ReadFactStatesQuietly(
+    const std::string &logPath, const std::atomic<bool> *cancel, std::int64_t fluencyMs)
 {
-    FactStates states(fluencyMs);
+    FactStatesRead result {FactStates(fluencyMs), false, {}};
+    if (logPath.empty())
+        return result;
     platform::LineReader reader;
     try {
         reader.Open(logPath);
     } catch (const FileError &error) {
-        if (error.Number() != platform::ErrFileNotFound)
-            reportLogProblem("The answer log could not be read:", error.Path(), reasonOf(error));
-        return states;
+        if (error.Number() != platform::ErrFileNotFound) {
+            result.found = true;
+            result.error = reasonOf(error);
+        }
+        return result;
     }
+    result.found = true;
     std::string line;
     try {
-        for (;;) {
+        while (!(cancel && cancel->load(std::memory_order_relaxed))) {
             const platform::LineReader::Read read = reader.Next(&line, MaxFactLineLength);
             if (read == platform::LineReader::Read::End)
                 break;
-            states.AddLine(read == platform::LineReader::Read::Line ? std::string_view(line) : NoLogLine);
+            result.states.AddLine(read == platform::LineReader::Read::Line ? std::string_view(line) : NoLogLine);
         }
     } catch (const FileError &) {
-        reportLogProblem("The answer log could not be read:", logPath, "the file could not be read to its end");
+        result.error = "the file could not be read to its end";
     }
-    return states;
+    return result;
+}
+
+FactStates ReadFactStates(const std::string &logPath, std::int64_t fluencyMs)
+{
+    FactStatesRead read = ReadFactStatesQuietly(logPath, nullptr, fluencyMs);
+    if (!read.error.empty())
+        reportLogProblem("The answer log could not be read:", logPath, read.error);
+    return std::move(read.states);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -125,8 +126,19 @@ private:
 std::string FormatSummaryLine(const Fact &fact, const FactState &state);
 std::optional<std::pair<Fact, FactState>> ParseSummaryLine(std::string_view line);
 
-// Reads a whole log (a missing file reads as no answers). An unreadable file is
-// reported to the user as the missed-questions file is, and gives what was read.
+// What reading a log gave.
+struct FactStatesRead {
+    FactStates states {DefaultFluencyMs};
+    bool found = false; // the log is there
+    std::string error;  // why it could not be read to its end; empty when it could
+};
+// Reads a whole log line by line (a missing file, or no path, reads as no
+// answers) and shows nothing, so that it may run on any thread; once *cancel is
+// set it stops with what it has read.
+FactStatesRead ReadFactStatesQuietly(
+    const std::string &logPath, const std::atomic<bool> *cancel = nullptr, std::int64_t fluencyMs = DefaultFluencyMs);
+// The same, an unreadable file reported to the user as the missed-questions file
+// is; gives what was read.
 FactStates ReadFactStates(const std::string &logPath, std::int64_t fluencyMs = DefaultFluencyMs);
 
 // Rewrites the log at `path` as its header, one summary line per fact, nothing

@@ -12,21 +12,6 @@
 
 namespace ui {
 
-// What a pupil's answer log gave.
-struct FluencyResult {
-    core::FactStates states {core::DefaultFluencyMs};
-    bool found = false; // the log is there
-    std::string error;  // why it could not be read to its end; empty when it could
-};
-
-// Reads the answer log at `path` into each fact's state, line by line with the
-// program's line reader: it never waits on a file that is not an ordinary one and
-// holds one line of bounded length. A missing log (or no path) reads as no
-// answers. Shows nothing, so that it may run on any thread; once *cancel is set it
-// stops with what it has read.
-FluencyResult ReadAnswerLog(const std::string &path, const std::atomic<bool> *cancel = nullptr,
-    std::int64_t fluencyMs = core::DefaultFluencyMs);
-
 // A pupil's answer log read off the GUI thread, as TallyReader reads the
 // missed-questions file: emits finished once, on the GUI thread; a new Start drops
 // the earlier read's result; deleting it stops the read and waits for it.
@@ -41,7 +26,7 @@ public:
     bool Running() const;
 
 signals:
-    void finished(const FluencyResult &result);
+    void finished(const core::FactStatesRead &result);
 
 private:
     BackgroundRuns runs_;
@@ -49,4 +34,4 @@ private:
 
 } // namespace ui
 
-Q_DECLARE_METATYPE(ui::FluencyResult)
+Q_DECLARE_METATYPE(core::FactStatesRead)

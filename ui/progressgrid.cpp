@@ -320,7 +320,7 @@ void ProgressGrid::showTallies(const core::TallyResult &result)
     showWhenRead();
 }
 
-void ProgressGrid::showStates(const FluencyResult &result)
+void ProgressGrid::showStates(const core::FactStatesRead &result)
 {
     states_ = result.states;
     statesError_ = result.error;

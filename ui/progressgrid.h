@@ -21,7 +21,6 @@ namespace ui {
 class FactGrid;
 class FluencyReader;
 class TallyReader;
-struct FluencyResult;
 
 // How often a fact was missed, in five steps, with the colour that shows it.
 struct MissBand {
@@ -91,7 +90,7 @@ signals:
 
 private:
     void showTallies(const core::TallyResult &result);
-    void showStates(const FluencyResult &result);
+    void showStates(const core::FactStatesRead &result);
     // Both files read: the figures on screen, then what could not be read told.
     void showWhenRead();
     // The grids, key and summary of the view picked.
