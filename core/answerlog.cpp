@@ -368,7 +368,7 @@ std::optional<AnswerFacts> ParseAnswerFacts(std::string_view line)
     AnswerParts parts;
     if (!parseAnswerParts(line, parts))
         return std::nullopt;
-    return AnswerFacts {parts.day, parts.fact, parts.right, parts.ms};
+    return AnswerFacts {parts.day, parts.kind, parts.fact, parts.right, parts.ms};
 }
 
 namespace {

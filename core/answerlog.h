@@ -73,6 +73,7 @@ std::optional<LoggedAnswer> ParseAnswerLine(std::string_view line);
 // its text: for the lines ParseAnswerLine reads, and only those.
 struct AnswerFacts {
     Day day = 0;
+    PracticeKind kind = PracticeKind::Table;
     Fact fact;
     bool right = false;
     std::int64_t ms = 0;

@@ -238,24 +238,23 @@ void FactStates::Add(const LoggedAnswer &answer)
     Apply(answer.fact, answer.day, answer.right, answer.ms);
 }
 
-void FactStates::AddLine(std::string_view line)
+std::optional<AnswerFacts> FactStates::AddLine(std::string_view line)
 {
     if (!line.empty() && line.front() == '=') {
         std::optional<std::pair<Fact, FactState>> summary = ParseSummaryLine(line);
         FactState *state = summary ? StateFor(summary->first) : nullptr;
-        if (!state) {
+        if (!state)
             ++unreadable_;
-            return;
-        }
-        *state = std::move(summary->second);
-        return;
+        else
+            *state = std::move(summary->second);
+        return std::nullopt;
     }
-    if (const std::optional<AnswerFacts> answer = ParseAnswerFacts(line)) {
+    std::optional<AnswerFacts> answer = ParseAnswerFacts(line);
+    if (answer)
         Apply(answer->fact, answer->day, answer->right, answer->ms);
-        return;
-    }
-    if (!isHeader(line))
+    else if (!isHeader(line))
         ++unreadable_;
+    return answer;
 }
 
 const FactState *FactStates::Of(const Fact &fact) const

@@ -67,8 +67,9 @@ public:
     // One answer, as the log records it.
     void Add(const LoggedAnswer &answer);
     // One line of the log: an answer line or a summary line; others are counted
-    // as unreadable (the header is not).
-    void AddLine(std::string_view line);
+    // as unreadable (the header is not). Gives the answer an answer line recorded,
+    // so that a reader of the log's other figures parses each line once.
+    std::optional<AnswerFacts> AddLine(std::string_view line);
 
     const FactState *Of(const Fact &fact) const;
     const std::map<Fact, FactState> &All() const { return states_; }
