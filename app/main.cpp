@@ -70,6 +70,7 @@ int main(int argc, char *argv[])
         platform::ShareNewFilesWithGroup(plan.pupilFolder);
     }
     core::SetReadOnlyStart(plan.readOnly);
+    core::SetTeacherStart(plan.teacher);
     ui::InstallMessageBoxHandler();
     ui::InstallHelpKey();
     // End stops the program where it stands. No file is held open between

@@ -105,6 +105,7 @@ std::vector<PupilFigures> ClassFigures(
         if (control.cancel && control.cancel->load(std::memory_order_relaxed))
             break;
         rows.push_back(ReadPupilFigures(file.pupil, AnswerLogPath(file.path), today, fluencyMs, facts, control.cancel));
+        rows.back().missedPath = file.path;
         if (control.progress)
             control.progress(static_cast<std::int64_t>(rows.size()), total);
     }

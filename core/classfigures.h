@@ -23,6 +23,7 @@ inline constexpr int OverviewDays = 7;
 struct PupilFigures {
     std::string pupil;
     std::string logPath;
+    std::string missedPath; // the pupil's missed-questions file, the roster's entry
     bool logFound = false;
     std::int64_t answersWeek = 0; // answers in the last seven days
     std::int64_t rightWeek = 0;   // of those, right

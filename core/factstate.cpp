@@ -263,11 +263,11 @@ const FactState *FactStates::Of(const Fact &fact) const
     return found == states_.end() ? nullptr : &found->second;
 }
 
-std::vector<Fact> FactStates::Due(Day today) const
+std::vector<Fact> FactStates::Due(Day today, const ClassFacts *within) const
 {
     std::vector<std::pair<Fact, const FactState *>> due;
     for (const auto &[fact, state] : states_) {
-        if (state.box >= 1 && state.due <= today)
+        if (state.box >= 1 && state.due <= today && (!within || within->Contains(fact)))
             due.emplace_back(fact, &state);
     }
     // Stable: of equal days, the facts stay in their order.
@@ -283,17 +283,17 @@ std::vector<Fact> FactStates::Due(Day today) const
     return facts;
 }
 
-std::optional<Day> FactStates::NextDue(Day today) const
+std::optional<Day> FactStates::NextDue(Day today, const ClassFacts *within) const
 {
     std::optional<Day> next;
     for (const auto &[fact, state] : states_) {
-        if (state.box >= 1 && state.due > today && (!next || state.due < *next))
+        if (state.box >= 1 && state.due > today && (!next || state.due < *next) && (!within || within->Contains(fact)))
             next = state.due;
     }
     return next;
 }
 
-std::vector<Fact> FactStates::Weakest(std::size_t howMany) const
+std::vector<Fact> FactStates::Weakest(std::size_t howMany, const ClassFacts *within) const
 {
     struct Candidate {
         Fact fact;
@@ -302,7 +302,7 @@ std::vector<Fact> FactStates::Weakest(std::size_t howMany) const
     };
     std::vector<Candidate> candidates;
     for (const auto &[fact, state] : states_) {
-        if (state.answers > 0)
+        if (state.answers > 0 && (!within || within->Contains(fact)))
             candidates.push_back({fact, state.ShareRight(), slowness(state)});
     }
     // Equal fractions divide to the same double, so equal shares compare equal.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "answerlog.h"
+#include "classfacts.h"
 #include "missedfacts.h"
 
 // Each fact's state as computed from a pupil's answer log: how often and how well
@@ -77,13 +78,14 @@ public:
     std::int64_t Unreadable() const { return unreadable_; }
 
     // The facts due on `today` (due day on or before it), most overdue first; of
-    // equal due days, the one answered longest ago first.
-    std::vector<Fact> Due(Day today) const;
+    // equal due days, the one answered longest ago first. With `within`, only the
+    // class's facts (here and below).
+    std::vector<Fact> Due(Day today, const ClassFacts *within = nullptr) const;
     // The earliest due day after `today`, if any fact has one.
-    std::optional<Day> NextDue(Day today) const;
+    std::optional<Day> NextDue(Day today, const ClassFacts *within = nullptr) const;
     // The facts to offer when none is due: the slowest (by median right time) and
     // the most missed (lowest share right), at most `howMany`, worst first.
-    std::vector<Fact> Weakest(std::size_t howMany) const;
+    std::vector<Fact> Weakest(std::size_t howMany, const ClassFacts *within = nullptr) const;
 
     bool operator==(const FactStates &other) const { return states_ == other.states_; }
 

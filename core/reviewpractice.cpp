@@ -27,11 +27,11 @@ void ReviewPractice::Answered(const LoggedAnswer &answer)
     states_.Add(answer);
 }
 
-std::string NothingDueMessage(const FactStates &states, Day today)
+std::string NothingDueMessage(const FactStates &states, Day today, const ClassFacts *within)
 {
     if (states.All().empty())
         return "No fact is due for review: none has been answered yet. Practise a table first.";
-    const std::optional<Day> next = states.NextDue(today);
+    const std::optional<Day> next = states.NextDue(today, within);
     if (!next)
         return "No fact is due for review today.";
     return "No fact is due for review today. The next one is due on " + DayText(*next) + ".";

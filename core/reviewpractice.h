@@ -39,7 +39,7 @@ private:
 };
 
 // What Review Due Facts says when nothing is due: when the next fact is due, or
-// that no fact was answered yet.
-std::string NothingDueMessage(const FactStates &states, Day today);
+// that no fact was answered yet; with `within`, of the class's facts.
+std::string NothingDueMessage(const FactStates &states, Day today, const ClassFacts *within = nullptr);
 
 } // namespace core

@@ -1,5 +1,7 @@
 #include "roster.h"
 
+#include <algorithm>
+
 #include "answerlog.h"
 #include "missedfile.h"
 #include "platform/runtime/conversions.h"
@@ -58,6 +60,23 @@ std::string fileOfEntry(const std::vector<std::string> &names, const std::string
 }
 
 } // namespace
+
+void SortPupilsByName(std::vector<PupilFile> &pupils)
+{
+    const auto key = [](const std::string &name) {
+        std::string capitals = name;
+        for (char &c : capitals)
+            c = char(CapitalKey(std::int16_t(static_cast<unsigned char>(c))));
+        return capitals;
+    };
+    std::sort(pupils.begin(), pupils.end(), [&key](const PupilFile &a, const PupilFile &b) {
+        const std::string keyA = key(a.pupil);
+        const std::string keyB = key(b.pupil);
+        if (keyA != keyB)
+            return keyA < keyB;
+        return a.pupil != b.pupil ? a.pupil < b.pupil : a.path < b.path;
+    });
+}
 
 std::vector<PupilFile> PupilFiles(const std::string &folder)
 {

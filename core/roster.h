@@ -17,6 +17,10 @@ struct PupilFile {
 // ordinary files of a folder ending ".MIS" in any case, dot files left out except
 // the nameless ".MIS", in listing order. A folder that cannot be listed holds none.
 std::vector<PupilFile> PupilFiles(const std::string &folder);
+// By name without regard to case, as the login box takes names; names alike but
+// for case (bob beside BOB) in a fixed order, so that a list of pupils does not
+// depend on the folder's listing.
+void SortPupilsByName(std::vector<PupilFile> &pupils);
 
 // The entries of the users dialog's list: the roster of AppPath, each name less
 // its extension, in listing order.

@@ -20,11 +20,24 @@ void CompactPupilAnswerLog()
 
 namespace {
 bool readOnlyStart = false;
+bool teacherStart = false;
 } // namespace
 
 void SetReadOnlyStart(bool readOnly)
 {
     readOnlyStart = readOnly;
+}
+
+void SetTeacherStart(bool teacher)
+{
+    teacherStart = teacher;
+    if (teacher)
+        readOnlyStart = true;
+}
+
+bool TeacherStart()
+{
+    return teacherStart;
 }
 
 bool ReadOnlyStart()
@@ -34,6 +47,8 @@ bool ReadOnlyStart()
 
 const char *ReadOnlySignInMessage()
 {
+    if (teacherStart)
+        return "Tavrin was started for the teacher, so no pupil can sign in: no answer could be kept.";
     return "Tavrin was started read-only, so no pupil can sign in: no answer could be kept.";
 }
 

@@ -32,6 +32,10 @@ enum class SignInResult {
 // written to the pupils' folder. Set before Main.
 void SetReadOnlyStart(bool readOnly);
 bool ReadOnlyStart();
+// The teacher's start: a read-only start as far as the pupils' files go, made for
+// the teacher's windows (the class overview, printing, the class's facts).
+void SetTeacherStart(bool teacher);
+bool TeacherStart();
 // At each sign-in: the pupil's answer log, once past its limit, is compacted.
 void CompactPupilAnswerLog();
 // The message a refused sign-in shows in a read-only start.

@@ -1,26 +1,87 @@
 #include "classoverview.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include <QDateTime>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "ansitext.h"
 #include "artwork.h"
+#include "classfactsdialog.h"
+#include "core/answerlog.h"
+#include "core/classfacts.h"
+#include "core/csv.h"
 #include "core/sharedstate.h"
 #include "learnreading.h"
+#include "progressgrid.h"
+#include "weeklyprogress.h"
 
 namespace ui {
+
+namespace {
+
+// Where a row's figures are in rows_, kept on the pupil's item as the table sorts.
+constexpr int FiguresIndexRole = Qt::UserRole;
+// What a cell sorts by when its text would sort wrongly ("85%", dates, blanks).
+constexpr int SortKeyRole = Qt::UserRole + 1;
+
+class SortedItem : public QTableWidgetItem {
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        const QVariant mine = data(SortKeyRole);
+        const QVariant theirs = other.data(SortKeyRole);
+        if (mine.isValid() && theirs.isValid())
+            return QVariant::compare(mine, theirs) == QPartialOrdering::Less;
+        return QString::compare(text(), other.text(), Qt::CaseInsensitive) < 0;
+    }
+};
+
+QTableWidgetItem *numberItem(qlonglong value, const QString &text)
+{
+    auto *item = new SortedItem(text);
+    item->setData(SortKeyRole, value);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+// A date as the locale writes it, sorted as a date; no day sorts before every day.
+QTableWidgetItem *dayItem(core::Day day)
+{
+    auto *item = new SortedItem;
+    item->setData(SortKeyRole, qlonglong(day));
+    if (day >= 0) {
+        const QDate date = QDate(1970, 1, 1).addDays(day);
+        item->setText(QLocale().toString(date, QLocale::ShortFormat));
+        item->setToolTip(QLocale().toString(date, QLocale::LongFormat));
+    }
+    return item;
+}
+
+const char *const ColumnTitles[] = {"Pupil", "Answers\n(7 days)", "Minutes\n(7 days)", "Right\n(7 days)",
+    "Fluent\nof 144", "Fluent\nof all", "Due\ntoday", "Last\npractice", "Last\nmiss", "Most missed", "Log"};
+
+} // namespace
 
 ClassOverviewDialog::ClassOverviewDialog(QWidget *parent)
     : QDialog(parent)
@@ -33,57 +94,108 @@ ClassOverviewDialog::ClassOverviewDialog(QWidget *parent)
     tblPupils = new QTableWidget(0, ColumnCount, this);
     tblPupils->setObjectName(QStringLiteral("tblPupils"));
     tblPupils->setAccessibleName(QStringLiteral("Pupils"));
-    tblPupils->setHorizontalHeaderLabels({QStringLiteral("Pupil"), QStringLiteral("Missed"),
-        QStringLiteral("Last missed"), QStringLiteral("Most missed")});
+    tblPupils->setAccessibleDescription(QStringLiteral("Enter opens the pupil's progress grid"));
+    QStringList titles;
+    for (const char *title : ColumnTitles)
+        titles << QString::fromLatin1(title);
+    tblPupils->setHorizontalHeaderLabels(titles);
+    for (int column = 0; column < ColumnCount; ++column) {
+        // A screen reader says the title in one line.
+        tblPupils->horizontalHeaderItem(column)->setData(
+            Qt::AccessibleTextRole, titles[column].replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
     tblPupils->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblPupils->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblPupils->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblPupils->setTabKeyNavigation(false);
     tblPupils->verticalHeader()->hide();
     tblPupils->horizontalHeader()->setStretchLastSection(true);
     tblPupils->horizontalHeader()->setSortIndicatorShown(true);
     tblPupils->horizontalHeader()->setToolTip(QStringLiteral("Click a column's title to sort by it"));
+    connect(tblPupils, &QTableWidget::activated, this, [this](const QModelIndex &index) { OpenGrid(index.row()); });
+
+    // Sorting from the keyboard: the table's header takes no focus of its own.
+    auto *sortLabel = new QLabel(QStringLiteral("Sort &by:"), this);
+    cboSortBy = new QComboBox(this);
+    cboSortBy->setObjectName(QStringLiteral("cboSortBy"));
+    cboSortBy->setAccessibleName(QStringLiteral("Sort by"));
+    for (const QString &title : titles)
+        cboSortBy->addItem(QString(title).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    sortLabel->setBuddy(cboSortBy);
+    chkDescending = new QCheckBox(QStringLiteral("&Descending"), this);
+    chkDescending->setObjectName(QStringLiteral("chkDescending"));
+    connect(cboSortBy, &QComboBox::activated, this, [this](int column) { sortBy(column, chkDescending->isChecked()); });
+    connect(chkDescending, &QCheckBox::toggled, this,
+        [this](bool descending) { sortBy(cboSortBy->currentIndex(), descending); });
+    connect(tblPupils->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+        [this](int column, Qt::SortOrder order) {
+            const QSignalBlocker keepCombo(cboSortBy), keepBox(chkDescending);
+            cboSortBy->setCurrentIndex(column);
+            chkDescending->setChecked(order == Qt::DescendingOrder);
+        });
 
     lblStatus = new QLabel(QStringLiteral("Reading..."), this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setAccessibleName(QStringLiteral("Status"));
     barReading = new QProgressBar(this);
     barReading->setObjectName(QStringLiteral("barReading"));
-    barReading->setAccessibleName(QStringLiteral("Reading the files"));
+    barReading->setAccessibleName(QStringLiteral("Reading the answer logs"));
 
-    // Sorting from the keyboard: the table's header takes no focus of its own.
     auto *buttons = new QDialogButtonBox(this);
-    const char *const sortCaptions[] = {"Sort by &Pupil", "Sort by &Missed", "Sort by &Last", "Sort by M&ost missed"};
-    for (int column = 0; column < ColumnCount; ++column) {
-        QPushButton *sort = buttons->addButton(QString::fromLatin1(sortCaptions[column]), QDialogButtonBox::ActionRole);
-        sort->setAutoDefault(false);
-        sort->setAccessibleName(QString::fromLatin1(sortCaptions[column]).remove(QLatin1Char('&')));
-        connect(sort, &QPushButton::clicked, this, [this, column] {
-            const QHeaderView *header = tblPupils->horizontalHeader();
-            const Qt::SortOrder order
-                = header->sortIndicatorSection() == column && header->sortIndicatorOrder() == Qt::AscendingOrder
-                ? Qt::DescendingOrder
-                : Qt::AscendingOrder;
-            tblPupils->sortByColumn(column, order);
-        });
-    }
+    buttons->setAccessibleName(QStringLiteral("Buttons"));
+    auto addButton = [this, buttons](const QString &caption, const char *name) {
+        QPushButton *button = buttons->addButton(caption, QDialogButtonBox::ActionRole);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoDefault(false);
+        button->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
+        return button;
+    };
+    QPushButton *grid = addButton(QStringLiteral("Progress &Grid..."), "cmdGrid");
+    QPushButton *weeks = addButton(QStringLiteral("&Weeks..."), "cmdWeeks");
+    QPushButton *classFacts = addButton(QStringLiteral("Class &Facts..."), "cmdClassFacts");
+    QPushButton *csv = addButton(QStringLiteral("Export &CSV..."), "cmdCsv");
+    connect(grid, &QPushButton::clicked, this, [this] { OpenGrid(tblPupils->currentRow()); });
+    connect(weeks, &QPushButton::clicked, this, [this] { OpenWeeks(tblPupils->currentRow()); });
+    connect(classFacts, &QPushButton::clicked, this, [this] {
+        ClassFactsDialog facts(this);
+        facts.exec();
+    });
+    connect(csv, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export the Class Overview"),
+            QStringLiteral("class-overview.csv"), QStringLiteral("CSV files (*.csv)"));
+        if (path.isEmpty())
+            return;
+        const QString problem = SaveCsvTo(path);
+        if (!problem.isEmpty())
+            QMessageBox::warning(this, windowTitle(), QStringLiteral("%1 could not be written: %2").arg(path, problem));
+    });
     QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
     close->setText(QStringLiteral("&Close"));
     close->setAccessibleName(QStringLiteral("Close"));
-    buttons->setAccessibleName(QStringLiteral("Buttons"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto *sortRow = new QHBoxLayout;
+    sortRow->addWidget(sortLabel);
+    sortRow->addWidget(cboSortBy);
+    sortRow->addWidget(chkDescending);
+    sortRow->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tblPupils, 1);
+    layout->addLayout(sortRow);
     layout->addWidget(lblStatus);
     layout->addWidget(barReading);
     layout->addWidget(buttons);
-    resize(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 90, fontMetrics().height() * 24);
+    resize(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 120, fontMetrics().height() * 24);
 
     connect(&watcher_, &QFutureWatcherBase::finished, this, &ClassOverviewDialog::showRows);
     const std::string folder = core::State().AppPath;
     QPointer<QProgressBar> bar(barReading);
     const auto cancel = cancel_;
-    watcher_.setFuture(QtConcurrent::run([folder, cancel, bar] {
+    // A class's facts file that cannot be used counts every fact; the class facts
+    // dialog says why.
+    const core::ClassFactsRead facts = core::ReadClassFacts(folder);
+    const core::Day today = core::TodayLocal();
+    watcher_.setFuture(QtConcurrent::run([folder, cancel, bar, facts, today] {
         core::ReadControl control;
         control.cancel = cancel.get();
         control.progress = [bar](std::int64_t done, std::int64_t total) {
@@ -97,7 +209,7 @@ ClassOverviewDialog::ClassOverviewDialog(QWidget *parent)
                 },
                 Qt::QueuedConnection);
         };
-        return core::ClassOverview(folder, control);
+        return core::ClassFigures(folder, today, facts.facts ? &*facts.facts : nullptr, control);
     }));
     tblPupils->setFocus();
 }
@@ -112,12 +224,23 @@ ClassOverviewDialog::~ClassOverviewDialog()
 // (a class of thirty pupils was shown eight at a time); it never shrinks.
 void ClassOverviewDialog::fitRows()
 {
+    const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    // As wide as the columns need, so that no scroll bar hides the last row.
+    int tableWidth = tblPupils->verticalScrollBar()->sizeHint().width() + 2 * tblPupils->frameWidth();
+    for (int column = 0; column < ColumnCount; ++column)
+        tableWidth += tblPupils->columnWidth(column);
+    const int otherWidth = std::max(0, width() - tblPupils->width());
+    const int roomWide = where ? where->availableGeometry().width() * 9 / 10 : otherWidth + tableWidth;
+    if (otherWidth + tableWidth > width())
+        resize(std::min(otherWidth + tableWidth, roomWide), height());
+
     int tableHeight = tblPupils->horizontalHeader()->sizeHint().height() + 2 * tblPupils->frameWidth();
     for (int row = 0; row < tblPupils->rowCount(); ++row)
         tableHeight += tblPupils->rowHeight(row);
-    // What the dialog needs besides the table: the status, the bar, the buttons.
+    if (otherWidth + tableWidth > roomWide)
+        tableHeight += tblPupils->horizontalScrollBar()->sizeHint().height();
+    // What the dialog needs besides the table: the sort line, the status, the buttons.
     const int others = std::max(0, sizeHint().height() - tblPupils->sizeHint().height());
-    const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
     const int room = where ? where->availableGeometry().height() * 9 / 10 : others + tableHeight;
     const int wanted = std::min(others + tableHeight, room);
     if (wanted > height())
@@ -126,38 +249,110 @@ void ClassOverviewDialog::fitRows()
 
 void ClassOverviewDialog::showRows()
 {
-    const std::vector<core::PupilOverview> rows = watcher_.result();
+    rows_ = watcher_.result();
     tblPupils->setSortingEnabled(false);
-    tblPupils->setRowCount(int(rows.size()));
-    for (int i = 0; i < int(rows.size()); ++i) {
-        const core::PupilOverview &row = rows[std::size_t(i)];
-        auto *pupil = new QTableWidgetItem(fromAnsi(row.pupil));
-        auto *missed = new QTableWidgetItem;
-        missed->setData(Qt::DisplayRole, qlonglong(row.missed));
-        missed->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto *last = new QTableWidgetItem;
-        if (row.missed > 0 && row.modified > 0)
-            last->setData(Qt::DisplayRole, QDateTime::fromSecsSinceEpoch(row.modified));
+    tblPupils->setRowCount(int(rows_.size()));
+    for (int i = 0; i < int(rows_.size()); ++i) {
+        const core::PupilFigures &row = rows_[std::size_t(i)];
+        auto *pupil = new SortedItem(fromAnsi(row.pupil));
+        pupil->setData(FiguresIndexRole, i);
+        const int percent = int(std::lround(row.ShareRightWeek() * 100));
+        auto *right = numberItem(
+            row.answersWeek > 0 ? percent : -1, row.answersWeek > 0 ? QStringLiteral("%1%").arg(percent) : QString());
         QStringList facts;
-        for (const core::Fact &fact : row.mostMissed)
-            facts << FactCaption(fact);
-        auto *most = new QTableWidgetItem(facts.join(QStringLiteral(",  ")));
+        for (const auto &[fact, count] : row.mostMissed)
+            facts << QStringLiteral("%1 (%2)").arg(FactCaption(fact)).arg(count);
+        auto *most = new SortedItem(facts.join(QStringLiteral(",  ")));
+        most->setData(SortKeyRole, row.mostMissed.empty() ? qlonglong(0) : qlonglong(row.mostMissed.front().second));
+        QString log;
         if (!row.error.empty())
-            most->setText(QStringLiteral("(could not be read: %1)").arg(fromAnsi(row.error)));
+            log = QStringLiteral("could not be read: %1").arg(fromAnsi(row.error));
+        else if (row.unreadable == 1)
+            log = QStringLiteral("1 unreadable line");
+        else if (row.unreadable > 1)
+            log = QStringLiteral("%1 unreadable lines").arg(row.unreadable);
+        else if (!row.logFound)
+            log = QStringLiteral("no answers yet");
+        auto *mark = new SortedItem(log);
+        if (!row.error.empty() || row.unreadable > 0) {
+            mark->setForeground(QColor(0x8b, 0, 0)); // dark red: 8.9:1 on white
+            mark->setToolTip(QStringLiteral("The pupil's answer log %1 holds lines that record no answer.")
+                                 .arg(fromAnsi(row.logPath)));
+        }
         tblPupils->setItem(i, PupilColumn, pupil);
-        tblPupils->setItem(i, MissedColumn, missed);
-        tblPupils->setItem(i, LastColumn, last);
+        tblPupils->setItem(i, AnswersColumn, numberItem(row.answersWeek, QString::number(row.answersWeek)));
+        const double minutes = double(row.msWeek) / 60000.0;
+        tblPupils->setItem(i, MinutesColumn, numberItem(qlonglong(row.msWeek), QLocale().toString(minutes, 'f', 1)));
+        tblPupils->setItem(i, RightColumn, right);
+        tblPupils->setItem(i, FluentCoreColumn,
+            numberItem(row.fluentCore, QStringLiteral("%1 of %2").arg(row.fluentCore).arg(core::CoreFacts)));
+        tblPupils->setItem(i, FluentAllColumn, numberItem(row.fluentAll, QString::number(row.fluentAll)));
+        tblPupils->setItem(i, DueColumn, numberItem(row.dueToday, QString::number(row.dueToday)));
+        tblPupils->setItem(i, LastPracticeColumn, dayItem(row.lastPractice));
+        tblPupils->setItem(i, LastMissColumn, dayItem(row.lastMiss));
         tblPupils->setItem(i, MostMissedColumn, most);
+        tblPupils->setItem(i, LogColumn, mark);
+        // An empty cell says nothing to a screen reader; "none" says it is empty.
+        for (int column = 0; column < ColumnCount; ++column) {
+            QTableWidgetItem *cell = tblPupils->item(i, column);
+            if (cell->text().isEmpty())
+                cell->setData(Qt::AccessibleTextRole, QStringLiteral("none"));
+        }
     }
     tblPupils->setSortingEnabled(true);
     tblPupils->sortByColumn(PupilColumn, Qt::AscendingOrder);
     tblPupils->resizeColumnsToContents();
     barReading->hide();
-    lblStatus->setText(rows.size() == 1 ? QStringLiteral("1 pupil") : QStringLiteral("%1 pupils").arg(rows.size()));
+    lblStatus->setText(rows_.size() == 1 ? QStringLiteral("1 pupil") : QStringLiteral("%1 pupils").arg(rows_.size()));
     if (tblPupils->rowCount() > 0)
         tblPupils->setCurrentCell(0, 0);
     fitRows();
     emit shown();
+}
+
+void ClassOverviewDialog::sortBy(int column, bool descending)
+{
+    if (column >= 0 && column < ColumnCount)
+        tblPupils->sortByColumn(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+const core::PupilFigures *ClassOverviewDialog::rowFigures(int row) const
+{
+    const QTableWidgetItem *pupil = row >= 0 ? tblPupils->item(row, PupilColumn) : nullptr;
+    if (!pupil)
+        return nullptr;
+    const int index = pupil->data(FiguresIndexRole).toInt();
+    return index >= 0 && index < int(rows_.size()) ? &rows_[std::size_t(index)] : nullptr;
+}
+
+void ClassOverviewDialog::OpenGrid(int row)
+{
+    const core::PupilFigures *figures = rowFigures(row);
+    if (!figures)
+        return;
+    ProgressGrid grid(this, figures->missedPath);
+    grid.exec();
+}
+
+void ClassOverviewDialog::OpenWeeks(int row)
+{
+    const core::PupilFigures *figures = rowFigures(row);
+    if (!figures)
+        return;
+    WeeklyProgressDialog weeks(figures->pupil, figures->logPath, core::DefaultFluencyMs, this);
+    weeks.exec();
+}
+
+QString ClassOverviewDialog::SaveCsvTo(const QString &path)
+{
+    // The rows in the order the table shows them.
+    std::vector<core::PupilFigures> shown;
+    for (int row = 0; row < tblPupils->rowCount(); ++row) {
+        if (const core::PupilFigures *figures = rowFigures(row))
+            shown.push_back(*figures);
+    }
+    return QString::fromStdString(
+        core::WriteCsvFile(QFile::encodeName(path).toStdString(), core::ClassFiguresCsv(shown)));
 }
 
 } // namespace ui

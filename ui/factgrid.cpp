@@ -5,6 +5,8 @@
 
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 #include "learnreading.h"
 #include "progressgrid.h"
@@ -12,6 +14,29 @@
 namespace ui {
 
 namespace {
+
+// Cells marked with this role are facts of the class's: outlined inside the cell.
+constexpr int ClassFactRole = Qt::UserRole + 1;
+
+class ClassFactOutline : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!index.data(ClassFactRole).toBool())
+            return;
+        painter->save();
+        // Black, then white inside it: seen on every colour of both keys.
+        const QRect cell = option.rect.adjusted(1, 1, -2, -2);
+        painter->setPen(QPen(Qt::black, 2));
+        painter->drawRect(cell);
+        painter->setPen(QPen(Qt::white, 1));
+        painter->drawRect(cell.adjusted(2, 2, -2, -2));
+        painter->restore();
+    }
+};
 
 // "missed 3 times", "missed once", "never missed".
 QString MissedText(std::int64_t misses)
@@ -63,6 +88,7 @@ FactGrid::FactGrid(core::FactKind kind, QWidget *parent)
     , kind_(kind)
 {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new ClassFactOutline(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Tab leaves the grid instead of walking its 400 cells; the arrows move within.
     setTabKeyNavigation(false);
@@ -124,8 +150,12 @@ void FactGrid::setCell(const core::Fact &fact, const QString &text, const QColor
     const QString caption = FactCaption(fact);
     cell->setToolTip(
         caption + QStringLiteral(" = ") + QString::fromStdString(fact.ExpectedAnswer()) + QStringLiteral(": ") + state);
+    const bool classFact = IsClassFact(fact);
+    cell->setData(ClassFactRole, classFact);
+    const QString ofTheClass = classFact ? QStringLiteral(", a class fact") : QString();
+    cell->setToolTip(cell->toolTip() + ofTheClass);
     // The name of Qt's accessible cell: the count or mark alone, or an empty cell, says nothing.
-    cell->setData(Qt::AccessibleTextRole, caption + QStringLiteral(": ") + state);
+    cell->setData(Qt::AccessibleTextRole, caption + QStringLiteral(": ") + state + ofTheClass);
     setItem(fact.first - 1, fact.second - 1, cell);
 }
 

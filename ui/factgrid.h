@@ -2,6 +2,9 @@
 
 #include <QTableWidget>
 
+#include <optional>
+
+#include "core/classfacts.h"
 #include "core/factstate.h"
 #include "core/missedfacts.h"
 
@@ -20,6 +23,11 @@ class FactGrid : public QTableWidget {
 public:
     explicit FactGrid(core::FactKind kind, QWidget *parent = nullptr);
 
+    // The facts the class works on are outlined, and a screen reader says so;
+    // with none chosen, no cell is. Applies from the next Show call.
+    void SetClassFacts(const std::optional<core::ClassFacts> &facts) { classFacts_ = facts; }
+    bool IsClassFact(const core::Fact &fact) const { return classFacts_ && classFacts_->Contains(fact); }
+
     // Colours, counts and texts of every cell from the tallies.
     void ShowTallies(const core::MissedTallies &tallies);
     // Colours, marks and texts of every cell from the facts' states.
@@ -34,6 +42,7 @@ private:
         const QString &state);
 
     core::FactKind kind_;
+    std::optional<core::ClassFacts> classFacts_;
 };
 
 } // namespace ui

@@ -50,6 +50,10 @@ void frmMain::Form_Load()
 
 void frmMain::Form_Activate()
 {
+    if (core::TeacherStart()) {
+        setWindowTitle(QStringLiteral("Vantro Tables Practice Demo Program And  (teacher: nobody is practising)"));
+        return;
+    }
     if (core::ReadOnlyStart()) {
         setWindowTitle(QStringLiteral("Vantro Tables Practice Demo Program And  (read-only: nobody is practising)"));
         return;

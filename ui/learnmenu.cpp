@@ -5,8 +5,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include "classfactsdialog.h"
 #include "classoverview.h"
 #include "core/answerlog.h"
+#include "core/classfacts.h"
 #include "core/factstate.h"
 #include "core/missedfile.h"
 #include "core/missedpractice.h"
@@ -44,6 +46,7 @@ LearnMenu::LearnMenu(frmMain *window)
     menu_->addSeparator();
     item("mnuProgressGrid", QStringLiteral("Progress &Grid..."), &LearnMenu::mnuProgressGrid_Click);
     item("mnuClassOverview", QStringLiteral("&Class Overview..."), &LearnMenu::mnuClassOverview_Click);
+    item("mnuClassFacts", QStringLiteral("Class &Facts..."), &LearnMenu::mnuClassFacts_Click);
     menu_->addSeparator();
     item("mnuPrint", QStringLiteral("&Print..."), &LearnMenu::mnuPrint_Click);
 
@@ -99,6 +102,12 @@ void LearnMenu::mnuClassOverview_Click()
     overview.exec();
 }
 
+void LearnMenu::mnuClassFacts_Click()
+{
+    ClassFactsDialog facts(window_);
+    facts.exec();
+}
+
 void LearnMenu::mnuPrint_Click()
 {
     PrintDialog print(window_);
@@ -117,10 +126,17 @@ void LearnMenu::mnuReviewDue_Click()
         return;
     core::FactStates states = core::ReadFactStates(core::UserAnswerLogPath());
     const core::Day today = core::TodayLocal();
-    std::vector<core::Fact> facts = states.Due(today);
+    // The class's facts, where its teacher chose them; a file that cannot be used
+    // is told, and every fact counts.
+    const core::ClassFactsRead classFacts = core::ReadClassFacts(core::State().AppPath);
+    if (!classFacts.error.empty())
+        platform::MsgBox(core::ClassFactsProblem(core::ClassFactsPath(core::State().AppPath), classFacts.error),
+            core::ReviewPractice::Title, platform::MsgIcon::Exclamation);
+    const core::ClassFacts *within = classFacts.facts ? &*classFacts.facts : nullptr;
+    std::vector<core::Fact> facts = states.Due(today, within);
     if (facts.empty()) {
-        const std::string nothing = core::NothingDueMessage(states, today);
-        facts = states.Weakest(core::ReviewPractice::WeakestOffered);
+        const std::string nothing = core::NothingDueMessage(states, today, within);
+        facts = states.Weakest(core::ReviewPractice::WeakestOffered, within);
         if (facts.empty()) {
             platform::MsgBox(nothing, core::ReviewPractice::Title, platform::MsgIcon::Information);
             return;

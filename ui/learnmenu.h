@@ -44,6 +44,7 @@ public:
     void mnuReviewDue_Click();
     void mnuProgressGrid_Click();
     void mnuClassOverview_Click();
+    void mnuClassFacts_Click();
     void mnuPrint_Click();
 
     // True while the engine asks this menu's facts.

@@ -1,316 +1,48 @@
 #include "learnprint.h"
 
-#include <functional>
-#include <vector>
+#include <algorithm>
+#include <atomic>
 
+#include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QFutureWatcher>
 #include <QLabel>
-#include <QPainter>
-#include <QPdfWriter>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "ansitext.h"
 #include "artwork.h"
 #include "core/missedfile.h"
+#include "core/pupilname.h"
 #include "core/questionengine.h"
 #include "core/sharedstate.h"
-#include "core/tablelisting.h"
 #include "learnreading.h"
+#include "platform/runtime/conversions.h"
 #include "platform/runtime/program.h"
-#include "progressgrid.h"
 
 namespace ui {
 
 namespace {
 
-// Page geometry in device pixels, from millimetres at the device's resolution.
-class Page {
-public:
-    explicit Page(QPagedPaintDevice &device)
-        : device_(device)
-    { }
-    double mm(double millimetres) const { return millimetres * device_.logicalDpiY() / 25.4; }
-    QRectF body() const
-    {
-        const double margin = mm(18);
-        return QRectF(margin, margin, device_.width() - 2 * margin, device_.height() - 2 * margin);
-    }
-
-private:
-    QPagedPaintDevice &device_;
-};
-
-QFont pointFont(double points, bool bold = false)
+QString pages(int count)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-// The heading of a page; returns where the page's content starts.
-double paintHeading(QPainter &painter, const Page &page, const QString &title, const QString &subtitle)
-{
-    const QRectF body = page.body();
-    painter.setFont(pointFont(18, true));
-    const QRectF titleBox(body.left(), body.top(), body.width(), page.mm(10));
-    painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, title);
-    painter.setFont(pointFont(10));
-    const QRectF subBox(body.left(), titleBox.bottom(), body.width(), page.mm(7));
-    painter.drawText(subBox, Qt::AlignLeft | Qt::AlignVCenter, subtitle);
-    painter.drawLine(
-        QPointF(body.left(), subBox.bottom() + page.mm(1)), QPointF(body.right(), subBox.bottom() + page.mm(1)));
-    return subBox.bottom() + page.mm(6);
-}
-
-QString today()
-{
-    return QDate::currentDate().toString(Qt::ISODate);
-}
-
-// Lines of text in columns, page after page; returns the number of pages used.
-int paintColumns(QPagedPaintDevice &device, QPainter &painter, bool &firstPage, const QString &title,
-    const QString &subtitle, const QStringList &lines, int columns, double rowMm, double points)
-{
-    const Page page(device);
-    int pages = 0;
-    qsizetype next = 0;
-    do {
-        if (!firstPage)
-            device.newPage();
-        firstPage = false;
-        ++pages;
-        const double top = paintHeading(painter, page, title, subtitle);
-        const QRectF body = page.body();
-        const int rows = std::max(1, int((body.bottom() - top) / page.mm(rowMm)));
-        const double columnWidth = body.width() / columns;
-        painter.setFont(pointFont(points));
-        for (int column = 0; column < columns && next < lines.size(); ++column) {
-            for (int row = 0; row < rows && next < lines.size(); ++row, ++next) {
-                const QRectF cell(
-                    body.left() + column * columnWidth, top + row * page.mm(rowMm), columnWidth, page.mm(rowMm));
-                painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, lines[next]);
-            }
-        }
-    } while (next < lines.size());
-    return pages;
-}
-
-int paintWorksheet(QPagedPaintDevice &device, QPainter &painter, const PrintJob &job)
-{
-    QStringList questions;
-    QStringList answers;
-    for (const auto &[fact, record] : job.tallies.MostMissed(job.tallies.facts.size())) {
-        questions << FactCaption(fact) + QStringLiteral(" =  ____________");
-        answers << FactCaption(fact) + QStringLiteral(" =  ") + QString::fromStdString(fact.ExpectedAnswer());
-    }
-    const QString pupil = fromAnsi(job.pupil);
-    bool first = true;
-    int pages = paintColumns(device, painter, first, QStringLiteral("Missed Questions of ") + pupil,
-        QStringLiteral("Name: ____________________    Date: ") + today(), questions, 2, 14, 16);
-    pages += paintColumns(device, painter, first, QStringLiteral("Answers"),
-        QStringLiteral("Missed questions of ") + pupil + QStringLiteral(", ") + today(), answers, 2, 14, 16);
-    return pages;
-}
-
-// How one square of a printed grid looks.
-struct Square {
-    QColor fill;
-    QColor pen;
-    QString text;
-};
-
-// One colour of a printed grid's key: a swatch, with the mark its squares show, and its text.
-struct KeyItem {
-    QColor fill;
-    QColor pen;
-    QString mark;
-    QString label;
-};
-
-// A page with the grid of one kind of fact, its key and a line of figures.
-void paintGridPage(QPagedPaintDevice &device, QPainter &painter, const QString &title, const QString &subtitle,
-    core::FactKind kind, const std::function<Square(const core::Fact &)> &squareOf, const std::vector<KeyItem> &key,
-    const QString &figures)
-{
-    const Page page(device);
-    const double top = paintHeading(painter, page, title, subtitle);
-    const QRectF body = page.body();
-    const int cells = core::GridSize + 1;
-    const double side = std::min(body.width(), body.bottom() - top - page.mm(40)) / cells;
-    painter.setFont(pointFont(7));
-    for (int row = 0; row < cells; ++row) {
-        for (int column = 0; column < cells; ++column) {
-            const QRectF cell(body.left() + column * side, top + row * side, side, side);
-            QString text;
-            if (row == 0 && column > 0) {
-                text = QString::number(column);
-            } else if (column == 0 && row > 0) {
-                text = QString::number(row);
-            } else if (row > 0) {
-                const Square square = squareOf(core::Fact {kind, row, column});
-                painter.fillRect(cell, square.fill);
-                painter.setPen(square.pen);
-                text = square.text;
-            }
-            if (!text.isEmpty())
-                painter.drawText(cell, Qt::AlignCenter, text);
-            painter.setPen(Qt::black);
-            if (row > 0 && column > 0)
-                painter.drawRect(cell);
-        }
-    }
-    // The key, as many swatches a row as the page is wide, and the figures beyond the grid.
-    double y = top + cells * side + page.mm(6);
-    double x = body.left();
-    for (const KeyItem &item : key) {
-        painter.setFont(pointFont(9));
-        const double labelWidth = painter.fontMetrics().horizontalAdvance(item.label);
-        const double advance = std::max(page.mm(34), page.mm(9.5) + labelWidth);
-        if (x > body.left() && x + advance > body.right()) {
-            x = body.left();
-            y += page.mm(7);
-        }
-        const QRectF swatch(x, y, page.mm(5), page.mm(5));
-        painter.fillRect(swatch, item.fill);
-        painter.drawRect(swatch);
-        painter.drawText(QRectF(swatch.right() + page.mm(1.5), y, advance - page.mm(6.5), page.mm(5)),
-            Qt::AlignLeft | Qt::AlignVCenter, item.label);
-        if (!item.mark.isEmpty()) {
-            painter.setFont(pointFont(7));
-            painter.setPen(item.pen);
-            painter.drawText(swatch, Qt::AlignCenter, item.mark);
-            painter.setPen(Qt::black);
-        }
-        x += advance;
-    }
-    y += page.mm(10);
-    painter.setFont(pointFont(10));
-    painter.drawText(QRectF(body.left(), y, body.width(), page.mm(12)), Qt::AlignLeft | Qt::TextWordWrap, figures);
-}
-
-QString gridTitle(const PrintJob &job, core::FactKind kind, const QString &what)
-{
-    return (kind == core::FactKind::Times ? QStringLiteral("Times ") : QStringLiteral("Division ")) + what
-        + QStringLiteral(" of ") + fromAnsi(job.pupil);
-}
-
-QString gridSubtitle(core::FactKind kind, const QString &squares)
-{
-    return (kind == core::FactKind::Times ? QStringLiteral("First factor down, second factor across; ")
-                                          : QStringLiteral("Dividend down, divisor across; "))
-        + squares + QLatin1Char(' ') + today();
-}
-
-void paintMissedGridPage(QPagedPaintDevice &device, QPainter &painter, const PrintJob &job, core::FactKind kind)
-{
-    std::vector<KeyItem> key;
-    for (const MissBand &band : MissBands())
-        key.push_back({band.color, Qt::black, QString(), QString::fromLatin1(band.label)});
-    const std::int64_t beyond = kind == core::FactKind::Times ? job.tallies.outsideTimes : job.tallies.outsideDivision;
-    paintGridPage(
-        device, painter, gridTitle(job, kind, QStringLiteral("Facts")),
-        gridSubtitle(kind, QStringLiteral("each square shows how often the fact was missed.")), kind,
-        [&job](const core::Fact &fact) {
-            const std::int64_t misses = job.tallies.Count(fact);
-            const MissBand &band = BandOf(misses);
-            return Square {band.color, band.from >= 4 ? QColor(Qt::white) : QColor(Qt::black),
-                misses > 0 ? QString::number(misses) : QString()};
-        },
-        key,
-        QStringLiteral("Missed questions in all: %1.  Beyond 20 (Master level): %2.  Unreadable lines: %3.")
-            .arg(job.tallies.missed)
-            .arg(beyond)
-            .arg(job.tallies.unreadable));
-}
-
-void paintFluencyGridPage(QPagedPaintDevice &device, QPainter &painter, const PrintJob &job, core::FactKind kind)
-{
-    std::vector<KeyItem> key;
-    for (const FluencyBand &band : FluencyBands())
-        key.push_back({band.color, band.text, QString::fromUtf8(band.mark), QString::fromLatin1(band.label)});
-    std::int64_t answers = 0;
-    for (const auto &[fact, state] : job.states.All())
-        answers += state.answers;
-    const std::array<int, FluencyCount> counts = CountFluency(job.states, kind);
-    auto count = [&counts](Fluency state) { return counts[std::size_t(state)]; };
-    paintGridPage(
-        device, painter, gridTitle(job, kind, QStringLiteral("Fluency")),
-        gridSubtitle(kind, QStringLiteral("each square shows how well the fact is known.")), kind,
-        [&job](const core::Fact &fact) {
-            const FluencyBand &band = FluencyBandOf(FluencyOf(job.states.Of(fact), job.states.FluencyMs()));
-            return Square {band.color, band.text, QString::fromUtf8(band.mark)};
-        },
-        key,
-        QStringLiteral("In this grid: never answered %1, missed last time %2, right but slow %3, fluent %4, "
-                       "long-term %5.  Answers in all: %6.  Unreadable lines: %7.")
-            .arg(count(Fluency::NeverAnswered))
-            .arg(count(Fluency::MissedLastTime))
-            .arg(count(Fluency::RightButSlow))
-            .arg(count(Fluency::Fluent))
-            .arg(count(Fluency::LongTerm))
-            .arg(answers)
-            .arg(job.states.Unreadable()));
-}
-
-int paintTable(QPagedPaintDevice &device, QPainter &painter, const PrintJob &job)
-{
-    const core::Flag mode = job.kind == PrintJob::Kind::DivisionTable ? core::True : core::False;
-    const std::string item = std::to_string(job.table);
-    QStringList rows;
-    for (const std::string &row : core::TableRows(mode, item, core::LevelBound(job.level)))
-        rows << fromAnsi(row).trimmed();
-    bool first = true;
-    return paintColumns(device, painter, first, fromAnsi(core::TableCaption(mode, item)).trimmed(),
-        QString::fromLatin1(core::LevelCaption(job.level)), rows, 2, 9, 13);
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? QStringLiteral("page") : QStringLiteral("pages"));
 }
 
 } // namespace
-
-int PaintJob(QPagedPaintDevice &device, const PrintJob &job)
-{
-    QPainter painter;
-    if (!painter.begin(&device))
-        return 0;
-    int pages = 0;
-    switch (job.kind) {
-    case PrintJob::Kind::Worksheet: pages = paintWorksheet(device, painter, job); break;
-    case PrintJob::Kind::ProgressGrid:
-        paintMissedGridPage(device, painter, job, core::FactKind::Times);
-        device.newPage();
-        paintMissedGridPage(device, painter, job, core::FactKind::Division);
-        pages = 2;
-        break;
-    case PrintJob::Kind::FluencyGrid:
-        paintFluencyGridPage(device, painter, job, core::FactKind::Times);
-        device.newPage();
-        paintFluencyGridPage(device, painter, job, core::FactKind::Division);
-        pages = 2;
-        break;
-    case PrintJob::Kind::TimesTable:
-    case PrintJob::Kind::DivisionTable: pages = paintTable(device, painter, job); break;
-    }
-    return painter.end() ? pages : 0;
-}
-
-int WritePdf(const QString &path, const PrintJob &job)
-{
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(job.paper));
-    writer.setResolution(300);
-    writer.setTitle(QStringLiteral("Tavrin"));
-    writer.setCreator(QStringLiteral("Tavrin"));
-    return PaintJob(writer, job);
-}
 
 PrintDialog::PrintDialog(QWidget *parent)
     : QDialog(parent)
@@ -324,6 +56,35 @@ PrintDialog::PrintDialog(QWidget *parent)
     cboWhat->setAccessibleName(QStringLiteral("What to print"));
     cboWhat->addItems({QStringLiteral("Missed questions worksheet, with answers"), QStringLiteral("Progress grid"),
         QStringLiteral("Times table"), QStringLiteral("Division table"), QStringLiteral("Fluency grid")});
+
+    cboPupil = new QComboBox(this);
+    cboPupil->setObjectName(QStringLiteral("cboPupil"));
+    cboPupil->setAccessibleName(QStringLiteral("Pupil"));
+    pupils_ = core::PupilFiles(core::State().AppPath);
+    // The signed-in pupil's entry is the first of that name in listing order, found
+    // before the list is sorted, as the progress grid finds it. A pupil signed in
+    // without a file yet is listed too, so that the dialog says there is nothing
+    // to print for them.
+    const std::string &signedIn = core::State().UserName;
+    std::string signedInPath;
+    for (const core::PupilFile &file : pupils_) {
+        if (!signedIn.empty() && platform::UCase(file.pupil) == signedIn) {
+            signedInPath = file.path;
+            break;
+        }
+    }
+    if (!signedIn.empty() && signedInPath.empty()) {
+        signedInPath = core::State().UserFilePath;
+        pupils_.push_back({signedIn, signedInPath});
+    }
+    core::SortPupilsByName(pupils_);
+    cboPupil->addItem(QStringLiteral("Whole class"));
+    for (std::size_t i = 0; i < pupils_.size(); ++i) {
+        cboPupil->addItem(fromAnsi(pupils_[i].pupil));
+        if (cboPupil->currentIndex() == WholeClassItem && !signedInPath.empty() && pupils_[i].path == signedInPath)
+            cboPupil->setCurrentIndex(FirstPupilItem + int(i));
+    }
+
     spnTable = new QSpinBox(this);
     spnTable->setObjectName(QStringLiteral("spnTable"));
     spnTable->setAccessibleName(QStringLiteral("Table"));
@@ -344,6 +105,36 @@ PrintDialog::PrintDialog(QWidget *parent)
     cboPaper->addItem(QStringLiteral("Letter"), int(QPageSize::Letter));
     if (QLocale().measurementSystem() == QLocale::ImperialUSSystem)
         cboPaper->setCurrentIndex(1);
+
+    chkShuffle = new QCheckBox(QStringLiteral("Shu&ffle the questions"), this);
+    chkShuffle->setObjectName(QStringLiteral("chkShuffle"));
+    chkShuffle->setAccessibleName(QStringLiteral("Shuffle the questions"));
+    spnAtMost = new QSpinBox(this);
+    spnAtMost->setObjectName(QStringLiteral("spnAtMost"));
+    spnAtMost->setAccessibleName(QStringLiteral("At most, questions"));
+    spnAtMost->setAccessibleDescription(QStringLiteral("The most missed questions of each pupil; 0 prints all."));
+    spnAtMost->setRange(0, 9999);
+    spnAtMost->setSpecialValueText(QStringLiteral("All questions"));
+    spnAtMost->setSuffix(QStringLiteral(" questions"));
+    txtTables = new QLineEdit(this);
+    txtTables->setObjectName(QStringLiteral("txtTables"));
+    txtTables->setAccessibleName(QStringLiteral("Only tables"));
+    txtTables->setAccessibleDescription(
+        QStringLiteral("Tables 1 to 20, such as 2-5, 7, 10. Empty prints the questions of every table."));
+    txtTables->setPlaceholderText(QStringLiteral("All, or such as 2-5, 7, 10"));
+    chkAnswersApart = new QCheckBox(QStringLiteral("Answers on a separate sh&eet"), this);
+    chkAnswersApart->setObjectName(QStringLiteral("chkAnswersApart"));
+    chkAnswersApart->setAccessibleName(QStringLiteral("Answers on a separate sheet"));
+    chkAnswersApart->setChecked(true);
+    chkTwoSided = new QCheckBox(QStringLiteral("T&wo-sided printing"), this);
+    chkTwoSided->setObjectName(QStringLiteral("chkTwoSided"));
+    chkTwoSided->setAccessibleName(QStringLiteral("Two-sided printing"));
+    chkTwoSided->setAccessibleDescription(
+        QStringLiteral("A blank page is left where needed, so that the answers and each pupil start on a new sheet."));
+
+    lblLimit = new QLabel(QStringLiteral("At most %1 pages are printed in one go.").arg(MaxPrintPages), this);
+    lblLimit->setObjectName(QStringLiteral("lblLimit"));
+    lblLimit->setWordWrap(true);
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setAccessibleName(QStringLiteral("Status"));
@@ -351,9 +142,15 @@ PrintDialog::PrintDialog(QWidget *parent)
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("&What:"), cboWhat);
+    form->addRow(QStringLiteral("&Pupil:"), cboPupil);
     form->addRow(QStringLiteral("&Table:"), spnTable);
     form->addRow(QStringLiteral("&Level:"), cboLevel);
     form->addRow(QStringLiteral("P&aper:"), cboPaper);
+    form->addRow(QString(), chkShuffle);
+    form->addRow(QStringLiteral("At &most:"), spnAtMost);
+    form->addRow(QStringLiteral("&Only tables:"), txtTables);
+    form->addRow(QString(), chkAnswersApart);
+    form->addRow(QString(), chkTwoSided);
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *save = buttons->addButton(QStringLiteral("&Save as PDF..."), QDialogButtonBox::ActionRole);
@@ -370,10 +167,12 @@ PrintDialog::PrintDialog(QWidget *parent)
     buttons->setAccessibleName(QStringLiteral("Buttons"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(cboWhat, &QComboBox::currentIndexChanged, this, &PrintDialog::cboWhat_Change);
+    connect(chkAnswersApart, &QCheckBox::toggled, this, &PrintDialog::chkAnswersApart_Change);
     save->setDefault(true);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(lblLimit);
     layout->addWidget(lblStatus);
     layout->addWidget(buttons);
     cboWhat_Change();
@@ -384,12 +183,64 @@ void PrintDialog::cboWhat_Change()
 {
     const int what = cboWhat->currentIndex();
     const bool table = what == TimesTableItem || what == DivisionTableItem;
+    const bool worksheet = what == WorksheetItem;
     spnTable->setEnabled(table);
     cboLevel->setEnabled(table);
+    // A table is the same for every pupil.
+    cboPupil->setEnabled(!table);
+    for (QWidget *option : {static_cast<QWidget *>(chkShuffle), static_cast<QWidget *>(spnAtMost),
+             static_cast<QWidget *>(txtTables), static_cast<QWidget *>(chkAnswersApart)})
+        option->setEnabled(worksheet);
+    chkAnswersApart_Change();
+}
+
+void PrintDialog::chkAnswersApart_Change()
+{
+    // Two sides matter only where a new sheet is started: the answers apart.
+    chkTwoSided->setEnabled(cboWhat->currentIndex() == WorksheetItem && chkAnswersApart->isChecked());
+}
+
+bool PrintDialog::MakeRequest(PrintRequest &request)
+{
+    const std::optional<TableSet> tables = ParseTables(txtTables->text());
+    if (cboWhat->currentIndex() == WorksheetItem && !tables) {
+        platform::MsgBox("Only tables: write the tables from 1 to 20 to print, such as 2-5, 7, 10.", "Print",
+            platform::MsgIcon::Exclamation);
+        txtTables->setFocus();
+        return false;
+    }
+    request = PrintRequest {};
+    request.paper = QPageSize::PageSizeId(cboPaper->currentData().toInt());
+    request.table = spnTable->value();
+    request.level = cboLevel->currentIndex();
+    switch (cboWhat->currentIndex()) {
+    case GridItem: request.kind = PrintJob::Kind::ProgressGrid; break;
+    case TimesTableItem: request.kind = PrintJob::Kind::TimesTable; break;
+    case DivisionTableItem: request.kind = PrintJob::Kind::DivisionTable; break;
+    case FluencyGridItem: request.kind = PrintJob::Kind::FluencyGrid; break;
+    default: request.kind = PrintJob::Kind::Worksheet; break;
+    }
+    request.wholeClass = cboPupil->currentIndex() == WholeClassItem;
+    if (request.wholeClass)
+        request.pupils = pupils_;
+    else
+        request.pupils = {pupils_[std::size_t(cboPupil->currentIndex() - FirstPupilItem)]};
+    WorksheetOptions &options = request.worksheet;
+    options.shuffle = chkShuffle->isChecked();
+    // A new seed for each print, so that two shuffled prints differ.
+    options.seed = seed_ ? *seed_ : QRandomGenerator::global()->generate();
+    options.atMost = spnAtMost->value();
+    options.tables = tables.value_or(TableSet());
+    options.answersApart = chkAnswersApart->isChecked();
+    options.twoSided = options.answersApart && chkTwoSided->isChecked();
+    return true;
 }
 
 bool PrintDialog::MakeJob(PrintJob &job)
 {
+    if (cboPupil->currentIndex() == WholeClassItem)
+        return false;
+    const core::PupilFile &file = pupils_[std::size_t(cboPupil->currentIndex() - FirstPupilItem)];
     // Field by field: a whole new job assigned here makes GCC warn falsely about
     // the tallies' map being used uninitialized.
     job.kind = PrintJob::Kind::Worksheet;
@@ -398,24 +249,23 @@ bool PrintDialog::MakeJob(PrintJob &job)
     job.paper = QPageSize::PageSizeId(cboPaper->currentData().toInt());
     job.table = spnTable->value();
     job.level = cboLevel->currentIndex();
-    job.pupil = core::State().UserName;
+    job.pupil = platform::UCase(file.pupil);
     switch (cboWhat->currentIndex()) {
     case TimesTableItem: job.kind = PrintJob::Kind::TimesTable; return true;
     case DivisionTableItem: job.kind = PrintJob::Kind::DivisionTable; return true;
     case FluencyGridItem:
-        // The answer log is read here: it is kept small by its compaction at sign-in.
         job.kind = PrintJob::Kind::FluencyGrid;
-        job.states = core::ReadFactStates(core::UserAnswerLogPath());
+        job.states = core::ReadFactStates(core::AnswerLogPath(file.path));
         return true;
     case GridItem: job.kind = PrintJob::Kind::ProgressGrid; break;
     default: job.kind = PrintJob::Kind::Worksheet; break;
     }
-    const core::TallyResult read = ReadTalliesShowingProgress(this, core::State().UserFilePath);
+    const core::TallyResult read = ReadTalliesShowingProgress(this, file.path);
     if (read.cancelled)
         return false;
     // What could be read is printed; the pupil is told what could not.
     if (!read.error.empty())
-        core::ReportUnreadablePupilFile(core::State().UserFilePath, read.error);
+        core::ReportUnreadablePupilFile(file.path, read.error);
     job.tallies = read.tallies;
     if (job.kind == PrintJob::Kind::Worksheet && job.tallies.facts.empty()) {
         platform::MsgBox("There are no missed questions to print.", "Print", platform::MsgIcon::Information);
@@ -424,27 +274,137 @@ bool PrintDialog::MakeJob(PrintJob &job)
     return true;
 }
 
+void PrintDialog::runShowingProgress(
+    const QString &label, const std::function<void(const PrintControl &)> &work, bool &cancelled)
+{
+    // The work writes its progress here and the box polls it, so that the work
+    // never posts to a box that may be gone.
+    struct Shared {
+        std::atomic<bool> cancel {false};
+        std::atomic<int> done {0};
+        std::atomic<int> total {0};
+    };
+    auto shared = std::make_shared<Shared>();
+    QProgressDialog box(label, QStringLiteral("&Cancel"), 0, 1000, this);
+    box.setObjectName(QStringLiteral("PrintProgress"));
+    box.setWindowTitle(QStringLiteral("Print"));
+    box.setAccessibleName(label);
+    box.setWindowModality(Qt::WindowModal);
+    box.setMinimumDuration(400);
+    box.setAutoReset(false);
+    box.setAutoClose(false);
+    box.setValue(0);
+    QTimer poll;
+    poll.setInterval(50);
+    connect(&poll, &QTimer::timeout, &box, [&box, shared] {
+        const int total = shared->total;
+        if (total > 0)
+            box.setValue(int(std::int64_t(shared->done) * 1000 / total));
+    });
+    // Cancel sets the flag; the box stays until the work has seen it and ended.
+    connect(&box, &QProgressDialog::canceled, &box, [&box, shared] {
+        shared->cancel = true;
+        box.setLabelText(QStringLiteral("Cancelling..."));
+    });
+    QEventLoop loop;
+    QFutureWatcher<void> watcher;
+    connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run([shared, &work] {
+        PrintControl control;
+        control.cancel = &shared->cancel;
+        control.progress = [shared](int done, int total) {
+            shared->done = done;
+            shared->total = total;
+        };
+        work(control);
+    }));
+    poll.start();
+    loop.exec();
+    cancelled = shared->cancel;
+}
+
+QString PrintDialog::skippedNote(const PrintPlan &plan) const
+{
+    if (plan.skipped == 0 || cboPupil->currentIndex() != WholeClassItem)
+        return QString();
+    return QStringLiteral(" %1 %2 skipped: nothing to print.")
+        .arg(plan.skipped)
+        .arg(plan.skipped == 1 ? QStringLiteral("pupil") : QStringLiteral("pupils"));
+}
+
+bool PrintDialog::reportPlan(const PrintPlan &plan, const PrintRequest &request)
+{
+    // What could be read is printed; the pupil is told what could not.
+    for (const auto &[path, error] : plan.errors)
+        core::ReportUnreadablePupilFile(path, error);
+    if (plan.cancelled) {
+        lblStatus->setText(QStringLiteral("Cancelled: nothing was printed or saved."));
+        return false;
+    }
+    // Refused rather than cut short: a worksheet that quietly left out questions,
+    // or a class print that stopped halfway through the class, would mislead.
+    if (plan.TooLong()) {
+        const std::string text = "This would take " + std::to_string(plan.pages) + " pages; at most "
+            + std::to_string(MaxPrintPages)
+            + " pages are printed in one go. Print fewer questions (At most, Only tables) or fewer pupils.";
+        platform::MsgBox(text, "Print", platform::MsgIcon::Exclamation);
+        lblStatus->setText(
+            QStringLiteral("Not printed: %1 would be more than %2.").arg(pages(plan.pages)).arg(MaxPrintPages));
+        return false;
+    }
+    if (plan.parts.empty()) {
+        if (request.kind == PrintJob::Kind::Worksheet)
+            platform::MsgBox("There are no missed questions to print.", "Print", platform::MsgIcon::Information);
+        else
+            platform::MsgBox(
+                "There is nothing to print for any pupil of the class.", "Print", platform::MsgIcon::Information);
+        lblStatus->setText(QStringLiteral("Nothing to print.") + skippedNote(plan));
+        return false;
+    }
+    return true;
+}
+
 void PrintDialog::SaveTo(const QString &path)
 {
-    PrintJob job;
-    if (!MakeJob(job))
+    PrintRequest request;
+    if (!MakeRequest(request))
         return;
-    const int pages = WritePdf(path, job);
-    if (pages == 0) {
+    PrintPlan plan;
+    int written = 0;
+    bool cancelled = false;
+    runShowingProgress(
+        QStringLiteral("Preparing the pages..."),
+        [&](const PrintControl &control) {
+            plan = PlanPrint(request, control);
+            if (!plan.cancelled && !plan.TooLong() && !plan.parts.empty())
+                written = WritePlanPdf(path, plan, control);
+        },
+        cancelled);
+    // A cancel that came once the file was whole leaves it saved.
+    plan.cancelled = written == 0 && (plan.cancelled || cancelled);
+    if (!reportPlan(plan, request))
+        return;
+    if (written == 0) {
         lblStatus->setText(QStringLiteral("The file could not be written: ") + QDir::toNativeSeparators(path));
         return;
     }
-    lblStatus->setText(QStringLiteral("Saved %1 (%2 %3).")
-                           .arg(QDir::toNativeSeparators(path))
-                           .arg(pages)
-                           .arg(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages")));
+    lblStatus->setText(
+        QStringLiteral("Saved %1 (%2).").arg(QDir::toNativeSeparators(path), pages(written)) + skippedNote(plan));
 }
 
 void PrintDialog::cmdSavePdf_Click()
 {
     static const char *const names[] = {"worksheet", "grid", "times", "division", "fluency"};
-    const QString suggested = QDir::home().filePath(fromAnsi(core::State().UserName) + QLatin1Char('-')
-        + QLatin1String(names[cboWhat->currentIndex()]) + QStringLiteral(".pdf"));
+    const int what = cboWhat->currentIndex();
+    QString who;
+    if (what == TimesTableItem || what == DivisionTableItem)
+        who = fromAnsi(core::State().UserName);
+    else if (cboPupil->currentIndex() == WholeClassItem)
+        who = QStringLiteral("class");
+    else
+        who = fromAnsi(platform::UCase(pupils_[std::size_t(cboPupil->currentIndex() - FirstPupilItem)].pupil));
+    const QString suggested = QDir::home().filePath(
+        (who.isEmpty() ? QString() : who + QLatin1Char('-')) + QLatin1String(names[what]) + QStringLiteral(".pdf"));
     QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"), suggested,
         QStringLiteral("PDF files (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
     if (path.isEmpty())
@@ -456,18 +416,37 @@ void PrintDialog::cmdSavePdf_Click()
 
 void PrintDialog::cmdPrint_Click()
 {
-    PrintJob job;
-    if (!MakeJob(job))
+    PrintRequest request;
+    if (!MakeRequest(request))
+        return;
+    PrintPlan plan;
+    bool cancelled = false;
+    runShowingProgress(
+        QStringLiteral("Reading the files..."),
+        [&](const PrintControl &control) { plan = PlanPrint(request, control); }, cancelled);
+    plan.cancelled = plan.cancelled || cancelled;
+    if (!reportPlan(plan, request))
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(job.paper));
+    printer.setPageSize(QPageSize(plan.paper));
+    if (request.worksheet.twoSided && request.kind == PrintJob::Kind::Worksheet)
+        printer.setDuplex(QPrinter::DuplexLongSide);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Print"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const int pages = PaintJob(printer, job);
-    lblStatus->setText(pages > 0 ? QStringLiteral("Printed %1 %2.").arg(pages).arg(pages == 1 ? "page" : "pages")
-                                 : QStringLiteral("Nothing could be printed."));
+    // Painted off the GUI thread too: QPainter may paint a printer on any thread.
+    // A cancelled print is aborted before its painter ends, which drops its pages
+    // wherever the printing system has not yet sent them on.
+    int printed = 0;
+    runShowingProgress(
+        QStringLiteral("Printing..."),
+        [&](const PrintControl &control) { printed = PaintPlan(printer, plan, control); }, cancelled);
+    if (cancelled && printed == 0)
+        lblStatus->setText(QStringLiteral("Cancelled: nothing was printed."));
+    else
+        lblStatus->setText(printed > 0 ? QStringLiteral("Printed %1.").arg(pages(printed)) + skippedNote(plan)
+                                       : QStringLiteral("Nothing could be printed."));
 }
 
 } // namespace ui

@@ -22,32 +22,11 @@
 #include "fluencyreader.h"
 #include "learnreading.h"
 #include "platform/runtime/conversions.h"
+#include "weeklyprogress.h"
 
 namespace ui {
 
 namespace {
-
-// A name as the login box would take it: its letters a to z in capitals.
-std::string NameKey(const std::string &name)
-{
-    std::string key = name;
-    for (char &c : key)
-        c = char(core::CapitalKey(std::int16_t(static_cast<unsigned char>(c))));
-    return key;
-}
-
-// By name without regard to case; names alike but for case (bob beside BOB)
-// in a fixed order, so the list does not depend on the folder's listing.
-void SortByName(std::vector<core::PupilFile> &pupils)
-{
-    std::sort(pupils.begin(), pupils.end(), [](const core::PupilFile &a, const core::PupilFile &b) {
-        const std::string keyA = NameKey(a.pupil);
-        const std::string keyB = NameKey(b.pupil);
-        if (keyA != keyB)
-            return keyA < keyB;
-        return a.pupil != b.pupil ? a.pupil < b.pupil : a.path < b.path;
-    });
-}
 
 // A row of the key: "Key:" and a swatch of each colour with its text, after the
 // mark its cells show if any.
@@ -148,7 +127,7 @@ std::array<int, FluencyCount> CountFluency(const core::FactStates &states, core:
     return counts;
 }
 
-ProgressGrid::ProgressGrid(QWidget *parent)
+ProgressGrid::ProgressGrid(QWidget *parent, const std::string &pupilPath)
     : QDialog(parent)
     , reader_(new TallyReader(this))
     , fluencyReader_(new FluencyReader(this))
@@ -165,14 +144,14 @@ ProgressGrid::ProgressGrid(QWidget *parent)
     pupils_ = core::PupilFiles(core::State().AppPath);
     // The signed-in pupil's entry is the first of that name in listing order, found
     // before the list is sorted, so that of bob.mis and BOB.MIS the same one is shown.
-    std::string signedIn;
+    std::string signedIn = pupilPath;
     for (const core::PupilFile &file : pupils_) {
-        if (platform::UCase(file.pupil) == core::State().UserName) {
-            signedIn = file.path;
+        if (!signedIn.empty())
             break;
-        }
+        if (platform::UCase(file.pupil) == core::State().UserName)
+            signedIn = file.path;
     }
-    SortByName(pupils_);
+    core::SortPupilsByName(pupils_);
     int current = -1;
     for (std::size_t i = 0; i < pupils_.size(); ++i) {
         cboPupil->addItem(fromAnsi(pupils_[i].pupil));
@@ -201,6 +180,10 @@ ProgressGrid::ProgressGrid(QWidget *parent)
     grdDivision = new FactGrid(core::FactKind::Division, this);
     grdDivision->setObjectName(QStringLiteral("grdDivision"));
     grdDivision->setAccessibleName(QStringLiteral("Division facts: dividend down, divisor across"));
+    // The class's facts, where its teacher chose them, are outlined in both grids.
+    const core::ClassFactsRead classFacts = core::ReadClassFacts(core::State().AppPath);
+    grdTimes->SetClassFacts(classFacts.facts);
+    grdDivision->SetClassFacts(classFacts.facts);
     tabGrids->addTab(grdTimes, QStringLiteral("&Times"));
     tabGrids->addTab(grdDivision, QStringLiteral("&Division"));
     if (auto *pages = tabGrids->findChild<QStackedWidget *>())
@@ -219,6 +202,10 @@ ProgressGrid::ProgressGrid(QWidget *parent)
     keyFluency->setObjectName(QStringLiteral("keyFluency"));
     keyFluency->hide();
 
+    auto *classFactsKey = new QLabel(QStringLiteral("Outlined: the facts the class works on."), this);
+    classFactsKey->setObjectName(QStringLiteral("lblClassFacts"));
+    classFactsKey->setVisible(classFacts.facts.has_value());
+
     lblSummary = new QLabel(this);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
     lblSummary->setAccessibleName(QStringLiteral("Summary"));
@@ -234,6 +221,18 @@ ProgressGrid::ProgressGrid(QWidget *parent)
     connect(showBarLater, &QTimer::timeout, barReading, &QWidget::show);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton *weeks = buttons->addButton(QStringLiteral("&Weeks..."), QDialogButtonBox::ActionRole);
+    weeks->setObjectName(QStringLiteral("cmdWeeks"));
+    weeks->setAccessibleName(QStringLiteral("Progress over weeks"));
+    weeks->setAutoDefault(false);
+    connect(weeks, &QPushButton::clicked, this, [this] {
+        const int index = cboPupil->currentIndex();
+        if (index < 0 || index >= int(pupils_.size()))
+            return;
+        WeeklyProgressDialog dialog(pupils_[std::size_t(index)].pupil,
+            core::AnswerLogPath(pupils_[std::size_t(index)].path), states_.FluencyMs(), this);
+        dialog.exec();
+    });
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Close"));
     buttons->button(QDialogButtonBox::Close)->setAccessibleName(QStringLiteral("Close"));
     buttons->setAccessibleName(QStringLiteral("Buttons"));
@@ -250,6 +249,7 @@ ProgressGrid::ProgressGrid(QWidget *parent)
     layout->addWidget(tabGrids, 1);
     layout->addWidget(keyMissed);
     layout->addWidget(keyFluency);
+    layout->addWidget(classFactsKey);
     layout->addWidget(lblSummary);
     layout->addWidget(barReading);
     layout->addWidget(buttons);

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QDialog>
 
+#include "core/classfacts.h"
 #include "core/factstate.h"
 #include "core/missedfacts.h"
 #include "core/roster.h"
@@ -71,7 +72,9 @@ class ProgressGrid : public QDialog {
 public:
     enum class View { Missed, Fluency }; // as the view list has them
 
-    explicit ProgressGrid(QWidget *parent = nullptr);
+    // Shows the pupil whose missed-questions file is at `pupilPath`, or with none
+    // given, the signed-in pupil.
+    explicit ProgressGrid(QWidget *parent = nullptr, const std::string &pupilPath = {});
     ~ProgressGrid() override;
 
     // The pupil whose files are shown, by the index of its roster entry.

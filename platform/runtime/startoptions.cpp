@@ -16,6 +16,11 @@ StartPlan PlanStart(const std::vector<std::string> &arguments)
         }
         if (argument == "--read-only") {
             plan.readOnly = true;
+        } else if (argument == "--teacher") {
+            // The teacher's start: nobody signs in and no pupil's file is written,
+            // as in a read-only start; the class's own files may be.
+            plan.teacher = true;
+            plan.readOnly = true;
         } else if (argument == folderOption) {
             if (i + 1 >= arguments.size()) {
                 plan.action = StartPlan::Refuse;
@@ -55,13 +60,16 @@ StartPlan PlanStart(const std::vector<std::string> &arguments)
 
 std::string Usage()
 {
-    return "Usage: tavrin [--pupil-folder FOLDER] [--read-only]\n"
+    return "Usage: tavrin [--pupil-folder FOLDER] [--read-only] [--teacher]\n"
            "Practise the times tables and the division tables.\n"
            "\n"
            "  --pupil-folder FOLDER  keep the pupils' files in FOLDER, which must exist;\n"
            "                         without it, the folder that holds the program file\n"
            "  --read-only            view the pupils' files without signing anyone in;\n"
            "                         nothing is written\n"
+           "  --teacher              the teacher's start: sign nobody in, never write a\n"
+           "                         pupil's file; the class overview, printing and the\n"
+           "                         class's facts work for every pupil\n"
            "  --help                 show this text and end\n"
            "\n"
            "A pupil folder shared by several accounts must be writable through its group\n"

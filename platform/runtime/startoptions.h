@@ -19,6 +19,7 @@ struct StartPlan {
     bool pupilFolderNamed = false;
     std::string pupilFolder;
     bool readOnly = false;
+    bool teacher = false; // --teacher: read-only for the pupils' files, for a teacher's work
     // Refuse: why. Start with readOnly on a folder this account cannot write: the
     // notice to show before the main window.
     std::string message;
@@ -29,6 +30,7 @@ struct StartPlan {
 // Reads the arguments after the program's name:
 //   --pupil-folder DIR, --pupil-folder=DIR   the pupils' folder, checked
 //   --read-only                             a read-only start
+//   --teacher                               the teacher's start (read-only for pupils' files)
 //   --help                                  the usage
 // A named folder that cannot be used safely refuses the start; one this account can
 // read but not write gives a read-only start with a notice.

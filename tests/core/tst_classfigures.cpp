@@ -35,6 +35,7 @@ private slots:
     void classFactsFile();
     void classFactsAreWrittenWhole();
     void dueTodayKeepsToTheClassFacts();
+    void reviewKeepsToTheClassFacts();
 
     void csvFieldsRoundTrip_data();
     void csvFieldsRoundTrip();
@@ -315,6 +316,33 @@ void TestClassFigures::dueTodayKeepsToTheClassFacts()
     core::ClassFacts sevens;
     sevens.tables[7] = true;
     QCOMPARE(figuresOf(lines, &sevens).dueToday, 1);
+}
+
+void TestClassFigures::reviewKeepsToTheClassFacts()
+{
+    core::FactStates states;
+    for (const std::string &one : {line(Today - 3, Fact::Times(6, 8), false, 3000),
+             line(Today - 1, Fact::Times(7, 8), false, 3000), line(Today - 1, Fact::Times(7, 3), true, 4000),
+             line(Today, Fact::Times(7, 4), true, 900), line(Today, Fact::Times(7, 4), true, 900)})
+        states.AddLine(one);
+    core::ClassFacts sevens;
+    sevens.tables[7] = true;
+    // 7 x 3 was right but slow: still due the next day, as a miss is.
+    QCOMPARE(states.Due(Today), (std::vector<Fact> {Fact::Times(6, 8), Fact::Times(7, 3), Fact::Times(7, 8)}));
+    QCOMPARE(states.Due(Today, &sevens), (std::vector<Fact> {Fact::Times(7, 3), Fact::Times(7, 8)}));
+    QVERIFY(states.Weakest(10, &sevens).size() == 3);
+    for (const Fact &fact : states.Weakest(10, &sevens))
+        QVERIFY(sevens.Contains(fact));
+    // Nothing of the eights is due, though 6 x 8 is.
+    core::ClassFacts eights;
+    eights.tables[8] = true;
+    eights.upTo = 10;
+    QCOMPARE(states.Due(Today, &eights), (std::vector<Fact> {Fact::Times(6, 8), Fact::Times(7, 8)}));
+    core::ClassFacts twos;
+    twos.tables[2] = true;
+    QVERIFY(states.Due(Today, &twos).empty());
+    QVERIFY(!states.NextDue(Today, &twos));
+    QVERIFY(states.NextDue(Today, &sevens));
 }
 
 void TestClassFigures::csvFieldsRoundTrip_data()

@@ -22,6 +22,7 @@ private slots:
     void signInCompactsALongAnswerLog();
     void signInNames_data();
     void signInNames();
+    void readOnlyStartSignsNobodyInAndWritesNothing_data();
     void readOnlyStartSignsNobodyInAndWritesNothing();
 
 private:
@@ -47,6 +48,7 @@ void TestStartup::init()
 
 void TestStartup::cleanup()
 {
+    core::SetTeacherStart(false);
     core::SetReadOnlyStart(false);
     core::Hooks() = core::WindowHooks();
     fx.tearDown();
@@ -223,13 +225,29 @@ void TestStartup::signInNames()
     QCOMPARE(fx.files(), QStringList {file});
 }
 
+void TestStartup::readOnlyStartSignsNobodyInAndWritesNothing_data()
+{
+    QTest::addColumn<bool>("teacher");
+    QTest::newRow("read-only start") << false;
+    QTest::newRow("teacher's start") << true;
+}
+
 void TestStartup::readOnlyStartSignsNobodyInAndWritesNothing()
 {
     // A teacher viewing a class folder: the main window shows with no pupil, and
-    // neither a sign-in, an answer, a halving nor a deletion writes anything.
+    // neither a sign-in, an answer, a halving nor a deletion writes anything. The
+    // teacher's start is the same for the pupils' files.
+    QFETCH(bool, teacher);
     fx.writeRaw("BOB.MIS", CoreFixture::numberedLines(1700));
+    fx.writeRaw("BOB.ANS", QByteArray(core::AnswerLogHeader) + "\n" + QByteArray(2 * 1024 * 1024, 'x') + "\n");
     const QByteArray bob = fx.readRaw("BOB.MIS");
-    core::SetReadOnlyStart(true);
+    const QByteArray bobLog = fx.readRaw("BOB.ANS");
+    if (teacher)
+        core::SetTeacherStart(true);
+    else
+        core::SetReadOnlyStart(true);
+    QVERIFY(core::ReadOnlyStart());
+    QCOMPARE(core::TeacherStart(), teacher);
     core::Hooks().AskForName = [this] { calls << "AskForName"; };
     core::Hooks().PupilChanged = [this] { calls << "PupilChanged"; };
     core::Hooks().ShowMainWindow = [this] { calls << "ShowMainWindow"; };
@@ -246,14 +264,20 @@ void TestStartup::readOnlyStartSignsNobodyInAndWritesNothing()
     core::State().UserFilePath = fx.spath("BOB.MIS");
     core::AppendMissedLine("7x8 = 56");
     core::TrimMissedFile();
+    core::State().UserName = "BOB";
+    core::CompactPupilAnswerLog();
+    core::State().UserName.clear();
     core::State().SelectedUserFile = "BOB.MIS";
     core::DeleteUserFile();
 
-    QCOMPARE(fx.files(), QStringList {"BOB.MIS"});
+    QCOMPARE(fx.files(), (QStringList {"BOB.ANS", "BOB.MIS"}));
     QCOMPARE(fx.readRaw("BOB.MIS"), bob);
+    QCOMPARE(fx.readRaw("BOB.ANS"), bobLog);
     QCOMPARE(calls, (QStringList {"PupilChanged", "ShowMainWindow"}));
     QCOMPARE(fx.messages.size(), std::size_t(3));
-    QCOMPARE(fx.messages[0].text, std::string(core::ReadOnlySignInMessage()));
+    QCOMPARE(fx.messages[0].text,
+        std::string(teacher ? "Tavrin was started for the teacher, so no pupil can sign in: no answer could be kept."
+                            : "Tavrin was started read-only, so no pupil can sign in: no answer could be kept."));
     QCOMPARE(fx.messages[2].text, std::string("Tavrin was started read-only, so no pupil's file is deleted."));
 }
 

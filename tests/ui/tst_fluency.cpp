@@ -342,7 +342,9 @@ void TestFluency::viewListIsATabStopWithAnAccessKey()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         stops << QApplication::focusWidget();
     } while (stops.size() < 20 && stops.last() != pupil);
-    QCOMPARE(stops, (QWidgetList {view, tabs->tabBar(), table, close, pupil}));
+    QCOMPARE(stops,
+        (QWidgetList {
+            view, tabs->tabBar(), table, grid.findChild<QPushButton *>(QStringLiteral("cmdWeeks")), close, pupil}));
 
     table->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), table);

@@ -789,7 +789,7 @@ void TestMainWindow::menuCaptionsAndAccessKeys_data()
     QTest::newRow("Users") << "&Users" << QStringList {"&Login as new user", "-", "List &Current Users"};
     QTest::newRow("Learn") << "&Learn"
                            << QStringList {"Practise &Missed Questions", "&Review Due Facts", "-", "Progress &Grid...",
-                                  "&Class Overview...", "-", "&Print..."};
+                                  "&Class Overview...", "Class &Facts...", "-", "&Print..."};
     QTest::newRow("Help") << "&Help" << QStringList {};
 }
 

@@ -106,7 +106,6 @@ private slots:
     void progressGridScreenReaderHearsTheFocusedCell_data();
     void progressGridScreenReaderHearsTheFocusedCell();
     void progressGridListsPupilsByName();
-    void classOverviewListsAndSorts();
     void classOverviewShowsEveryRowOfAClass();
     void printJobsWriteTheirPages_data();
     void printJobsWriteTheirPages();
@@ -488,12 +487,14 @@ void TestLearn::progressGridIsOneTabStop()
         stops << QApplication::focusWidget();
     } while (stops.size() < 20 && stops.last() != pupil);
     QCOMPARE(stops,
-        (QWidgetList {grid.findChild<QComboBox *>(QStringLiteral("cboView")), tabs->tabBar(), table, close, pupil}));
+        (QWidgetList {grid.findChild<QComboBox *>(QStringLiteral("cboView")), tabs->tabBar(), table,
+            grid.findChild<QPushButton *>(QStringLiteral("cmdWeeks")), close, pupil}));
     QCOMPARE(table->currentIndex(), table->model()->index(0, 0));
 
-    // Back into the grid the other way: one Shift+Tab from the Close button.
-    close->setFocus();
-    QTest::keyClick(close, Qt::Key_Backtab);
+    // Back into the grid the other way: one Shift+Tab from the first button.
+    auto *weeks = grid.findChild<QPushButton *>(QStringLiteral("cmdWeeks"));
+    weeks->setFocus();
+    QTest::keyClick(weeks, Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), table);
     QTest::keyClick(table, Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), tabs->tabBar());
@@ -607,34 +608,6 @@ void TestLearn::progressGridListsPupilsByName()
     QCOMPARE(listed, (QStringList {"alice", "Anna", "bob", "CARL"}));
     QCOMPARE(pupil->currentText(), QString("Anna"));
     QCOMPARE(grid.tallies().Count(core::Fact::Times(7, 8)), 1);
-}
-
-void TestLearn::classOverviewListsAndSorts()
-{
-    scratch_->writeFile(
-        QStringLiteral("ANNA.MIS"), missedLine(Times78) + missedLine(Times78) + missedLine(Division197));
-    scratch_->writeFile(QStringLiteral("CARL.MIS"), missedLine(Times1719));
-    scratch_->writeFile(QStringLiteral("BOB.MIS"), QByteArray()); // BOB's file exists too, from the sign-in above
-    ui::ClassOverviewDialog overview(window());
-    QSignalSpy shown(&overview, &ui::ClassOverviewDialog::shown);
-    QVERIFY(shown.wait(5000));
-    QTableWidget *table = overview.table();
-    auto column = [table](int c) {
-        QStringList cells;
-        for (int row = 0; row < table->rowCount(); ++row)
-            cells << table->item(row, c)->text();
-        return cells;
-    };
-    QCOMPARE(column(ui::ClassOverviewDialog::PupilColumn), (QStringList {"ANNA", "BOB", "CARL"}));
-    QCOMPARE(column(ui::ClassOverviewDialog::MissedColumn), (QStringList {"3", "0", "1"}));
-    QCOMPARE(table->item(0, ui::ClassOverviewDialog::MostMissedColumn)->text(), QString("7 x 8,  19 \u00F7 7"));
-    QVERIFY(table->item(0, ui::ClassOverviewDialog::LastColumn)->data(Qt::DisplayRole).toDateTime().isValid());
-    QCOMPARE(table->item(1, ui::ClassOverviewDialog::LastColumn)->text(), QString());
-
-    table->sortByColumn(ui::ClassOverviewDialog::MissedColumn, Qt::DescendingOrder);
-    QCOMPARE(column(ui::ClassOverviewDialog::PupilColumn), (QStringList {"ANNA", "CARL", "BOB"}));
-    table->sortByColumn(ui::ClassOverviewDialog::PupilColumn, Qt::DescendingOrder);
-    QCOMPARE(column(ui::ClassOverviewDialog::PupilColumn), (QStringList {"CARL", "BOB", "ANNA"}));
 }
 
 void TestLearn::classOverviewShowsEveryRowOfAClass()

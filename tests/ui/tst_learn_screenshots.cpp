@@ -9,6 +9,7 @@
 #include "ui/classoverview.h"
 #include "ui/learnprint.h"
 #include "ui/progressgrid.h"
+#include "ui/weeklyprogress.h"
 #include "uitestsupport.h"
 
 class TestLearnScreenshots : public QObject {
@@ -44,6 +45,8 @@ private slots:
     void fluencyGrid();
     void classOverview();
     void printDialog();
+    void weeklyProgress();
+    void printDialogForTheClass();
 
 private:
     static void shoot(QWidget *window, const QString &name)
@@ -130,6 +133,51 @@ void TestLearnScreenshots::printDialog()
 {
     ui::PrintDialog print;
     shoot(&print, QStringLiteral("learn-print"));
+}
+
+// A teacher's start: nobody signed in, so the whole class is picked.
+void TestLearnScreenshots::printDialogForTheClass()
+{
+    core::State().UserName.clear();
+    core::State().UserFilePath.clear();
+    ui::PrintDialog print;
+    shoot(&print, QStringLiteral("print-dialog"));
+}
+
+// Ten weeks of a pupil getting surer and quicker in the tables 2 to 10, on
+// weekdays, with a week's holiday in the middle; its printout saved beside the
+// pictures.
+void TestLearnScreenshots::weeklyProgress()
+{
+    QByteArray log = QByteArray(core::AnswerLogHeader) + '\n';
+    const core::Day firstMonday = core::DayOf(2026, 9, 28);
+    for (int week = 0; week < 10; ++week) {
+        if (week == 5)
+            continue;
+        const int answers = 40 + 9 * week;
+        for (int i = 0; i < answers; ++i) {
+            const core::Fact fact = core::Fact::Times(2 + (week * 7 + i) % 9, 2 + (i * 5 + week) % 9);
+            const bool right = (i * 7 + week) % 10 < 5 + week / 2;
+            const int ms = 5200 - 450 * week + (i * 37) % 1500;
+            const QString expected = QString::fromStdString(fact.ExpectedAnswer());
+            log += QStringLiteral("%1T10:%2:00+02:00\ttable\t%3\t%4\t%5\t%6\t%7\n")
+                       .arg(QString::fromStdString(core::DayText(firstMonday + 7 * week + i % 5)))
+                       .arg(i % 60, 2, 10, QLatin1Char('0'))
+                       .arg(QString::fromStdString(core::FactKey(fact)), expected,
+                           right ? expected : QStringLiteral("0"),
+                           right ? QStringLiteral("right") : QStringLiteral("wrong"))
+                       .arg(ms)
+                       .toUtf8();
+        }
+    }
+    scratch_->writeFile(QStringLiteral("DANAK.ANS"), log);
+
+    ui::WeeklyProgressDialog weeks("DANAK", scratch_->file(QStringLiteral("DANAK.ANS")).toStdString());
+    QSignalSpy shown(&weeks, &ui::WeeklyProgressDialog::shown);
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(weeks.progress().weeks.size(), std::size_t(10));
+    shoot(&weeks, QStringLiteral("weekly-progress"));
+    QVERIFY(weeks.SavePdfTo(QStringLiteral(SCREENSHOT_DIR "/weekly-progress.pdf")) > 0);
 }
 
 QTEST_MAIN(TestLearnScreenshots)

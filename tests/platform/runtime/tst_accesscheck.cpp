@@ -199,6 +199,8 @@ void TestAccessCheck::commandLineNamesTheFolderAndTheMode_data()
     QTest::newRow("read-only, toolkit options kept")
         << QStringList {"-platform", "xcb", "--read-only"} << int(Plan::Start) << "-" << true
         << QStringList {"-platform", "xcb"};
+    QTest::newRow("teacher: read-only for the pupils' files")
+        << QStringList {"--teacher", "--pupil-folder", "%1"} << int(Plan::Start) << "%1" << true << QStringList {};
     QTest::newRow("help wins") << QStringList {"--pupil-folder", "", "--help"} << int(Plan::Help) << "-" << false
                                << QStringList {};
     QTest::newRow("folder without a value")
@@ -228,6 +230,7 @@ void TestAccessCheck::commandLineNamesTheFolderAndTheMode()
     if (plan.pupilFolderNamed)
         QCOMPARE(QString::fromStdString(plan.pupilFolder), folder.arg(path(QStringLiteral("pupils"))));
     QCOMPARE(plan.readOnly, readOnly);
+    QCOMPARE(plan.teacher, arguments.contains(QStringLiteral("--teacher")));
     QCOMPARE(plan.action == platform::StartPlan::Refuse, !plan.message.empty());
     QStringList left;
     for (const std::string &argument : plan.rest)

@@ -1,0 +1,339 @@
+#include "corefixture.h"
+
+#include <cerrno>
+#include <random>
+#include <sys/stat.h>
+
+#include "core/answerlog.h"
+#include "core/csv.h"
+#include "core/factstate.h"
+#include "core/weeklyprogress.h"
+
+using core::Day;
+using core::Fact;
+using core::WeeklyProgress;
+using platform::FileOp;
+
+class TestWeeklyProgress : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { fx.setUp(); }
+    void cleanup() { fx.tearDown(); }
+
+    void weeksOfALog_data();
+    void weeksOfALog();
+    void theFluentCountAgreesWithARecountAtEveryWeeksEnd();
+    void summaryLinesCountTowardFluencyButNoWeek_data();
+    void summaryLinesCountTowardFluencyButNoWeek();
+    void readingALogFile_data();
+    void readingALogFile();
+    void aLogThatCannotBeReadSaysWhy();
+    void csvRecordsReadBackAsTheFigures();
+
+private:
+    CoreFixture fx;
+};
+
+namespace {
+
+// An answer line as the practice writes it.
+std::string answerLine(Day day, const Fact &fact, bool right, std::int64_t ms)
+{
+    core::LoggedAnswer answer;
+    answer.when = core::DayText(day) + "T16:30:00+01:00";
+    answer.day = day;
+    answer.fact = fact;
+    answer.expected = fact.ExpectedAnswer();
+    answer.typed = right ? answer.expected : "0";
+    answer.right = right;
+    answer.ms = ms;
+    return core::FormatAnswerLine(answer);
+}
+
+Day dayOf(const QString &text)
+{
+    const std::optional<Day> day = core::ParseDayText(text.toStdString());
+    if (!day)
+        qFatal("no day: %s", qPrintable(text));
+    return *day;
+}
+
+// "2026-12-06 7x8 R1200; 2026-12-07 6x7 W900": a log's lines, one answer each; a
+// line that is no answer in the script ("garbage") stands as it is.
+std::vector<std::string> linesOf(const QString &script)
+{
+    std::vector<std::string> lines {core::AnswerLogHeader};
+    for (const QString &entry : script.split(';', Qt::SkipEmptyParts)) {
+        const QStringList words = entry.split(' ', Qt::SkipEmptyParts);
+        if (words.size() != 3) {
+            lines.push_back(entry.trimmed().toStdString());
+            continue;
+        }
+        const std::optional<Fact> fact = core::ParseFactKey(words[1].toStdString());
+        if (!fact)
+            qFatal("no fact: %s", qPrintable(words[1]));
+        lines.push_back(answerLine(dayOf(words[0]), *fact, words[2][0] == 'R', words[2].mid(1).toLongLong()));
+    }
+    return lines;
+}
+
+// The weeks as "2026-11-30 3 2 1 1500" (Monday, answers, right, fluent facts,
+// median ms or "-"), joined by " | ".
+QString rowsOf(const WeeklyProgress &progress)
+{
+    QStringList rows;
+    for (const core::WeekFigures &week : progress.weeks) {
+        rows << QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(QString::fromStdString(core::DayText(week.monday)))
+                    .arg(week.answers)
+                    .arg(week.right)
+                    .arg(week.fluentFacts)
+                    .arg(week.medianMs < 0 ? QStringLiteral("-") : QString::number(week.medianMs));
+    }
+    return rows.join(QStringLiteral(" | "));
+}
+
+QByteArray logBytes(const std::vector<std::string> &lines, const char *lineEnd = "\n")
+{
+    QByteArray bytes;
+    for (const std::string &line : lines)
+        bytes += QByteArray::fromStdString(line) + lineEnd;
+    return bytes;
+}
+
+// A fact's state after answers on one day, as a summary line keeps it.
+std::string summaryLine(const Fact &fact, std::initializer_list<std::pair<bool, std::int64_t>> answers)
+{
+    core::FactState state;
+    for (const auto &[right, ms] : answers)
+        core::ApplyAnswer(state, dayOf("2026-10-01"), right, ms, core::DefaultFluencyMs);
+    return core::FormatSummaryLine(fact, state);
+}
+
+} // namespace
+
+void TestWeeklyProgress::weeksOfALog_data()
+{
+    // Fluency time 3000 ms unless given: a fact is fluent once its two newest
+    // answers are right within it. 2026-11-30 and 2026-12-07 are Mondays.
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<int>("fluencyMs");
+    QTest::addColumn<QString>("weeks");
+
+    QTest::newRow("no answers") << "" << 3000 << "";
+    QTest::newRow("Sunday and the next Monday are two weeks")
+        << "2026-12-06 7x8 R1200; 2026-12-07 7x8 R900" << 3000 << "2026-11-30 1 1 0 1200 | 2026-12-07 1 1 1 900";
+    QTest::newRow("Monday to Sunday are one week")
+        << "2026-11-30 7x8 R1000; 2026-12-03 6x7 W4000; 2026-12-06 7x8 R2000" << 3000 << "2026-11-30 3 2 1 2000";
+    QTest::newRow("weeks without answers between are rows that carry the fluent facts")
+        << "2026-11-30 7x8 R1000; 2026-11-30 7x8 R1000; 2026-12-21 6x7 W5000" << 3000
+        << "2026-11-30 2 2 1 1000 | 2026-12-07 0 0 1 - | 2026-12-14 0 0 1 - | 2026-12-21 1 0 1 5000";
+    QTest::newRow("across the new year") << "2026-12-31 7x8 R1000; 2027-01-01 7x8 R1000; 2027-01-04 6x7 R1000" << 3000
+                                         << "2026-12-28 2 2 1 1000 | 2027-01-04 1 1 1 1000";
+    QTest::newRow("the first day counted was a Thursday")
+        << "1970-01-01 2x2 R100; 1970-01-05 2x2 R100" << 3000 << "1969-12-29 1 1 0 100 | 1970-01-05 1 1 1 100";
+    QTest::newRow("fluent facts rise and fall: a wrong answer un-fluents a fact")
+        << "2026-11-30 7x8 R1000; 2026-11-30 7x8 R1000; 2026-11-30 6x7 R1000; 2026-12-01 6x7 R1000;"
+           "2026-12-07 7x8 W1000; 2026-12-14 7x8 R1000; 2026-12-15 7x8 R1000"
+        << 3000 << "2026-11-30 4 4 2 1000 | 2026-12-07 1 0 1 1000 | 2026-12-14 2 2 2 1000";
+    QTest::newRow("a fact fluent and un-fluent within a week counts as it ends it")
+        << "2026-11-30 7x8 R1000; 2026-11-30 7x8 R1000; 2026-12-02 7x8 R4000" << 3000 << "2026-11-30 3 3 0 1000";
+    QTest::newRow("the fluency time given")
+        << "2026-11-30 7x8 R1500; 2026-11-30 7x8 R1500; 2026-11-30 6x7 R900; 2026-11-30 6x7 R1000" << 1000
+        << "2026-11-30 4 4 1 1250";
+    QTest::newRow("median of an odd count, wrong answers included")
+        << "2026-11-30 7x8 R3000; 2026-11-30 7x8 W9000; 2026-11-30 6x7 R1000" << 3000 << "2026-11-30 3 2 0 3000";
+    QTest::newRow("median of an even count is the mean of the middle two")
+        << "2026-11-30 7x8 R9000; 2026-11-30 7x8 R1000; 2026-11-30 6x7 R4000; 2026-11-30 6x7 R2001" << 3000
+        << "2026-11-30 4 4 0 3000.5";
+    QTest::newRow("an answer dated earlier counts in the week being read")
+        << "2026-12-07 7x8 R1000; 2026-11-02 7x8 R1000; 2026-12-14 7x8 W1000" << 3000
+        << "2026-12-07 2 2 1 1000 | 2026-12-14 1 0 0 1000";
+    QTest::newRow("damaged lines are skipped")
+        << "2026-11-30 7x8 R1000; garbage; 2026-11-30T10:00:00+01:00\ttable\t7x8\t57\t57\tright\t900;"
+           "2026-11-30 7x8 R1000"
+        << 3000 << "2026-11-30 2 2 1 1000";
+}
+
+void TestWeeklyProgress::weeksOfALog()
+{
+    QFETCH(QString, log);
+    QFETCH(int, fluencyMs);
+    QFETCH(QString, weeks);
+    const WeeklyProgress progress = core::WeeklyProgressOf(linesOf(log), fluencyMs);
+    QCOMPARE(rowsOf(progress), weeks);
+    QCOMPARE(progress.unreadable, std::int64_t(log.contains(QStringLiteral("garbage")) ? 2 : 0));
+    QCOMPARE(progress.summarisedFacts, 0);
+}
+
+void TestWeeklyProgress::theFluentCountAgreesWithARecountAtEveryWeeksEnd()
+{
+    // Random logs of a few facts over some weeks, days never going back: each
+    // week's fluent facts are those a full reading of the log up to that week's
+    // Sunday finds fluent.
+    std::mt19937 random(20261130);
+    const std::vector<Fact> facts {
+        Fact::Times(7, 8), Fact::Times(6, 7), Fact::Times(9, 9), Fact::Division(56, 8), Fact::Division(19, 7)};
+    for (int round = 0; round < 20; ++round) {
+        std::vector<std::string> lines {core::AnswerLogHeader};
+        std::vector<Day> days;
+        Day day = dayOf(QStringLiteral("2026-09-01"));
+        for (int i = 0; i < 300; ++i) {
+            day += random() % 4 == 0 ? Day(random() % 12) : 0;
+            const Fact &fact = facts[random() % facts.size()];
+            lines.push_back(answerLine(day, fact, random() % 5 != 0, 500 + std::int64_t(random() % 4000)));
+            days.push_back(day);
+        }
+        const WeeklyProgress progress = core::WeeklyProgressOf(lines);
+        QVERIFY(!progress.weeks.empty());
+        QCOMPARE(progress.weeks.front().monday, core::WeekStart(days.front()));
+        QCOMPARE(progress.weeks.back().monday, core::WeekStart(days.back()));
+        std::int64_t answers = 0;
+        for (const core::WeekFigures &week : progress.weeks) {
+            QCOMPARE(core::WeekStart(week.monday), week.monday);
+            core::FactStates recount;
+            for (std::size_t i = 0; i < days.size() && days[i] < week.monday + 7; ++i)
+                recount.AddLine(lines[i + 1]);
+            std::int64_t fluent = 0;
+            for (const auto &[fact, state] : recount.All())
+                fluent += state.Fluent(core::DefaultFluencyMs) ? 1 : 0;
+            QCOMPARE(week.fluentFacts, fluent);
+            answers += week.answers;
+        }
+        QCOMPARE(answers, std::int64_t(days.size()));
+    }
+}
+
+void TestWeeklyProgress::summaryLinesCountTowardFluencyButNoWeek_data()
+{
+    QTest::addColumn<std::vector<std::string>>("summaries");
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<QString>("weeks");
+    QTest::addColumn<int>("summarised");
+
+    const std::string fluent = summaryLine(Fact::Times(7, 8), {{true, 1000}, {true, 1000}});
+    const std::string slow = summaryLine(Fact::Times(6, 7), {{true, 5000}, {true, 5000}, {true, 5000}});
+    QTest::newRow("summaries alone are no week") << std::vector {fluent, slow} << ""
+                                                 << "" << 2;
+    QTest::newRow("a summarised fluent fact counts from the first week")
+        << std::vector {fluent, slow} << "2026-11-30 6x7 R1000"
+        << "2026-11-30 1 1 1 1000" << 2;
+    QTest::newRow("and made fluent by answers since")
+        << std::vector {fluent, slow} << "2026-11-30 6x7 R1000; 2026-11-30 6x7 R1000"
+        << "2026-11-30 2 2 2 1000" << 2;
+    QTest::newRow("and un-fluent by a wrong answer") << std::vector {fluent, slow} << "2026-11-30 7x8 W1000"
+                                                     << "2026-11-30 1 0 0 1000" << 2;
+    QTest::newRow("a later summary of the same fact replaces the first")
+        << std::vector {fluent, summaryLine(Fact::Times(7, 8), {{false, 1000}})} << "2026-11-30 6x7 R1000"
+        << "2026-11-30 1 1 0 1000" << 2;
+    QTest::newRow("a damaged summary is not taken in")
+        << std::vector {fluent, std::string("=\t6x7\t3\tdamaged")} << "2026-11-30 6x7 R1000"
+        << "2026-11-30 1 1 1 1000" << 1;
+}
+
+void TestWeeklyProgress::summaryLinesCountTowardFluencyButNoWeek()
+{
+    QFETCH(std::vector<std::string>, summaries);
+    QFETCH(QString, answers);
+    QFETCH(QString, weeks);
+    QFETCH(int, summarised);
+    std::vector<std::string> lines = linesOf(answers);
+    lines.insert(lines.begin() + 1, summaries.begin(), summaries.end());
+    const WeeklyProgress progress = core::WeeklyProgressOf(lines);
+    QCOMPARE(rowsOf(progress), weeks);
+    QCOMPARE(progress.summarisedFacts, summarised);
+    QCOMPARE(progress.unreadable, std::int64_t(summaries.size()) - summarised);
+}
+
+void TestWeeklyProgress::readingALogFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("weeks");
+    QTest::addColumn<int>("unreadable");
+    const std::vector<std::string> lines
+        = linesOf(QStringLiteral("2026-11-30 7x8 R1000; 2026-12-01 7x8 R2000; 2026-12-08 6x7 W3000"));
+    const QString weeks = QStringLiteral("2026-11-30 2 2 1 1500 | 2026-12-07 1 0 1 3000");
+    QTest::newRow("empty file") << QByteArray() << "" << 0;
+    QTest::newRow("LF line ends") << logBytes(lines) << weeks << 0;
+    QTest::newRow("CR LF line ends, none on the last") << logBytes(lines, "\r\n").chopped(2) << weeks << 0;
+    // The end of an overlong line could itself look like an answer: the whole line
+    // is skipped, the next one read.
+    std::vector<std::string> overlong = lines;
+    overlong.insert(overlong.begin() + 2, std::string(5000, 'x') + lines[1]);
+    QTest::newRow("an overlong line") << logBytes(overlong) << weeks << 1;
+}
+
+void TestWeeklyProgress::readingALogFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, weeks);
+    QFETCH(int, unreadable);
+    fx.writeRaw("ANNA.ANS", content);
+    const core::WeeklyProgressRead read = core::ReadWeeklyProgress(fx.spath("ANNA.ANS"), core::DefaultFluencyMs);
+    QVERIFY(read.found);
+    QCOMPARE(QString::fromStdString(read.error), QString());
+    QCOMPARE(rowsOf(read.progress), weeks);
+    QCOMPARE(read.progress.unreadable, unreadable);
+
+    // A missing log, or none, is no answers; a cancelled read stops before its
+    // first line. Nothing is shown: this runs off the GUI thread.
+    const core::WeeklyProgressRead missing = core::ReadWeeklyProgress(fx.spath("NOBODY.ANS"), core::DefaultFluencyMs);
+    QVERIFY(!missing.found);
+    QVERIFY(missing.progress.weeks.empty());
+    QVERIFY(missing.error.empty());
+    QVERIFY(!core::ReadWeeklyProgress("", core::DefaultFluencyMs).found);
+    const std::atomic<bool> cancelled {true};
+    QVERIFY(core::ReadWeeklyProgress(fx.spath("ANNA.ANS"), core::DefaultFluencyMs, &cancelled).progress.weeks.empty());
+    QVERIFY(fx.messages.empty());
+}
+
+void TestWeeklyProgress::aLogThatCannotBeReadSaysWhy()
+{
+    const QString fifo = fx.path("PIPE.ANS");
+    QCOMPARE(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const core::WeeklyProgressRead pipe = core::ReadWeeklyProgress(fifo.toStdString(), core::DefaultFluencyMs);
+    QVERIFY(pipe.found);
+    QCOMPARE(QString::fromStdString(pipe.error), QStringLiteral("it is a named pipe, not an ordinary file"));
+
+    fx.writeRaw("ANNA.ANS", logBytes(linesOf(QStringLiteral("2026-11-30 7x8 R1000"))));
+    platform::SetFileFaultHook([](FileOp op, const std::string &) { return op == FileOp::Read ? EIO : 0; });
+    const core::WeeklyProgressRead failed = core::ReadWeeklyProgress(fx.spath("ANNA.ANS"), core::DefaultFluencyMs);
+    platform::SetFileFaultHook({});
+    QVERIFY(failed.found);
+    QCOMPARE(QString::fromStdString(failed.error), QStringLiteral("the file could not be read to its end"));
+    QVERIFY(failed.progress.weeks.empty());
+    QVERIFY(fx.messages.empty());
+}
+
+void TestWeeklyProgress::csvRecordsReadBackAsTheFigures()
+{
+    // Shares and times that round: 2 of 3 right, 1 of 8, none; a median of 2350 ms
+    // and one of 2349.5 ms (the mean of 2349 and 2350), which is not rounded twice.
+    QString log = QStringLiteral("2026-11-30 7x8 R2300; 2026-11-30 7x8 R2350; 2026-12-01 6x7 W2400;");
+    log += QStringLiteral("2026-12-14 6x7 R2349; 2026-12-15 9x9 W2350;");
+    for (int i = 0; i < 6; ++i)
+        log += QStringLiteral("2026-12-15 9x9 W%1;").arg(i < 3 ? 1000 : 5000);
+    log += QStringLiteral("2026-12-21 9x9 W100000");
+    const WeeklyProgress progress = core::WeeklyProgressOf(linesOf(log));
+    QCOMPARE(progress.weeks.size(), std::size_t(4));
+
+    const std::string path = fx.spath("anna-weeks.csv");
+    QCOMPARE(QString::fromStdString(core::WriteCsvFile(path, core::WeeklyProgressCsv(progress))), QString());
+    const std::optional<std::vector<std::vector<std::string>>> records
+        = core::ParseCsv(fx.readRaw("anna-weeks.csv").toStdString());
+    QVERIFY(records);
+    const std::vector<std::vector<std::string>> expected {
+        {"Week starting", "Answers", "Right", "Share right", "Facts fluent", "Median answer time (s)"},
+        {"2026-11-30", "3", "2", "0.67", "1", "2.4"},
+        {"2026-12-07", "0", "0", "", "1", ""},
+        {"2026-12-14", "8", "1", "0.13", "1", "2.3"},
+        {"2026-12-21", "1", "0", "0.00", "1", "100.0"},
+    };
+    QCOMPARE(*records, expected);
+    QCOMPARE(core::HundredthsText(100), std::string("1.00"));
+    QCOMPARE(core::HundredthsText(5), std::string("0.05"));
+}
+
+QTEST_GUILESS_MAIN(TestWeeklyProgress)
+#include "tst_weeklyprogress.moc"

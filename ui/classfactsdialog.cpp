@@ -1,0 +1,144 @@
+#include "classfactsdialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ansitext.h"
+#include "artwork.h"
+#include "core/sharedstate.h"
+
+namespace ui {
+
+ClassFactsDialog::ClassFactsDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ClassFacts"));
+    setWindowTitle(QStringLiteral("Class Facts"));
+    setWindowIcon(ProgramIcon());
+
+    auto *about = new QLabel(QStringLiteral("The facts the class works on. Review Due Facts keeps to them and the "
+                                            "progress grid outlines them; with none chosen, every fact counts. Every "
+                                            "account that uses this class folder reads the choice."),
+        this);
+    about->setWordWrap(true);
+
+    auto *tables = new QGroupBox(QStringLiteral("Tables"), this);
+    auto *grid = new QGridLayout(tables);
+    for (int table = 1; table <= core::GridSize; ++table) {
+        auto *box = new QCheckBox(QString::number(table), tables);
+        box->setObjectName(QStringLiteral("chkTable%1").arg(table));
+        box->setAccessibleName(QStringLiteral("Table of %1").arg(table));
+        grid->addWidget(box, (table - 1) / 5, (table - 1) % 5);
+        chkTables[std::size_t(table)] = box;
+    }
+    chkDivision = new QCheckBox(QStringLiteral("With their &division facts"), this);
+    chkDivision->setObjectName(QStringLiteral("chkDivision"));
+    auto *upToLabel = new QLabel(QStringLiteral("&Up to:"), this);
+    cboUpTo = new QComboBox(this);
+    cboUpTo->setObjectName(QStringLiteral("cboUpTo"));
+    cboUpTo->setAccessibleName(QStringLiteral("Up to"));
+    for (const int reach : core::ClassFactsReaches)
+        cboUpTo->addItem(QStringLiteral("\u00D7%1").arg(reach), reach);
+    upToLabel->setBuddy(cboUpTo);
+    lblProblem = new QLabel(this);
+    lblProblem->setObjectName(QStringLiteral("lblProblem"));
+    lblProblem->setWordWrap(true);
+    lblProblem->hide();
+
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *save = buttons->addButton(QStringLiteral("&Save"), QDialogButtonBox::AcceptRole);
+    save->setObjectName(QStringLiteral("cmdSave"));
+    QPushButton *every = buttons->addButton(QStringLiteral("&Every Fact"), QDialogButtonBox::ResetRole);
+    every->setObjectName(QStringLiteral("cmdEveryFact"));
+    every->setToolTip(QStringLiteral("Remove the choice, so that every fact counts"));
+    QPushButton *cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    cancel->setText(QStringLiteral("Cancel"));
+    connect(save, &QPushButton::clicked, this, [this] {
+        if (cmdSave_Click().isEmpty())
+            accept();
+    });
+    connect(every, &QPushButton::clicked, this, [this] {
+        if (cmdEveryFact_Click().isEmpty())
+            accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *upToRow = new QHBoxLayout;
+    upToRow->addWidget(upToLabel);
+    upToRow->addWidget(cboUpTo);
+    upToRow->addStretch(1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(about);
+    layout->addWidget(tables);
+    layout->addWidget(chkDivision);
+    layout->addLayout(upToRow);
+    layout->addWidget(lblProblem);
+    layout->addWidget(buttons);
+
+    const core::ClassFactsRead read = core::ReadClassFacts(core::State().AppPath);
+    if (read.facts) {
+        Choose(*read.facts);
+    } else {
+        Choose(core::ClassFacts {});
+        if (!read.error.empty()) {
+            lblProblem->setText(fromAnsi(
+                core::ClassFactsProblem(core::ClassFactsPath(core::State().AppPath), read.error)));
+            lblProblem->show();
+        }
+    }
+    setMinimumWidth(fontMetrics().averageCharWidth() * 60);
+}
+
+core::ClassFacts ClassFactsDialog::Chosen() const
+{
+    core::ClassFacts facts;
+    for (int table = 1; table <= core::GridSize; ++table)
+        facts.tables[std::size_t(table)] = chkTables[std::size_t(table)]->isChecked();
+    facts.division = chkDivision->isChecked();
+    facts.upTo = cboUpTo->currentData().toInt();
+    return facts;
+}
+
+void ClassFactsDialog::Choose(const core::ClassFacts &facts)
+{
+    for (int table = 1; table <= core::GridSize; ++table)
+        chkTables[std::size_t(table)]->setChecked(facts.tables[std::size_t(table)]);
+    chkDivision->setChecked(facts.division);
+    cboUpTo->setCurrentIndex(std::max(0, cboUpTo->findData(facts.upTo)));
+}
+
+QString ClassFactsDialog::cmdSave_Click()
+{
+    const core::ClassFacts facts = Chosen();
+    QString problem;
+    if (!facts.AnyTable()) {
+        problem = QStringLiteral("Choose at least one table, or Every Fact.");
+        QMessageBox::information(this, windowTitle(), problem);
+        return problem;
+    }
+    const std::string path = core::ClassFactsPath(core::State().AppPath);
+    problem = fromAnsi(core::WriteClassFacts(core::State().AppPath, facts));
+    if (!problem.isEmpty())
+        QMessageBox::warning(this, windowTitle(),
+            QStringLiteral("The class's facts could not be saved in %1: %2").arg(fromAnsi(path), problem));
+    return problem;
+}
+
+QString ClassFactsDialog::cmdEveryFact_Click()
+{
+    const std::string path = core::ClassFactsPath(core::State().AppPath);
+    const QString problem = fromAnsi(core::RemoveClassFacts(core::State().AppPath));
+    if (!problem.isEmpty())
+        QMessageBox::warning(this, windowTitle(),
+            QStringLiteral("The class's facts file %1 could not be removed: %2").arg(fromAnsi(path), problem));
+    return problem;
+}
+
+} // namespace ui

@@ -1,0 +1,572 @@
+#include "weeklyprogress.h"
+
+#include <algorithm>
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "ansitext.h"
+#include "artwork.h"
+#include "core/csv.h"
+#include "platform/runtime/program.h"
+
+namespace ui {
+
+namespace {
+
+// The chart shows at most so many of the newest weeks, so that its bars stay
+// readable; the table and the CSV have every week.
+constexpr int ChartWeeks = 26;
+// A colour-blind-safe set; the share right is dashed besides, so that the lines
+// are told apart without their colours too.
+const QColor AnswersColour(0x44, 0x77, 0xAA);
+const QColor FluentColour(0x22, 0x88, 0x33);
+const QColor ShareColour(0xCC, 0x33, 0x77);
+// The printed chart is laid out at this width and scaled to the page.
+constexpr double PrintChartWidth = 900;
+constexpr char Title[] = "Progress Over Weeks";
+constexpr char NoAnswers[] = "No answers have been logged yet.";
+
+const char *const ColumnTitles[]
+    = {"Week starting", "Answers", "Right", "Share right", "Facts fluent", "Median answer time"};
+
+// A4, or Letter where the locale measures in inches, as the print dialog has it.
+QPageSize localPaper()
+{
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+}
+
+QDate dateOf(core::Day day)
+{
+    return QDate(1970, 1, 1).addDays(day);
+}
+
+// What a cell of the table shows, on screen and on paper: the share right as a
+// percentage, the time in seconds; nothing of either in a week without answers.
+QString cellText(const core::WeekFigures &week, int column)
+{
+    switch (column) {
+    case WeeklyProgressDialog::WeekColumn: return QString::fromStdString(core::DayText(week.monday));
+    case WeeklyProgressDialog::AnswersColumn: return QString::number(week.answers);
+    case WeeklyProgressDialog::RightColumn: return QString::number(week.right);
+    case WeeklyProgressDialog::ShareColumn:
+        return week.answers > 0 ? QStringLiteral("%1%").arg(week.ShareHundredths()) : QString();
+    case WeeklyProgressDialog::FluentColumn: return QString::number(week.fluentFacts);
+    case WeeklyProgressDialog::MedianColumn:
+        return week.answers > 0 ? QString::fromStdString(core::TenthsText(week.MedianTenths())) + QStringLiteral(" s")
+                                : QString();
+    default: return QString();
+    }
+}
+
+// The chart of the newest weeks: answers as bars and facts fluent as a line on
+// the counts' axis at the left, the share right as a line on the percentage axis
+// at the right, broken where a week has no answers. `fontPixels` above 0 sizes
+// its texts in pixels, so that they keep their size on paper, where points would
+// be taken at the printer's resolution.
+QChart *weeklyChart(const core::WeeklyProgress &progress, int fontPixels = 0)
+{
+    auto *chart = new QChart;
+    const std::vector<core::WeekFigures> &weeks = progress.weeks;
+    const std::size_t first = weeks.size() > std::size_t(ChartWeeks) ? weeks.size() - ChartWeeks : 0;
+    if (first > 0)
+        chart->setTitle(QStringLiteral("The newest %1 of %2 weeks").arg(ChartWeeks).arg(weeks.size()));
+
+    auto *answers = new QBarSet(QStringLiteral("Answers"));
+    answers->setColor(AnswersColour);
+    answers->setBorderColor(AnswersColour.darker(130));
+    auto *bars = new QBarSeries;
+    bars->append(answers);
+    bars->setBarWidth(0.6);
+    auto *fluent = new QLineSeries;
+    fluent->setName(QStringLiteral("Facts fluent"));
+    fluent->setPen(QPen(FluentColour, 3));
+    fluent->setPointsVisible(true);
+    std::vector<QLineSeries *> shares;
+    QStringList categories;
+    std::int64_t most = 1;
+    for (std::size_t i = first; i < weeks.size(); ++i) {
+        const core::WeekFigures &week = weeks[i];
+        const auto x = qreal(i - first);
+        *answers << qreal(week.answers);
+        fluent->append(x, qreal(week.fluentFacts));
+        categories << dateOf(week.monday).toString(QStringLiteral("d MMM"));
+        most = std::max({most, week.answers, week.fluentFacts});
+        if (week.answers == 0)
+            continue;
+        if (i == first || weeks[i - 1].answers == 0) {
+            shares.push_back(new QLineSeries);
+            shares.back()->setName(QStringLiteral("Share right"));
+            shares.back()->setPen(QPen(ShareColour, 3, Qt::DashLine));
+            shares.back()->setPointsVisible(true);
+        }
+        shares.back()->append(x, qreal(week.ShareHundredths()));
+    }
+    chart->addSeries(bars);
+    chart->addSeries(fluent);
+    for (QLineSeries *share : shares)
+        chart->addSeries(share);
+
+    auto *axisWeeks = new QBarCategoryAxis;
+    axisWeeks->append(categories);
+    const int firstYear = dateOf(weeks.empty() ? 0 : weeks[first].monday).year();
+    const int lastYear = dateOf(weeks.empty() ? 0 : weeks.back().monday).year();
+    axisWeeks->setTitleText(firstYear == lastYear
+            ? QStringLiteral("Week starting (%1)").arg(firstYear)
+            : QStringLiteral("Week starting (%1 to %2)").arg(firstYear).arg(lastYear));
+    auto *axisCounts = new QValueAxis;
+    axisCounts->setRange(0, qreal(most));
+    axisCounts->applyNiceNumbers();
+    axisCounts->setLabelFormat(QStringLiteral("%d"));
+    axisCounts->setTitleText(QStringLiteral("Answers, facts fluent"));
+    auto *axisShare = new QValueAxis;
+    axisShare->setRange(0, 100);
+    axisShare->setTickCount(6);
+    axisShare->setLabelFormat(QStringLiteral("%d"));
+    axisShare->setTitleText(QStringLiteral("Share right (%)"));
+    chart->addAxis(axisWeeks, Qt::AlignBottom);
+    chart->addAxis(axisCounts, Qt::AlignLeft);
+    chart->addAxis(axisShare, Qt::AlignRight);
+    for (QAbstractSeries *series : chart->series()) {
+        series->attachAxis(axisWeeks);
+        series->attachAxis(
+            series->type() == QAbstractSeries::SeriesTypeLine && series != fluent ? axisShare : axisCounts);
+    }
+    // The share's pieces are one line: the key names it once.
+    for (std::size_t i = 1; i < shares.size(); ++i) {
+        for (QLegendMarker *marker : chart->legend()->markers(shares[i]))
+            marker->setVisible(false);
+    }
+    chart->legend()->setAlignment(Qt::AlignBottom);
+
+    if (fontPixels > 0) {
+        QFont font = chart->legend()->font();
+        font.setPixelSize(fontPixels);
+        chart->legend()->setFont(font);
+        for (QAbstractAxis *axis : chart->axes()) {
+            axis->setLabelsFont(font);
+            axis->setTitleFont(font);
+        }
+        font.setBold(true);
+        chart->setTitleFont(font);
+    }
+    return chart;
+}
+
+// Page geometry in device pixels, from millimetres at the device's resolution.
+class PageGeometry {
+public:
+    explicit PageGeometry(QPagedPaintDevice &device)
+        : device_(device)
+    { }
+    double mm(double millimetres) const { return millimetres * device_.logicalDpiY() / 25.4; }
+    QRectF body() const
+    {
+        const double margin = mm(18);
+        return QRectF(margin, margin, device_.width() - 2 * margin, device_.height() - 2 * margin);
+    }
+
+private:
+    QPagedPaintDevice &device_;
+};
+
+QFont pointFont(double points, bool bold = false)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// The heading of a page, as the other printouts have it; returns where the page's content starts.
+double paintHeading(QPainter &painter, const PageGeometry &page, const QString &title, const QString &subtitle)
+{
+    const QRectF body = page.body();
+    painter.setFont(pointFont(18, true));
+    const QRectF titleBox(body.left(), body.top(), body.width(), page.mm(10));
+    painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter.setFont(pointFont(10));
+    const QRectF subBox(body.left(), titleBox.bottom(), body.width(), page.mm(7));
+    painter.drawText(subBox, Qt::AlignLeft | Qt::AlignVCenter, subtitle);
+    painter.drawLine(
+        QPointF(body.left(), subBox.bottom() + page.mm(1)), QPointF(body.right(), subBox.bottom() + page.mm(1)));
+    return subBox.bottom() + page.mm(6);
+}
+
+// The chart drawn into `target` as lines and text, not as an image.
+void paintChart(QPainter &painter, const QRectF &target, const core::WeeklyProgress &progress)
+{
+    QGraphicsScene scene;
+    QChart *chart = weeklyChart(progress, 16);
+    scene.addItem(chart);
+    const QRectF source(0, 0, PrintChartWidth, PrintChartWidth * target.height() / target.width());
+    chart->setGeometry(source);
+    // The chart lays out its axes and series when asked, not when it is resized.
+    chart->layout()->activate();
+    scene.render(&painter, target, source, Qt::KeepAspectRatio);
+}
+
+// One row of the printed table; the numbers right-aligned under their titles.
+// A week without answers is shaded, so that the gaps stand out as on the chart.
+void paintRow(QPainter &painter, const PageGeometry &page, double y, const QStringList &cells, bool header, bool shaded)
+{
+    static constexpr double Widths[] = {0.2, 0.13, 0.12, 0.15, 0.15, 0.25};
+    const QRectF body = page.body();
+    const double height = page.mm(6.5);
+    if (shaded)
+        painter.fillRect(QRectF(body.left(), y, body.width(), height), QColor(0xEE, 0xEE, 0xEE));
+    painter.setFont(pointFont(10, header));
+    double x = body.left();
+    for (int column = 0; column < cells.size(); ++column) {
+        const double width = body.width() * Widths[column];
+        const QRectF cell(x + page.mm(1.5), y, width - page.mm(3), height);
+        painter.drawText(cell, (column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, cells[column]);
+        x += width;
+    }
+    if (header)
+        painter.drawLine(QPointF(body.left(), y + height), QPointF(body.right(), y + height));
+}
+
+} // namespace
+
+int PaintWeeklyProgress(QPagedPaintDevice &device, const QString &pupil, const core::WeeklyProgress &progress)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return 0;
+    const PageGeometry page(device);
+    const QRectF body = page.body();
+    const QString title = QStringLiteral("%1 of %2").arg(QLatin1String(Title), pupil);
+    const QString printed = QDate::currentDate().toString(Qt::ISODate);
+    const std::vector<core::WeekFigures> &weeks = progress.weeks;
+    int pages = 1;
+    if (weeks.empty()) {
+        const double top = paintHeading(painter, page, title, QStringLiteral("Printed ") + printed);
+        painter.setFont(pointFont(12));
+        painter.drawText(QRectF(body.left(), top, body.width(), page.mm(10)), Qt::AlignLeft | Qt::AlignVCenter,
+            QLatin1String(NoAnswers));
+        return painter.end() ? pages : 0;
+    }
+    const QString subtitle = QStringLiteral("Weeks starting %1 to %2, Monday to Sunday; printed %3")
+                                 .arg(QString::fromStdString(core::DayText(weeks.front().monday)),
+                                     QString::fromStdString(core::DayText(weeks.back().monday)), printed);
+    double y = paintHeading(painter, page, title, subtitle);
+    const double chartHeight = std::min(body.width() * 0.55, (body.bottom() - y) * 0.5);
+    paintChart(painter, QRectF(body.left(), y, body.width(), chartHeight), progress);
+    y += chartHeight + page.mm(6);
+
+    QStringList titles;
+    for (const char *column : ColumnTitles)
+        titles << QLatin1String(column);
+    const double rowHeight = page.mm(6.5);
+    paintRow(painter, page, y, titles, true, false);
+    y += rowHeight;
+    for (const core::WeekFigures &week : weeks) {
+        if (y + rowHeight > body.bottom()) {
+            device.newPage();
+            ++pages;
+            y = paintHeading(painter, page, title, subtitle + QStringLiteral(" (continued)"));
+            paintRow(painter, page, y, titles, true, false);
+            y += rowHeight;
+        }
+        QStringList cells;
+        for (int column = 0; column < WeeklyProgressDialog::ColumnCount; ++column)
+            cells << cellText(week, column);
+        paintRow(painter, page, y, cells, false, week.answers == 0);
+        y += rowHeight;
+    }
+    return painter.end() ? pages : 0;
+}
+
+WeeklyProgressDialog::WeeklyProgressDialog(
+    const std::string &pupil, const std::string &logPath, std::int64_t fluencyMs, QWidget *parent)
+    : QDialog(parent)
+    , pupil_(pupil)
+    , logPath_(logPath)
+    , fluencyMs_(fluencyMs)
+    , cancel_(std::make_shared<std::atomic<bool>>(false))
+{
+    setObjectName(QStringLiteral("WeeklyProgress"));
+    setWindowTitle(QLatin1String(Title));
+    setWindowIcon(ProgramIcon());
+
+    lblPupil = new QLabel(QStringLiteral("Pupil: ") + fromAnsi(pupil), this);
+    lblPupil->setObjectName(QStringLiteral("lblPupil"));
+    QFont bold = lblPupil->font();
+    bold.setBold(true);
+    lblPupil->setFont(bold);
+
+    chtWeeks = new QChartView(this);
+    chtWeeks->setObjectName(QStringLiteral("chtWeeks"));
+    chtWeeks->setAccessibleName(QStringLiteral("Chart of answers, share right and facts fluent by week"));
+    chtWeeks->setAccessibleDescription(QStringLiteral("The table of weeks holds the same figures."));
+    // The picture itself, which assistive tools find as a child of its own.
+    chtWeeks->viewport()->setAccessibleName(chtWeeks->accessibleName());
+    chtWeeks->setRenderHint(QPainter::Antialiasing);
+    chtWeeks->setMinimumHeight(fontMetrics().height() * 16);
+    chtWeeks->hide();
+
+    lblEmpty = new QLabel(this);
+    lblEmpty->setObjectName(QStringLiteral("lblEmpty"));
+    lblEmpty->setAlignment(Qt::AlignCenter);
+    lblEmpty->hide();
+
+    tblWeeks = new QTableWidget(0, ColumnCount, this);
+    tblWeeks->setObjectName(QStringLiteral("tblWeeks"));
+    tblWeeks->setAccessibleName(QStringLiteral("Weeks"));
+    QStringList titles;
+    for (const char *column : ColumnTitles)
+        titles << QLatin1String(column);
+    tblWeeks->setHorizontalHeaderLabels(titles);
+    tblWeeks->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblWeeks->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblWeeks->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblWeeks->verticalHeader()->hide();
+    tblWeeks->horizontalHeader()->setStretchLastSection(true);
+    tblWeeks->hide();
+
+    lblNotes = new QLabel(this);
+    lblNotes->setObjectName(QStringLiteral("lblNotes"));
+    lblNotes->setAccessibleName(QStringLiteral("Notes"));
+    lblNotes->setWordWrap(true);
+    lblStatus = new QLabel(QStringLiteral("Reading..."), this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setAccessibleName(QStringLiteral("Status"));
+    lblStatus->setWordWrap(true);
+
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->setAccessibleName(QStringLiteral("Buttons"));
+    cmdPrint = buttons->addButton(QStringLiteral("&Print..."), QDialogButtonBox::ActionRole);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrint->setAccessibleName(QStringLiteral("Print"));
+    cmdSavePdf = buttons->addButton(QStringLiteral("Save as &PDF..."), QDialogButtonBox::ActionRole);
+    cmdSavePdf->setObjectName(QStringLiteral("cmdSavePdf"));
+    cmdSavePdf->setAccessibleName(QStringLiteral("Save as PDF"));
+    cmdExportCsv = buttons->addButton(QStringLiteral("Export &CSV..."), QDialogButtonBox::ActionRole);
+    cmdExportCsv->setObjectName(QStringLiteral("cmdExportCsv"));
+    cmdExportCsv->setAccessibleName(QStringLiteral("Export CSV"));
+    QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
+    close->setText(QStringLiteral("&Close"));
+    close->setAccessibleName(QStringLiteral("Close"));
+    // Nothing to print or save until the figures are read.
+    for (QPushButton *button : {cmdPrint, cmdSavePdf, cmdExportCsv}) {
+        button->setAutoDefault(false);
+        button->setEnabled(false);
+    }
+    connect(cmdPrint, &QPushButton::clicked, this, &WeeklyProgressDialog::cmdPrint_Click);
+    connect(cmdSavePdf, &QPushButton::clicked, this, &WeeklyProgressDialog::cmdSavePdf_Click);
+    connect(cmdExportCsv, &QPushButton::clicked, this, &WeeklyProgressDialog::cmdExportCsv_Click);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblPupil);
+    layout->addWidget(chtWeeks, 3);
+    layout->addWidget(lblEmpty, 1);
+    layout->addWidget(tblWeeks, 2);
+    layout->addWidget(lblNotes);
+    layout->addWidget(lblStatus);
+    layout->addWidget(buttons);
+    resize(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 100, fontMetrics().height() * 46);
+
+    connect(&watcher_, &QFutureWatcherBase::finished, this, &WeeklyProgressDialog::showProgress);
+    const auto cancel = cancel_;
+    watcher_.setFuture(QtConcurrent::run(
+        [logPath, fluencyMs, cancel] { return core::ReadWeeklyProgress(logPath, fluencyMs, cancel.get()); }));
+}
+
+WeeklyProgressDialog::~WeeklyProgressDialog()
+{
+    *cancel_ = true;
+    watcher_.waitForFinished();
+}
+
+void WeeklyProgressDialog::fillTable()
+{
+    tblWeeks->setRowCount(int(progress_.weeks.size()));
+    for (int row = 0; row < tblWeeks->rowCount(); ++row) {
+        const core::WeekFigures &week = progress_.weeks[std::size_t(row)];
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto *cell = new QTableWidgetItem(cellText(week, column));
+            if (column != WeekColumn)
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // A blank cell is read as nothing: say why it is blank.
+            if (week.answers == 0 && (column == ShareColumn || column == MedianColumn))
+                cell->setData(Qt::AccessibleTextRole, QStringLiteral("no answers"));
+            tblWeeks->setItem(row, column, cell);
+        }
+    }
+    tblWeeks->resizeColumnsToContents();
+    if (tblWeeks->rowCount() > 0) {
+        // The newest week is what a teacher looks for first.
+        tblWeeks->setCurrentCell(tblWeeks->rowCount() - 1, 0);
+        tblWeeks->scrollToBottom();
+    }
+}
+
+void WeeklyProgressDialog::showProgress()
+{
+    const core::WeeklyProgressRead read = watcher_.result();
+    progress_ = read.progress;
+    const bool any = !progress_.weeks.empty();
+    QStringList notes;
+    if (any) {
+        QChart *old = chtWeeks->chart();
+        chtWeeks->setChart(weeklyChart(progress_));
+        delete old;
+        fillTable();
+        notes << QStringLiteral("A fact is fluent once its two newest answers were right, each within %1 s.")
+                     .arg(QString::fromStdString(core::TenthsText((fluencyMs_ + 50) / 100)));
+    } else {
+        lblEmpty->setText(progress_.summarisedFacts > 0
+                ? QStringLiteral("No answers have been logged since the log was last compacted.")
+                : QLatin1String(NoAnswers));
+    }
+    if (progress_.summarisedFacts > 0)
+        notes << QStringLiteral("Answers from before the log was last compacted count toward the facts fluent, "
+                                "but toward no week's answers.");
+    if (progress_.unreadable > 0)
+        notes << QStringLiteral("Unreadable lines: %1.").arg(progress_.unreadable);
+    lblNotes->setText(notes.join(QLatin1Char(' ')));
+    lblNotes->setVisible(!notes.isEmpty());
+    chtWeeks->setVisible(any);
+    tblWeeks->setVisible(any);
+    lblEmpty->setVisible(!any);
+    for (QPushButton *button : {cmdPrint, cmdSavePdf, cmdExportCsv})
+        button->setEnabled(any);
+    lblStatus->clear();
+    if (!read.error.empty()) {
+        // What could be read is shown; the user is told what could not.
+        lblStatus->setText(QStringLiteral("The answer log could not be read to its end."));
+        platform::MsgBox(
+            "The answer log could not be read:\n" + logPath_ + "\n" + read.error, {}, platform::MsgIcon::Exclamation);
+    }
+    if (any)
+        tblWeeks->setFocus();
+    emit shown();
+}
+
+void WeeklyProgressDialog::tellFailure(const QString &what, const QString &path, const QString &reason)
+{
+    lblStatus->setText(QStringLiteral("%1 %2").arg(what, QDir::toNativeSeparators(path)));
+    platform::MsgBox(
+        (what + QLatin1Char('\n') + QDir::toNativeSeparators(path) + QLatin1Char('\n') + reason).toStdString(), Title,
+        platform::MsgIcon::Exclamation);
+}
+
+int WeeklyProgressDialog::SavePdfTo(const QString &path)
+{
+    // Painted in memory first: the file is written whole or not at all, and a
+    // failure has a reason to tell.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    int pages = 0;
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPageSize(localPaper());
+        writer.setResolution(300);
+        writer.setTitle(QLatin1String(Title) + QStringLiteral(" of ") + fromAnsi(pupil_));
+        writer.setCreator(QStringLiteral("Tavrin"));
+        pages = PaintWeeklyProgress(writer, fromAnsi(pupil_), progress_);
+    }
+    const QString notSaved = QStringLiteral("The PDF file could not be saved:");
+    if (pages == 0) {
+        tellFailure(notSaved, path, QStringLiteral("the pages could not be drawn"));
+        return 0;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf.data()) != pdf.data().size() || !file.commit()) {
+        tellFailure(notSaved, path, file.errorString());
+        return 0;
+    }
+    lblStatus->setText(QStringLiteral("Saved %1 (%2 %3).")
+                           .arg(QDir::toNativeSeparators(path))
+                           .arg(pages)
+                           .arg(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages")));
+    return pages;
+}
+
+bool WeeklyProgressDialog::SaveCsvTo(const QString &path)
+{
+    const std::string reason
+        = core::WriteCsvFile(QFile::encodeName(path).toStdString(), core::WeeklyProgressCsv(progress_));
+    if (!reason.empty()) {
+        tellFailure(QStringLiteral("The CSV file could not be saved:"), path, QString::fromStdString(reason));
+        return false;
+    }
+    lblStatus->setText(QStringLiteral("Exported %1 (%2 %3).")
+                           .arg(QDir::toNativeSeparators(path))
+                           .arg(progress_.weeks.size())
+                           .arg(progress_.weeks.size() == 1 ? QStringLiteral("week") : QStringLiteral("weeks")));
+    return true;
+}
+
+namespace {
+
+// Asks where to save, suggesting the pupil's name in the home folder; empty when cancelled.
+QString askSavePath(
+    QWidget *parent, const QString &caption, const QString &suggested, const QString &filter, const QString &extension)
+{
+    QString path = QFileDialog::getSaveFileName(parent, caption, QDir::home().filePath(suggested + extension), filter,
+        nullptr, QFileDialog::DontUseNativeDialog);
+    if (!path.isEmpty() && !path.endsWith(extension, Qt::CaseInsensitive))
+        path += extension;
+    return path;
+}
+
+} // namespace
+
+void WeeklyProgressDialog::cmdSavePdf_Click()
+{
+    const QString path = askSavePath(this, QStringLiteral("Save as PDF"), fromAnsi(pupil_) + QStringLiteral("-weeks"),
+        QStringLiteral("PDF files (*.pdf)"), QStringLiteral(".pdf"));
+    if (!path.isEmpty())
+        SavePdfTo(path);
+}
+
+void WeeklyProgressDialog::cmdExportCsv_Click()
+{
+    const QString path = askSavePath(this, QStringLiteral("Export CSV"), fromAnsi(pupil_) + QStringLiteral("-weeks"),
+        QStringLiteral("CSV files (*.csv)"), QStringLiteral(".csv"));
+    if (!path.isEmpty())
+        SaveCsvTo(path);
+}
+
+void WeeklyProgressDialog::cmdPrint_Click()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(localPaper());
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Print"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int pages = PaintWeeklyProgress(printer, fromAnsi(pupil_), progress_);
+    lblStatus->setText(pages > 0 ? QStringLiteral("Printed %1 %2.").arg(pages).arg(pages == 1 ? "page" : "pages")
+                                 : QStringLiteral("Nothing could be printed."));
+}
+
+} // namespace ui
