@@ -88,8 +88,8 @@ ClassFactsDialog::ClassFactsDialog(QWidget *parent)
     } else {
         Choose(core::ClassFacts {});
         if (!read.error.empty()) {
-            lblProblem->setText(fromAnsi(
-                core::ClassFactsProblem(core::ClassFactsPath(core::State().AppPath), read.error)));
+            lblProblem->setText(
+                fromAnsi(core::ClassFactsProblem(core::ClassFactsPath(core::State().AppPath), read.error)));
             lblProblem->show();
         }
     }

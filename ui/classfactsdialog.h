@@ -33,7 +33,7 @@ public:
 private:
     std::array<QCheckBox *, core::GridSize + 1> chkTables {}; // 1 to 20
     QCheckBox *chkDivision;
-    QComboBox *cboUpTo;  // x10, x12, x20
+    QComboBox *cboUpTo; // x10, x12, x20
     QLabel *lblProblem; // why the file as it stands could not be used
 };
 

@@ -153,7 +153,7 @@ ClassOverviewDialog::ClassOverviewDialog(QWidget *parent)
     QPushButton *grid = addButton(QStringLiteral("Progress &Grid..."), "cmdGrid");
     QPushButton *weeks = addButton(QStringLiteral("&Weeks..."), "cmdWeeks");
     QPushButton *classFacts = addButton(QStringLiteral("Class &Facts..."), "cmdClassFacts");
-    QPushButton *csv = addButton(QStringLiteral("Export &CSV..."), "cmdCsv");
+    QPushButton *csv = addButton(QStringLiteral("Export C&SV..."), "cmdCsv");
     connect(grid, &QPushButton::clicked, this, [this] { OpenGrid(tblPupils->currentRow()); });
     connect(weeks, &QPushButton::clicked, this, [this] { OpenWeeks(tblPupils->currentRow()); });
     connect(classFacts, &QPushButton::clicked, this, [this] {

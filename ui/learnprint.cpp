@@ -126,7 +126,7 @@ PrintDialog::PrintDialog(QWidget *parent)
     chkAnswersApart->setObjectName(QStringLiteral("chkAnswersApart"));
     chkAnswersApart->setAccessibleName(QStringLiteral("Answers on a separate sheet"));
     chkAnswersApart->setChecked(true);
-    chkTwoSided = new QCheckBox(QStringLiteral("T&wo-sided printing"), this);
+    chkTwoSided = new QCheckBox(QStringLiteral("Two-si&ded printing"), this);
     chkTwoSided->setObjectName(QStringLiteral("chkTwoSided"));
     chkTwoSided->setAccessibleName(QStringLiteral("Two-sided printing"));
     chkTwoSided->setAccessibleDescription(

@@ -364,10 +364,10 @@ WeeklyProgressDialog::WeeklyProgressDialog(
     cmdPrint = buttons->addButton(QStringLiteral("&Print..."), QDialogButtonBox::ActionRole);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint->setAccessibleName(QStringLiteral("Print"));
-    cmdSavePdf = buttons->addButton(QStringLiteral("Save as &PDF..."), QDialogButtonBox::ActionRole);
+    cmdSavePdf = buttons->addButton(QStringLiteral("Save as P&DF..."), QDialogButtonBox::ActionRole);
     cmdSavePdf->setObjectName(QStringLiteral("cmdSavePdf"));
     cmdSavePdf->setAccessibleName(QStringLiteral("Save as PDF"));
-    cmdExportCsv = buttons->addButton(QStringLiteral("Export &CSV..."), QDialogButtonBox::ActionRole);
+    cmdExportCsv = buttons->addButton(QStringLiteral("Export C&SV..."), QDialogButtonBox::ActionRole);
     cmdExportCsv->setObjectName(QStringLiteral("cmdExportCsv"));
     cmdExportCsv->setAccessibleName(QStringLiteral("Export CSV"));
     QPushButton *close = buttons->addButton(QDialogButtonBox::Close);

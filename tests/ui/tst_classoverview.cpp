@@ -1,9 +1,11 @@
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include "core/answerlog.h"
@@ -12,7 +14,9 @@
 #include "ui/classfactsdialog.h"
 #include "ui/classoverview.h"
 #include "ui/factgrid.h"
+#include "ui/learnprint.h"
 #include "ui/progressgrid.h"
+#include "ui/weeklyprogress.h"
 #include "uitestsupport.h"
 
 // The teacher's windows with nobody signed in, as in the teacher's start: the
@@ -32,6 +36,8 @@ private slots:
     void theOverviewExportsAsCsvInItsOrder();
     void classFactsAreChosenSavedAndOutlined();
     void aDamagedClassFactsFileIsToldAndEveryFactCounts();
+    void everyAccessKeyOfTheTeachersWindowsIsItsOwn_data();
+    void everyAccessKeyOfTheTeachersWindowsIsItsOwn();
 
 private:
     void writeClass();
@@ -79,8 +85,8 @@ void TestClassOverview::writeClass()
     scratch_->writeFile(QStringLiteral("BEN.MIS"), QByteArray());
     scratch_->writeFile(QStringLiteral("CARL.MIS"), QByteArray());
     scratch_->writeFile(QStringLiteral("CARL.ANS"),
-        logOf({line(today - 30, core::Fact::Times(3, 4), true, 800), line(today - 2, core::Fact::Times(3, 4), true, 900),
-            "a scribbled line"}));
+        logOf({line(today - 30, core::Fact::Times(3, 4), true, 800),
+            line(today - 2, core::Fact::Times(3, 4), true, 900), "a scribbled line"}));
 }
 
 void TestClassOverview::openOverview(ui::ClassOverviewDialog &overview)
@@ -108,7 +114,8 @@ void TestClassOverview::overviewShowsEachPupilsFigures()
     QCOMPARE(column(table, D::AnswersColumn), (QStringList {"11", "0", "1"}));
     // ANNA: 10 x 1.2 s + 60 s = 72 s.
     QCOMPARE(column(table, D::MinutesColumn),
-        (QStringList {QLocale().toString(1.2, 'f', 1), QLocale().toString(0.0, 'f', 1), QLocale().toString(0.0, 'f', 1)}));
+        (QStringList {
+            QLocale().toString(1.2, 'f', 1), QLocale().toString(0.0, 'f', 1), QLocale().toString(0.0, 'f', 1)}));
     // ANNA: 6 of 11 right; BEN answered nothing.
     QCOMPARE(column(table, D::RightColumn), (QStringList {"55%", "", "100%"}));
     // ANNA's 7 x 8 ended on two right answers in time; CARL's 3 x 4 too.
@@ -128,8 +135,8 @@ void TestClassOverview::anyColumnSortsFromTheKeyboard_data()
     QTest::newRow("answers, most first") << int(D::AnswersColumn) << true << QStringList {"ANNA", "CARL", "BEN"};
     QTest::newRow("share right: none first, 55% before 100%")
         << int(D::RightColumn) << false << QStringList {"BEN", "ANNA", "CARL"};
-    QTest::newRow("last practice, latest first") << int(D::LastPracticeColumn) << true
-                                                 << QStringList {"ANNA", "CARL", "BEN"};
+    QTest::newRow("last practice, latest first")
+        << int(D::LastPracticeColumn) << true << QStringList {"ANNA", "CARL", "BEN"};
     QTest::newRow("minutes, least first") << int(D::MinutesColumn) << false << QStringList {"BEN", "CARL", "ANNA"};
     QTest::newRow("pupil, descending") << int(D::PupilColumn) << true << QStringList {"CARL", "BEN", "ANNA"};
 }
@@ -222,8 +229,8 @@ void TestClassOverview::classFactsAreChosenSavedAndOutlined()
         auto *times = grid.findChild<ui::FactGrid *>(QStringLiteral("grdTimes"));
         QVERIFY(times->item(6, 9)->data(Qt::AccessibleTextRole).toString().endsWith(", a class fact")); // 7 x 10
         QVERIFY(times->item(9, 6)->data(Qt::AccessibleTextRole).toString().endsWith(", a class fact")); // 10 x 7
-        QVERIFY(!times->item(6, 10)->data(Qt::AccessibleTextRole).toString().contains("class fact")); // 7 x 11
-        QVERIFY(!times->item(5, 7)->data(Qt::AccessibleTextRole).toString().contains("class fact"));  // 6 x 8
+        QVERIFY(!times->item(6, 10)->data(Qt::AccessibleTextRole).toString().contains("class fact"));   // 7 x 11
+        QVERIFY(!times->item(5, 7)->data(Qt::AccessibleTextRole).toString().contains("class fact"));    // 6 x 8
         QVERIFY(grid.findChild<QLabel *>(QStringLiteral("lblClassFacts"))->isVisibleTo(&grid));
     }
     {
@@ -256,6 +263,54 @@ void TestClassOverview::aDamagedClassFactsFileIsToldAndEveryFactCounts()
     QCOMPARE(dialog.Chosen(), core::ClassFacts {});
     // Opening it changed nothing.
     QCOMPARE(scratch_->readFile(QString::fromLatin1(core::ClassFactsFileName)), damaged);
+}
+
+void TestClassOverview::everyAccessKeyOfTheTeachersWindowsIsItsOwn_data()
+{
+    QTest::addColumn<QString>("which");
+    for (const char *which : {"overview", "class facts", "print", "weeks", "grid"})
+        QTest::newRow(which) << QString::fromLatin1(which);
+}
+
+// Two controls of one window with the same Alt key: the second cannot be reached by it.
+void TestClassOverview::everyAccessKeyOfTheTeachersWindowsIsItsOwn()
+{
+    QFETCH(QString, which);
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"), QByteArray());
+    std::unique_ptr<QDialog> dialog;
+    if (which == QLatin1String("overview"))
+        dialog = std::make_unique<ui::ClassOverviewDialog>();
+    else if (which == QLatin1String("class facts"))
+        dialog = std::make_unique<ui::ClassFactsDialog>();
+    else if (which == QLatin1String("print"))
+        dialog = std::make_unique<ui::PrintDialog>();
+    else if (which == QLatin1String("weeks"))
+        dialog = std::make_unique<ui::WeeklyProgressDialog>("ANNA", scratch_->file("ANNA.ANS").toStdString());
+    else
+        dialog = std::make_unique<ui::ProgressGrid>();
+    QMap<QChar, QString> keys;
+    QStringList clashes;
+    auto take = [&keys, &clashes](const QString &text) {
+        const qsizetype amp = text.indexOf(QLatin1Char('&'));
+        if (amp < 0 || amp + 1 >= text.size())
+            return;
+        const QChar key = text.at(amp + 1).toLower();
+        if (keys.contains(key))
+            clashes << keys[key] + QStringLiteral(" / ") + text;
+        keys[key] = text;
+    };
+    for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+        take(button->text());
+    for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->buddy())
+            take(label->text());
+    }
+    for (const QTabWidget *tabs : dialog->findChildren<QTabWidget *>()) {
+        for (int i = 0; i < tabs->count(); ++i)
+            take(tabs->tabText(i));
+    }
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral(", "))));
+    QVERIFY(!keys.isEmpty());
 }
 
 QTEST_MAIN(TestClassOverview)

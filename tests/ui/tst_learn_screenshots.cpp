@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 
 #include "core/answerlog.h"
+#include "core/classfacts.h"
+#include "ui/classfactsdialog.h"
 #include "ui/classoverview.h"
 #include "ui/learnprint.h"
 #include "ui/progressgrid.h"
@@ -44,6 +46,7 @@ private slots:
     void progressGrid();
     void fluencyGrid();
     void classOverview();
+    void classFacts();
     void printDialog();
     void weeklyProgress();
     void printDialogForTheClass();
@@ -121,12 +124,54 @@ void TestLearnScreenshots::fluencyGrid()
     shoot(&grid, QStringLiteral("learn-fluency-grid"));
 }
 
+// A class of eight: some practise every day, one has not started, one log has a
+// damaged line.
 void TestLearnScreenshots::classOverview()
 {
+    const core::Day today = core::TodayLocal();
+    const char *names[] = {"ANNA", "BOB", "CHLOE", "DANAK", "EMIL", "FARAH", "GUS", "HANNA"};
+    for (int pupil = 0; pupil < 8; ++pupil) {
+        const QString name = QString::fromLatin1(names[pupil]);
+        if (pupil != 1)
+            scratch_->writeFile(name + QStringLiteral(".MIS"), QByteArray());
+        if (pupil == 4)
+            continue; // EMIL has not answered yet
+        QByteArray log = QByteArray(core::AnswerLogHeader) + '\n';
+        const int days = 3 + pupil * 2;
+        for (int day = days; day >= 0; --day) {
+            for (int i = 0; i < 20 + pupil * 7; ++i) {
+                core::LoggedAnswer answer;
+                answer.day = today - day;
+                answer.when = core::DayText(answer.day) + "T10:15:00+01:00";
+                answer.fact = core::Fact::Times(2 + (i + pupil) % 11, 1 + (i * 7 + day) % 12);
+                answer.expected = answer.fact.ExpectedAnswer();
+                answer.right = (i * 13 + day * 3 + pupil) % (4 + pupil % 3) != 0;
+                answer.typed = answer.right ? answer.expected : "0";
+                answer.ms = 1200 + (i * 397 + pupil * 911) % (2500 + pupil * 300);
+                log += QByteArray::fromStdString(core::FormatAnswerLine(answer)) + '\n';
+            }
+        }
+        if (pupil == 6)
+            log += "a line someone typed\n";
+        scratch_->writeFile(name + QStringLiteral(".ANS"), log);
+    }
     ui::ClassOverviewDialog overview;
     QSignalSpy shown(&overview, &ui::ClassOverviewDialog::shown);
     QVERIFY(shown.wait(5000));
     shoot(&overview, QStringLiteral("learn-overview"));
+}
+
+void TestLearnScreenshots::classFacts()
+{
+    scratch_->writeFile(QString::fromLatin1(core::ClassFactsFileName),
+        "tavrin-class-facts 1\ntables\t3 4 6 7 8\ndivision\tyes\nup-to\t12\n");
+    ui::ClassFactsDialog facts;
+    shoot(&facts, QStringLiteral("learn-class-facts"));
+    // The grid outlines the class's facts.
+    ui::ProgressGrid grid;
+    QSignalSpy shown(&grid, &ui::ProgressGrid::shown);
+    QVERIFY(shown.wait(5000));
+    shoot(&grid, QStringLiteral("learn-grid-class-facts"));
 }
 
 void TestLearnScreenshots::printDialog()
