@@ -4,25 +4,29 @@
 // its floor; each figure is the median of its runs. Run by bench/run.sh, which
 // builds a release build and gives this a virtual X display.
 //
-// usage: bench_tavrin [--rounds N] [--big-rounds N] [--big-mb N] [--dir FOLDER] [--no-launch]
+// usage: bench_tavrin [--rounds N] [--big-rounds N] [--big-mb N] [--dir FOLDER] [--no-launch] [--only GROUPS]
 //        bench_tavrin --halve FOLDER FILE   (one halving in a fresh process, for its peak memory)
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include "core/answerlog.h"
+#include "core/classfigures.h"
 #include "core/factstate.h"
 #include "core/missedfile.h"
 #include "core/roster.h"
@@ -52,7 +56,7 @@ struct Options {
 };
 
 // The groups --only takes, in the order they run.
-const char *const Groups[] = {"launch", "halving", "sign-in", "answer", "count", "roster", "log"};
+const char *const Groups[] = {"launch", "halving", "sign-in", "answer", "count", "roster", "log", "overview"};
 
 struct Row {
     std::string figure;
@@ -295,21 +299,24 @@ void countLines(const std::string &dir, long bytes, const std::string &label, in
     add("counting the lines of a " + label + " file", "ms", median(tavrin) * 1e3, median(floor) * 1e3, "wc -l", 1.2);
 }
 
+// The day an answer log starts on; a log holds a hundred answers a day from it.
+const core::Day LogFirstDay = core::DayOf(2026, 9, 1);
+
 // A pupil's answer log of `answers` answers as the program writes them: a hundred
 // a day, one kind of practice a day, the times and division grids with a Master
 // question (factors up to 100) now and then, one answer in seven wrong, times
-// from half a second to six and a half.
-void writeAnswerLog(const std::string &path, int answers)
+// from half a second to six and a half. Each `pupil` starts the facts and the
+// wrong answers elsewhere, so that no two pupils' logs are alike.
+void writeAnswerLog(const std::string &path, int answers, int pupil = 0)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << core::AnswerLogHeader << '\n';
-    const core::Day first = core::DayOf(2026, 9, 1);
     for (int i = 0; i < answers; ++i) {
         core::LoggedAnswer answer;
-        answer.day = first + i / 100;
+        answer.day = LogFirstDay + i / 100;
         answer.when = core::DayText(answer.day) + "T10:15:30+02:00";
-        answer.kind = core::PracticeKind(i / 100 % 5);
-        const int n = i / 4;
+        answer.kind = core::PracticeKind((i / 100 + pupil) % 5);
+        const int n = i / 4 + pupil * 37;
         if (i % 50 == 49)
             answer.fact = core::Fact::Times(n % 100 + 1, n / 100 % 100 + 1);
         else if (i % 4 != 3)
@@ -317,13 +324,35 @@ void writeAnswerLog(const std::string &path, int answers)
         else
             answer.fact = core::Fact::Division(n % 20 + 1, n / 20 % 20 + 1);
         answer.expected = answer.fact.ExpectedAnswer();
-        answer.right = i % 7 != 0;
+        answer.right = (i + pupil) % 7 != 0;
         answer.typed = answer.right ? answer.expected : "0";
-        answer.ms = 500 + (i * 7919) % 6000;
+        answer.ms = 500 + ((i + pupil * 101) * 7919) % 6000;
         out << core::FormatAnswerLine(answer) << '\n';
     }
     if (!out.flush())
         throw std::runtime_error("cannot write " + path);
+}
+
+// The floor of reading an answer log: every line read by the program's line reader
+// and cut at its tabs. Returns the number of fields.
+std::size_t splitLogLines(const std::string &path)
+{
+    platform::LineReader reader;
+    reader.Open(path);
+    std::string line;
+    std::string_view parts[8];
+    std::size_t fields = 0;
+    while (reader.Next(&line, core::MaxFactLineLength) != platform::LineReader::Read::End) {
+        std::string_view rest = line;
+        std::size_t count = 0;
+        for (std::size_t tab; count < 7 && (tab = rest.find('\t')) != std::string_view::npos; ++count) {
+            parts[count] = rest.substr(0, tab);
+            rest.remove_prefix(tab + 1);
+        }
+        parts[count++] = rest;
+        fields += count;
+    }
+    return fields;
 }
 
 // The answer log's figures: recording an answer in it against recording a wrong
@@ -378,25 +407,7 @@ void answerLog(const std::string &dir, int rounds)
     std::vector<double> states, split;
     bench::alternate(
         rounds, [] {}, [&] { facts = core::ReadFactStates(logFile).All().size(); },
-        [&] {
-            // The floor: every line read by the program's line reader and cut at its tabs.
-            platform::LineReader reader;
-            reader.Open(logFile);
-            std::string line;
-            std::string_view parts[8];
-            fields = 0;
-            while (reader.Next(&line, core::MaxFactLineLength) != platform::LineReader::Read::End) {
-                std::string_view rest = line;
-                std::size_t count = 0;
-                for (std::size_t tab; count < 7 && (tab = rest.find('\t')) != std::string_view::npos; ++count) {
-                    parts[count] = rest.substr(0, tab);
-                    rest.remove_prefix(tab + 1);
-                }
-                parts[count++] = rest;
-                fields += count;
-            }
-        },
-        &states, &split);
+        [&] { fields = splitLogLines(logFile); }, &states, &split);
     if (fields != 1 + 7 * std::size_t(Answers) || facts == 0)
         throw std::runtime_error("the log of 20,000 answers was not read whole");
     add("fact states of a log of 20,000 answers", "ms", median(states) * 1e3, median(split) * 1e3,
@@ -424,6 +435,105 @@ void answerLog(const std::string &dir, int rounds)
         throw std::runtime_error("the answers were not added");
     add("one more answer in the fact states", "us", median(added) * 1e6 / Appends, median(full) * 1e6,
         "all 20,000 computed again", 0.01);
+}
+
+// The floor of a large class's overview: the folder listed as the roster lists it
+// (names ending ".mis" in any case) and each pupil's log beside it read whole in
+// large blocks, nothing made of its bytes. Returns the pupils and the bytes read.
+std::pair<std::size_t, std::size_t> listAndReadLogs(const std::string &dir)
+{
+    std::unique_ptr<DIR, int (*)(DIR *)> listing(::opendir(dir.c_str()), &::closedir);
+    if (!listing)
+        throw std::runtime_error("cannot list " + dir);
+    std::vector<std::string> names;
+    while (const dirent *entry = ::readdir(listing.get())) {
+        const std::size_t length = std::strlen(entry->d_name);
+        if (entry->d_type == DT_REG && length >= 4 && ::strcasecmp(entry->d_name + length - 4, ".mis") == 0)
+            names.emplace_back(entry->d_name, length);
+    }
+    constexpr std::size_t Block = 64 * 1024;
+    const auto block = std::make_unique_for_overwrite<char[]>(Block);
+    std::size_t bytes = 0;
+    for (std::string &name : names) {
+        // The log keeps the case of the extension: ANNA.MIS beside ANNA.ANS.
+        name.replace(name.size() - 3, 3, name[name.size() - 3] == 'M' ? "ANS" : "ans");
+        const int fd = ::open((dir + "/" + name).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            throw std::runtime_error("cannot open " + name);
+        for (ssize_t got; (got = ::read(fd, block.get(), Block)) > 0;)
+            bytes += std::size_t(got);
+        ::close(fd);
+    }
+    return {names.size(), bytes};
+}
+
+// The class overview's figures: a class of 30 pupils with a year's log each
+// against reading and splitting the same lines; a school of 1,000 pupils with a
+// few answers each against listing the folder and reading the logs' bytes.
+void overview(const std::string &root, int rounds)
+{
+    constexpr int Pupils = 30;
+    constexpr int Answers = 20000;
+    const std::string dir = root + "/class";
+    fs::create_directories(dir);
+    char name[32];
+    std::vector<std::string> logs;
+    for (int i = 0; i < Pupils; ++i) {
+        std::snprintf(name, sizeof name, "PUPIL%02d", i);
+        std::ofstream(dir + "/" + name + ".MIS");
+        logs.push_back(dir + "/" + name + ".ANS");
+        writeAnswerLog(logs.back(), Answers, i);
+    }
+    // The day of the logs' last answers: a week of them counts.
+    const core::Day lastDay = LogFirstDay + (Answers - 1) / 100;
+    std::vector<core::PupilFigures> figures;
+    std::size_t fields = 0;
+    std::vector<double> tavrin, split;
+    bench::alternate(
+        rounds, [] {}, [&] { figures = core::ClassFigures(dir, lastDay, nullptr); },
+        [&] {
+            fields = 0;
+            for (const std::string &log : logs)
+                fields += splitLogLines(log);
+        },
+        &tavrin, &split);
+    const bool classWhole
+        = figures.size() == Pupils && std::all_of(figures.begin(), figures.end(), [](const auto &row) {
+              return row.logFound && row.error.empty() && row.unreadable == 0 && row.answersWeek == 700;
+          });
+    if (!classWhole || fields != Pupils * (1 + 7 * std::size_t(Answers)))
+        throw std::runtime_error("the class's 30 logs were not read whole");
+    add("class overview, 30 pupils x 20,000 answers", "ms", median(tavrin) * 1e3, median(split) * 1e3,
+        "LineReader lines cut at tabs", 1.5);
+    fs::remove_all(dir);
+
+    // A school: a pupil's file each, and a log of 20 to 50 answers, all of one day.
+    constexpr int School = 1000;
+    const std::string schoolDir = root + "/school-logs";
+    fs::create_directories(schoolDir);
+    std::int64_t answers = 0;
+    std::size_t logBytes = 0;
+    for (int i = 0; i < School; ++i) {
+        std::snprintf(name, sizeof name, "P%04d", i);
+        std::ofstream(schoolDir + "/" + name + ".MIS");
+        const std::string log = schoolDir + "/" + name + ".ANS";
+        writeAnswerLog(log, 20 + i % 31, i);
+        answers += 20 + i % 31;
+        logBytes += fs::file_size(log);
+    }
+    std::pair<std::size_t, std::size_t> read;
+    std::vector<double> school, listed;
+    bench::alternate(
+        rounds, [] {}, [&] { figures = core::ClassFigures(schoolDir, LogFirstDay, nullptr); },
+        [&] { read = listAndReadLogs(schoolDir); }, &school, &listed);
+    std::int64_t answered = 0;
+    for (const core::PupilFigures &row : figures)
+        answered += row.logFound && row.error.empty() ? row.answersWeek : 0;
+    if (figures.size() != School || answered != answers || read.first != School || read.second != logBytes)
+        throw std::runtime_error("the school's 1,000 logs were not read whole");
+    add("class overview, 1,000 pupils", "ms", median(school) * 1e3, median(listed) * 1e3, "readdir+read of the logs",
+        2.0);
+    fs::remove_all(schoolDir);
 }
 
 void roster(const std::string &root, int rounds)
@@ -519,7 +629,8 @@ int main(int argc, char **argv)
             std::stringstream list(argv[++i]);
             for (std::string group; std::getline(list, group, ',');) {
                 if (std::find(std::begin(Groups), std::end(Groups), group) == std::end(Groups)) {
-                    std::fprintf(stderr, "unknown group %s: launch, halving, sign-in, answer, count, roster or log\n",
+                    std::fprintf(stderr,
+                        "unknown group %s: launch, halving, sign-in, answer, count, roster, log or overview\n",
                         group.c_str());
                     return 2;
                 }
@@ -528,7 +639,7 @@ int main(int argc, char **argv)
         } else {
             std::fprintf(stderr,
                 "usage: %s [--rounds N] [--big-rounds N] [--big-mb N] [--dir FOLDER] [--no-launch]\n"
-                "       [--only launch,halving,sign-in,answer,count,roster,log]\n",
+                "       [--only launch,halving,sign-in,answer,count,roster,log,overview]\n",
                 argv[0]);
             return 2;
         }
@@ -573,6 +684,8 @@ int main(int argc, char **argv)
             roster(root, options.rounds);
         if (options.wants("log"))
             answerLog(files, options.rounds);
+        if (options.wants("overview"))
+            overview(root, options.rounds);
         print();
     } catch (const std::exception &error) {
         std::fprintf(stderr, "benchmark failed: %s\n", error.what());

@@ -2,7 +2,8 @@
 # The one benchmark command. Builds a release build (build-bench beside the
 # sources, or TAVRIN_BENCH_BUILD_DIR) and runs every figure once, side by side with
 # its floor and its goal, on a virtual X server of its own. Arguments go to
-# bench_tavrin (--rounds N, --big-rounds N, --big-mb N, --dir FOLDER, --no-launch).
+# bench_tavrin (--rounds N, --big-rounds N, --big-mb N, --dir FOLDER, --no-launch,
+# --only GROUPS: launch, halving, sign-in, answer, count, roster, log, overview).
 #
 # usage: bash bench/run.sh [OPTIONS]
 set -euo pipefail

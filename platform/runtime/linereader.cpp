@@ -54,12 +54,19 @@ void LineReader::Open(const std::string &path)
     CheckFileFault(FileOp::OpenInput, path);
     struct stat info { };
     const int fd = OpenOrdinary(path, O_RDONLY, info);
-    Attach(fd, path);
+    // The open looked at the file already: its length is taken from there rather
+    // than from one more system call (a class overview opens a thousand logs).
+    start(fd, path, info.st_size);
     owned_ = true;
-    openedLength_ = info.st_size;
 }
 
 void LineReader::Attach(int fd, const std::string &path)
+{
+    struct stat info { };
+    start(fd, path, ::fstat(fd, &info) == 0 ? info.st_size : 0);
+}
+
+void LineReader::start(int fd, const std::string &path, std::int64_t length)
 {
     Close();
     fd_ = fd;
@@ -67,8 +74,7 @@ void LineReader::Attach(int fd, const std::string &path)
     path_ = path;
     Reset();
     bytesRead_ = 0;
-    struct stat info { };
-    openedLength_ = ::fstat(fd, &info) == 0 ? info.st_size : 0;
+    openedLength_ = length;
 }
 
 void LineReader::Close() noexcept

@@ -63,6 +63,7 @@ private:
     void Fill();
     bool Settle();
     void Reset() noexcept;
+    void start(int fd, const std::string &path, std::int64_t length);
 
     int fd_ = -1;
     bool owned_ = false;
