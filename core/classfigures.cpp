@@ -18,6 +18,7 @@ PupilFiguresBuilder::PupilFiguresBuilder(Day today, std::int64_t fluencyMs, cons
 void PupilFiguresBuilder::AddLine(std::string_view line)
 {
     const std::optional<AnswerFacts> answer = states_.AddLine(line);
+    checks_.Add(answer);
     if (!answer || answer->day > today_ || answer->day <= today_ - OverviewDays)
         return;
     ++figures_.answersWeek;
@@ -31,6 +32,7 @@ PupilFigures PupilFiguresBuilder::Finish(std::string pupil, std::string logPath)
     figures.pupil = std::move(pupil);
     figures.logPath = std::move(logPath);
     figures.unreadable = states_.Unreadable();
+    figures.lastCheck = checks_.Last();
     const std::int64_t fluencyMs = states_.FluencyMs();
     std::vector<std::pair<Fact, const FactState *>> missed;
     for (const auto &[fact, state] : states_.All()) {
@@ -64,23 +66,34 @@ PupilFigures PupilFiguresBuilder::Finish(std::string pupil, std::string logPath)
     return figures;
 }
 
-PupilFigures ReadPupilFigures(const std::string &pupil, const std::string &logPath, Day today, std::int64_t fluencyMs,
-    const ClassFacts *facts, const std::atomic<bool> *cancel)
+namespace {
+
+// What reading a log needs besides the log. A class's reading hands the same one
+// from pupil to pupil, so that the reader's 64 kB buffer and the line are
+// allocated once for the class, not once per log: a school's overview reads a
+// thousand short logs.
+struct LogReading {
+    platform::LineReader reader;
+    std::string line;
+};
+
+PupilFigures readPupilFigures(LogReading &reading, const std::string &pupil, const std::string &logPath, Day today,
+    std::int64_t fluencyMs, const ClassFacts *facts, const std::atomic<bool> *cancel)
 {
     PupilFiguresBuilder builder(today, fluencyMs, facts);
     bool found = false;
     std::string error;
-    platform::LineReader reader;
+    platform::LineReader &reader = reading.reader;
     try {
         reader.Open(logPath);
         found = true;
-        std::string line;
         while (!(cancel && cancel->load(std::memory_order_relaxed))) {
-            const platform::LineReader::Read read = reader.Next(&line, MaxFactLineLength);
+            const platform::LineReader::Read read = reader.Next(&reading.line, MaxFactLineLength);
             if (read == platform::LineReader::Read::End)
                 break;
             // An overlong line records nothing: it is counted as unreadable.
-            builder.AddLine(read == platform::LineReader::Read::Line ? std::string_view(line) : std::string_view());
+            builder.AddLine(
+                read == platform::LineReader::Read::Line ? std::string_view(reading.line) : std::string_view());
         }
     } catch (const platform::FileError &failure) {
         if (failure.Number() != platform::ErrFileNotFound) {
@@ -89,10 +102,21 @@ PupilFigures ReadPupilFigures(const std::string &pupil, const std::string &logPa
             found = true;
         }
     }
+    // The log is not held open while the next one is read; the buffer is kept.
+    reader.Close();
     PupilFigures figures = builder.Finish(pupil, logPath);
     figures.logFound = found;
     figures.error = std::move(error);
     return figures;
+}
+
+} // namespace
+
+PupilFigures ReadPupilFigures(const std::string &pupil, const std::string &logPath, Day today, std::int64_t fluencyMs,
+    const ClassFacts *facts, const std::atomic<bool> *cancel)
+{
+    LogReading reading;
+    return readPupilFigures(reading, pupil, logPath, today, fluencyMs, facts, cancel);
 }
 
 std::vector<PupilFigures> ClassFigures(
@@ -100,11 +124,14 @@ std::vector<PupilFigures> ClassFigures(
 {
     std::vector<PupilFigures> rows;
     const std::vector<PupilFile> files = PupilFiles(folder);
+    rows.reserve(files.size());
     const auto total = static_cast<std::int64_t>(files.size());
+    LogReading reading;
     for (const PupilFile &file : files) {
         if (control.cancel && control.cancel->load(std::memory_order_relaxed))
             break;
-        rows.push_back(ReadPupilFigures(file.pupil, AnswerLogPath(file.path), today, fluencyMs, facts, control.cancel));
+        rows.push_back(
+            readPupilFigures(reading, file.pupil, AnswerLogPath(file.path), today, fluencyMs, facts, control.cancel));
         rows.back().missedPath = file.path;
         if (control.progress)
             control.progress(static_cast<std::int64_t>(rows.size()), total);
@@ -140,7 +167,8 @@ std::vector<std::vector<std::string>> ClassFiguresCsv(const std::vector<PupilFig
 {
     std::vector<std::vector<std::string>> records;
     records.push_back({"Pupil", "Answers (7 days)", "Minutes (7 days)", "Share right (7 days)", "Fluent of 144",
-        "Fluent of all", "Due today", "Last practice", "Last miss", "Most missed", "Unreadable lines", "Problem"});
+        "Fluent of all", "Due today", "Last practice", "Last miss", "Most missed", "Unreadable lines", "Problem",
+        "Last Timed Check right", "Last Timed Check asked", "Last Timed Check day"});
     for (const PupilFigures &row : rows) {
         std::string most;
         for (const auto &missed : row.mostMissed) {
@@ -151,7 +179,10 @@ std::vector<std::vector<std::string>> ClassFiguresCsv(const std::vector<PupilFig
         records.push_back({row.pupil, std::to_string(row.answersWeek), fixed(double(row.msWeek) / 60000.0, 1),
             row.answersWeek > 0 ? fixed(row.ShareRightWeek(), 2) : std::string(), std::to_string(row.fluentCore),
             std::to_string(row.fluentAll), std::to_string(row.dueToday), dayOrNone(row.lastPractice),
-            dayOrNone(row.lastMiss), most, std::to_string(row.unreadable), row.error});
+            dayOrNone(row.lastMiss), most, std::to_string(row.unreadable), row.error,
+            row.lastCheck ? std::to_string(row.lastCheck->right) : std::string(),
+            row.lastCheck ? std::to_string(row.lastCheck->asked) : std::string(),
+            row.lastCheck ? DayText(row.lastCheck->day) : std::string()});
     }
     return records;
 }

@@ -9,6 +9,7 @@
 #include "classfacts.h"
 #include "factstate.h"
 #include "missedfacts.h"
+#include "timedcheck.h"
 
 // The class overview's figures: per pupil, what the answer log says of the last
 // seven days, of every fact's state and of the pupil's misses.
@@ -34,6 +35,7 @@ struct PupilFigures {
     Day lastPractice = -1;        // the day of the newest answer; -1 none
     Day lastMiss = -1;            // the day of the newest wrong answer; -1 none
     std::vector<std::pair<Fact, std::int64_t>> mostMissed; // up to three: wrong answers, most first
+    std::optional<CheckScore> lastCheck;                   // the last Timed Check, if any
     std::int64_t unreadable = 0;                           // log lines that record nothing
     std::string error;                                     // why the log could not be read to its end
 
@@ -53,6 +55,7 @@ private:
     Day today_;
     const ClassFacts *facts_;
     FactStates states_;
+    CheckScores checks_;
     PupilFigures figures_;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/runtime/fileerror.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/program.h"
+#include "pupilsettings.h"
 #include "sharedstate.h"
 #include "startup.h"
 
@@ -160,10 +161,11 @@ void DeleteUserFile()
     const std::string path = SelectedUserFilePath();
     if (platform::KindOf(path) != platform::PathKind::Regular)
         return;
-    // The pupil's answer log goes with the file, asked and told the same way.
+    // The pupil's answer log and settings go with the file, asked and told the same way.
     const std::string log = AnswerLogPath(path);
-    for (const std::string &file : {path, log}) {
-        if (file.empty() || (file == log && platform::KindOf(file) != platform::PathKind::Regular))
+    const std::string settings = SettingsPath(path);
+    for (const std::string &file : {path, log, settings}) {
+        if (file.empty() || (file != path && platform::KindOf(file) != platform::PathKind::Regular))
             continue;
         try {
             platform::RemoveFile(file);

@@ -118,6 +118,7 @@ void WeeklyTally::AddLine(std::string_view line)
 {
     const std::int64_t unreadableBefore = states_.Unreadable();
     const std::optional<AnswerFacts> answer = states_.AddLine(line);
+    checks_.Add(answer);
     if (!answer) {
         // A summary line taken in sets its fact's state as a whole.
         if (!line.empty() && line.front() == '=' && states_.Unreadable() == unreadableBefore) {
@@ -159,6 +160,16 @@ WeeklyProgress WeeklyTally::Result() const
         WeekFigures week = week_;
         week.medianMs = medianOf(times);
         progress.weeks.push_back(week);
+    }
+    // Each week shows its last check; a check belongs to the week of its last answer.
+    for (const CheckScore &check : checks_.Checks()) {
+        const Day monday = WeekStart(check.day);
+        for (WeekFigures &week : progress.weeks) {
+            if (week.monday == monday) {
+                week.checkRight = std::int64_t(check.right);
+                week.checkAsked = std::int64_t(check.asked);
+            }
+        }
     }
     return progress;
 }
@@ -218,10 +229,14 @@ std::vector<std::vector<std::string>> WeeklyProgressCsv(const WeeklyProgress &pr
 {
     std::vector<std::vector<std::string>> records;
     records.reserve(progress.weeks.size() + 1);
-    records.push_back({"Week starting", "Answers", "Right", "Share right", "Facts fluent", "Median answer time (s)"});
+    records.push_back({"Week starting", "Answers", "Right", "Share right", "Facts fluent", "Median answer time (s)",
+        "Timed Check right", "Timed Check asked"});
     for (const WeekFigures &week : progress.weeks) {
+        const bool checked = week.checkAsked > 0;
         records.push_back({DayText(week.monday), std::to_string(week.answers), std::to_string(week.right),
-            HundredthsText(week.ShareHundredths()), std::to_string(week.fluentFacts), TenthsText(week.MedianTenths())});
+            HundredthsText(week.ShareHundredths()), std::to_string(week.fluentFacts), TenthsText(week.MedianTenths()),
+            checked ? std::to_string(week.checkRight) : std::string(),
+            checked ? std::to_string(week.checkAsked) : std::string()});
     }
     return records;
 }

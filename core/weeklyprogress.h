@@ -9,6 +9,7 @@
 
 #include "answerlog.h"
 #include "factstate.h"
+#include "timedcheck.h"
 
 // A pupil's progress week by week, from the answer log: for each calendar week
 // (Monday to Sunday) the answers given, how many were right, how many facts were
@@ -35,6 +36,9 @@ struct WeekFigures {
     // Of all the week's answers, right or wrong; of an even count, the mean of the
     // two middle ones. -1 in a week without answers.
     double medianMs = -1;
+    // The week's last Timed Check: right of asked; asked 0 when there was none.
+    std::int64_t checkRight = 0;
+    std::int64_t checkAsked = 0;
 
     // The share right in hundredths, rounded half up; -1 in a week without answers.
     std::int64_t ShareHundredths() const;
@@ -75,6 +79,7 @@ private:
     void closeWeek();
 
     FactStates states_;
+    CheckScores checks_;
     std::set<Fact> fluent_;
     WeeklyProgress progress_;
     WeekFigures week_;                // the week under way

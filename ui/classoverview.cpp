@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,8 +79,10 @@ QTableWidgetItem *dayItem(core::Day day)
     return item;
 }
 
-const char *const ColumnTitles[] = {"Pupil", "Answers\n(7 days)", "Minutes\n(7 days)", "Right\n(7 days)",
-    "Fluent\nof 144", "Fluent\nof all", "Due\ntoday", "Last\npractice", "Last\nmiss", "Most missed", "Log"};
+const char *const ColumnTitles[]
+    = {"Pupil", "Answers\n(7 days)", "Minutes\n(7 days)", "Right\n(7 days)", "Fluent\nof 144", "Fluent\nof all",
+        "Due\ntoday", "Last\npractice", "Last\nmiss", "Last\ncheck", "Most missed", "Log"};
+static_assert(std::size(ColumnTitles) == ClassOverviewDialog::ColumnCount);
 
 } // namespace
 
@@ -290,6 +293,14 @@ void ClassOverviewDialog::showRows()
         tblPupils->setItem(i, DueColumn, numberItem(row.dueToday, QString::number(row.dueToday)));
         tblPupils->setItem(i, LastPracticeColumn, dayItem(row.lastPractice));
         tblPupils->setItem(i, LastMissColumn, dayItem(row.lastMiss));
+        if (row.lastCheck) {
+            auto *check = numberItem(qlonglong(row.lastCheck->right),
+                QStringLiteral("%1 of %2").arg(row.lastCheck->right).arg(row.lastCheck->asked));
+            check->setToolTip(QLocale().toString(QDate(1970, 1, 1).addDays(row.lastCheck->day), QLocale::LongFormat));
+            tblPupils->setItem(i, LastCheckColumn, check);
+        } else {
+            tblPupils->setItem(i, LastCheckColumn, numberItem(-1, QString()));
+        }
         tblPupils->setItem(i, MostMissedColumn, most);
         tblPupils->setItem(i, LogColumn, mark);
         // An empty cell says nothing to a screen reader; "none" says it is empty.

@@ -38,6 +38,7 @@ public:
         DueColumn,
         LastPracticeColumn,
         LastMissColumn,
+        LastCheckColumn,
         MostMissedColumn,
         LogColumn,
         ColumnCount

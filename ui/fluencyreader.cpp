@@ -22,12 +22,12 @@ void FluencyReader::Cancel()
     runs_.Cancel();
 }
 
-void FluencyReader::Start(const std::string &logPath)
+void FluencyReader::Start(const std::string &logPath, std::int64_t fluencyMs)
 {
     const std::shared_ptr<BackgroundRuns::Run> run = runs_.Next();
     QPointer<FluencyReader> self(this);
-    run->future = QtConcurrent::run([run, self, logPath] {
-        core::FactStatesRead result = core::ReadFactStatesQuietly(logPath, &run->cancel);
+    run->future = QtConcurrent::run([run, self, logPath, fluencyMs] {
+        core::FactStatesRead result = core::ReadFactStatesQuietly(logPath, &run->cancel, fluencyMs);
         QMetaObject::invokeMethod(
             self,
             [self, run, result = std::move(result)] {

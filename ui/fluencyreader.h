@@ -21,7 +21,8 @@ class FluencyReader : public QObject {
 public:
     explicit FluencyReader(QObject *parent = nullptr);
 
-    void Start(const std::string &logPath);
+    // Fluency judged by `fluencyMs`, the pupil's own fluency time.
+    void Start(const std::string &logPath, std::int64_t fluencyMs = core::DefaultFluencyMs);
     void Cancel();
     bool Running() const;
 

@@ -1,5 +1,7 @@
 #include "frmmain.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
@@ -20,12 +22,14 @@
 #include "frmusers.h"
 #include "helpkey.h"
 #include "hover.h"
+#include "platform/forms/common/formsupport.h"
 #include "platform/forms/common/keycodes.h"
 #include "platform/forms/common/panel3d.h"
 #include "platform/forms/host/bevelbutton.h"
 #include "platform/runtime/program.h"
 #include "platform/runtime/random.h"
 #include "table.h"
+#include "textscale.h"
 
 Q_LOGGING_CATEGORY(lcPractice, "tavrin.practice", QtWarningMsg)
 
@@ -424,6 +428,34 @@ void frmMain::ResetForNewPupil()
     modeReady_ = false;
     emit pupilChanged();
     updateModeSign();
+}
+
+void frmMain::SetTextScale(double factor)
+{
+    // Never scaled and asked for as designed: nothing is touched, so the window
+    // stays exactly as it was built.
+    if (factor == textScale_)
+        return;
+    if (buttonFontPoints_[0] == 0) {
+        for (std::size_t i = 0; i < TimesButtons.size(); ++i) {
+            buttonFontPoints_[i] = TimesButtons[i]->font()->size();
+            buttonPlaces_[i] = TimesButtons[i]->widget()->geometry();
+            ScaleAsOnePiece(TimesButtons[i]->widget());
+        }
+    }
+    textScale_ = factor;
+    ScaleWidgetTree(this, factor);
+    // The bevel buttons draw their captions with fonts of their own, and lay out
+    // their inside when the host sizes them, in twips.
+    for (std::size_t i = 0; i < TimesButtons.size(); ++i) {
+        TimesButtons[i]->font()->setSize(buttonFontPoints_[i] * factor);
+        const QRect place = buttonPlaces_[i];
+        const auto twips = [factor](int pixels) { return int(std::lround(pixels * factor)) * platform::TwipsPerPixel; };
+        TimesButtons[i]->moveTwips(twips(place.x()), twips(place.y()));
+        TimesButtons[i]->resizeTwips(
+            twips(place.x() + place.width()) - twips(place.x()), twips(place.y() + place.height()) - twips(place.y()));
+    }
+    adjustSize();
 }
 
 } // namespace ui

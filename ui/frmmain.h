@@ -72,6 +72,9 @@ public:
 
     // The reset for a new pupil, run inside each sign-in.
     void ResetForNewPupil();
+    // The pupil's text size: the window scaled as a whole, 1 as it was designed.
+    void SetTextScale(double factor);
+    double TextScale() const { return textScale_; }
     // A read-only start: no pupil can practise, so the Practice menu and the
     // pupil's own missed questions are off; viewing the folder stays.
     void ShowReadOnly();
@@ -206,6 +209,9 @@ private:
     QLabel *txtDivNum;                                      // division: dividend
     FormTextBox *Text3;                                     // division: invisible key sink
     std::array<platform::BevelButton *, 7> TimesButtons {}; // see TimesButton
+    double textScale_ = 1.0;
+    std::array<double, 7> buttonFontPoints_ {}; // the bevel buttons' caption sizes as designed
+    std::array<QRect, 7> buttonPlaces_ {};      // and their places, in pixels
     // Menus.
     QAction *mnuMissed;       // File, View Missed Questions
     QAction *mnuExit;         // File, Exit Program

@@ -7,7 +7,9 @@
 #include "assistive.h"
 #include "formstyle.h"
 #include "formtextbox.h"
+#include "highcontrast.h"
 #include "platform/forms/common/formsupport.h"
+#include "readaloud.h"
 
 // The engine's question display mapped onto the main window's controls: the times
 // texts on PnlTimes, the division texts on PnlDivision, the counts on the strip.
@@ -16,6 +18,26 @@ using core::PracticeSet;
 using platform::layoutColor;
 
 namespace ui {
+
+namespace {
+
+// The question on screen in the words it is read aloud with: "seven times eight",
+// "fifty-eight divided by seven" (the first operand of a division is its divisor).
+// Empty while the operands are not numbers.
+QString spokenQuestion(const core::QuestionDisplay &display, PracticeSet set)
+{
+    bool firstOk = false;
+    bool secondOk = false;
+    const long long first
+        = fromAnsi(display.Text(set, core::DisplayField::FirstOperand)).trimmed().toLongLong(&firstOk);
+    const long long second
+        = fromAnsi(display.Text(set, core::DisplayField::SecondOperand)).trimmed().toLongLong(&secondOk);
+    if (!firstOk || !secondOk)
+        return {};
+    return set == PracticeSet::Times ? TimesSentence(first, second) : DivisionSentence(second, first);
+}
+
+} // namespace
 
 std::string frmMain::Text(PracticeSet set, core::DisplayField field) const
 {
@@ -79,6 +101,9 @@ void frmMain::announceQuestion()
         modeSignSaid_ = true;
     }
     Announce(currentSet() == PracticeSet::Times ? Text1 : txtDivAnswer, sentence);
+    // Read aloud for a pupil who asked for it: the question alone, its numbers as
+    // words so that every speech engine says them alike.
+    SayAloud(spokenQuestion(*this, currentSet()));
 }
 
 // The sign of the practice mode the engine asks from, in a status bar under the
@@ -117,11 +142,13 @@ void frmMain::announceVerdict(bool right)
     Announce(times ? Text2 : Text3,
         (right ? QStringLiteral("Correct. ") : QStringLiteral("Incorrect. ")) + questionSentence()
             + QStringLiteral(" is ") + expected + QLatin1Char('.'));
+    SayAloud((right ? QStringLiteral("Correct. ") : QStringLiteral("Incorrect. ")) + spokenQuestion(*this, currentSet())
+        + QStringLiteral(" is ") + AnswerWords((times ? lblCorrect : Label14)->text()) + QLatin1Char('.'));
 }
 
 void frmMain::SetVerdictColor(PracticeSet set, std::uint32_t bgr)
 {
-    setTextColor(set == PracticeSet::Times ? Label8 : Label15, layoutColor(bgr));
+    SetTextColorUnder(this, set == PracticeSet::Times ? Label8 : Label15, layoutColor(bgr));
 }
 
 void frmMain::SetStatText(core::StatField field, const std::string &text)

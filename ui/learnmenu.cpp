@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include "ansitext.h"
 #include "classfactsdialog.h"
 #include "classoverview.h"
 #include "core/answerlog.h"
@@ -20,6 +21,10 @@
 #include "platform/runtime/program.h"
 #include "platform/runtime/random.h"
 #include "progressgrid.h"
+#include "pupilsettingsdialog.h"
+#include "pupilsettingsui.h"
+#include "pupilview.h"
+#include "timedcheckdialog.h"
 
 namespace ui {
 
@@ -43,10 +48,13 @@ LearnMenu::LearnMenu(frmMain *window)
     };
     item("mnuPractiseMissed", QStringLiteral("Practise &Missed Questions"), &LearnMenu::mnuPractiseMissed_Click);
     item("mnuReviewDue", QStringLiteral("&Review Due Facts"), &LearnMenu::mnuReviewDue_Click);
+    item("mnuTimedCheck", QStringLiteral("&Timed Check..."), &LearnMenu::mnuTimedCheck_Click);
     menu_->addSeparator();
     item("mnuProgressGrid", QStringLiteral("Progress &Grid..."), &LearnMenu::mnuProgressGrid_Click);
     item("mnuClassOverview", QStringLiteral("&Class Overview..."), &LearnMenu::mnuClassOverview_Click);
     item("mnuClassFacts", QStringLiteral("Class &Facts..."), &LearnMenu::mnuClassFacts_Click);
+    item("mnuPupilSettings", QStringLiteral("Pupil &Settings..."), &LearnMenu::mnuPupilSettings_Click);
+    QAction *pupilSettings = menu_->actions().constLast();
     menu_->addSeparator();
     item("mnuPrint", QStringLiteral("&Print..."), &LearnMenu::mnuPrint_Click);
 
@@ -56,6 +64,18 @@ LearnMenu::LearnMenu(frmMain *window)
             window_->engine().AskFrom(nullptr);
         missed_.FollowPupil(core::State().UserName);
     });
+    // Each pupil's own settings are in force from the sign-in; with nobody signed
+    // in there are none to change.
+    const auto enableSettings
+        = [pupilSettings] { pupilSettings->setEnabled(!core::State().UserName.empty() && !core::ReadOnlyStart()); };
+    // The text size and contrast follow the pupil's settings at each sign-in and Save.
+    auto *view = new PupilView(window);
+    connect(SignedInSettingsChanges(), &SignedInSettingsNotifier::changed, view, &PupilView::Apply);
+    connect(window, &frmMain::pupilChanged, this, [enableSettings] {
+        LoadSignedInSettings();
+        enableSettings();
+    });
+    enableSettings();
 }
 
 LearnMenu::~LearnMenu() = default;
@@ -108,6 +128,17 @@ void LearnMenu::mnuClassFacts_Click()
     facts.exec();
 }
 
+void LearnMenu::mnuPupilSettings_Click()
+{
+    if (core::State().UserFilePath.empty() || core::ReadOnlyStart()) {
+        platform::MsgBox("The settings are a pupil's own: they can be changed once a pupil has signed in.",
+            "Pupil Settings", platform::MsgIcon::Information);
+        return;
+    }
+    PupilSettingsDialog settings(fromAnsi(core::State().UserName), core::State().UserFilePath, window_);
+    settings.exec();
+}
+
 void LearnMenu::mnuPrint_Click()
 {
     PrintDialog print(window_);
@@ -124,7 +155,7 @@ void LearnMenu::mnuReviewDue_Click()
 {
     if (core::ReadOnlyStart())
         return;
-    core::FactStates states = core::ReadFactStates(core::UserAnswerLogPath());
+    core::FactStates states = core::ReadFactStates(core::UserAnswerLogPath(), SignedInSettings().FluencyMs());
     const core::Day today = core::TodayLocal();
     // The class's facts, where its teacher chose them; a file that cannot be used
     // is told, and every fact counts.
@@ -151,6 +182,30 @@ void LearnMenu::mnuReviewDue_Click()
             return;
     }
     review_.Start(std::move(facts), std::move(states));
+    window_->MakePracticeReady();
+    window_->engine().AskFrom(&review_);
+    window_->AskNextQuestion();
+}
+
+} // namespace ui
+
+namespace ui {
+
+// The Timed Check; the facts the pupil missed in it, if asked for at its end, are
+// then practised as a review, so that the answers update the pupil's fact states.
+void LearnMenu::mnuTimedCheck_Click()
+{
+    if (core::ReadOnlyStart())
+        return;
+    // Reseeded from the clock, so that no two checks start alike.
+    platform::ProgramRandom().Randomize();
+    // The pupil's own time per question (NoTimeLimit, 0, is the check's "no limit").
+    TimedCheckDialog check(core::DrawCheck(platform::ProgramRandom()), SignedInSettings().checkSeconds * 1000, window_);
+    check.exec();
+    std::vector<core::Fact> facts = check.FactsToPractise();
+    if (facts.empty())
+        return;
+    review_.Start(std::move(facts), core::ReadFactStates(core::UserAnswerLogPath(), SignedInSettings().FluencyMs()));
     window_->MakePracticeReady();
     window_->engine().AskFrom(&review_);
     window_->AskNextQuestion();

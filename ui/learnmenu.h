@@ -42,9 +42,11 @@ public:
 
     void mnuPractiseMissed_Click();
     void mnuReviewDue_Click();
+    void mnuTimedCheck_Click();
     void mnuProgressGrid_Click();
     void mnuClassOverview_Click();
     void mnuClassFacts_Click();
+    void mnuPupilSettings_Click();
     void mnuPrint_Click();
 
     // True while the engine asks this menu's facts.

@@ -17,6 +17,7 @@
 #include "artwork.h"
 #include "core/missedfile.h"
 #include "core/pupilname.h"
+#include "core/pupilsettings.h"
 #include "core/sharedstate.h"
 #include "factgrid.h"
 #include "fluencyreader.h"
@@ -302,7 +303,9 @@ void ProgressGrid::cboPupil_Change(int index)
     barReading->hide();
     showBarLater->start();
     reader_->Start(shownPath_);
-    fluencyReader_->Start(core::AnswerLogPath(shownPath_));
+    // Each pupil's facts are judged by the pupil's own fluency time; a settings file
+    // that cannot be used gives the usual one, as at the pupil's sign-in.
+    fluencyReader_->Start(core::AnswerLogPath(shownPath_), core::ReadPupilSettings(shownPath_).settings.FluencyMs());
 }
 
 void ProgressGrid::cboView_Change(int)

@@ -53,7 +53,7 @@ constexpr char Title[] = "Progress Over Weeks";
 constexpr char NoAnswers[] = "No answers have been logged yet.";
 
 const char *const ColumnTitles[]
-    = {"Week starting", "Answers", "Right", "Share right", "Facts fluent", "Median answer time"};
+    = {"Week starting", "Answers", "Right", "Share right", "Facts fluent", "Median answer time", "Timed Check"};
 
 // A4, or Letter where the locale measures in inches, as the print dialog has it.
 QPageSize localPaper()
@@ -80,6 +80,8 @@ QString cellText(const core::WeekFigures &week, int column)
     case WeeklyProgressDialog::MedianColumn:
         return week.answers > 0 ? QString::fromStdString(core::TenthsText(week.MedianTenths())) + QStringLiteral(" s")
                                 : QString();
+    case WeeklyProgressDialog::CheckColumn:
+        return week.checkAsked > 0 ? QStringLiteral("%1 of %2").arg(week.checkRight).arg(week.checkAsked) : QString();
     default: return QString();
     }
 }
@@ -235,7 +237,8 @@ void paintChart(QPainter &painter, const QRectF &target, const core::WeeklyProgr
 // A week without answers is shaded, so that the gaps stand out as on the chart.
 void paintRow(QPainter &painter, const PageGeometry &page, double y, const QStringList &cells, bool header, bool shaded)
 {
-    static constexpr double Widths[] = {0.2, 0.13, 0.12, 0.15, 0.15, 0.25};
+    static constexpr double Widths[] = {0.17, 0.11, 0.1, 0.13, 0.13, 0.2, 0.16};
+    static_assert(std::size(Widths) == WeeklyProgressDialog::ColumnCount);
     const QRectF body = page.body();
     const double height = page.mm(6.5);
     if (shaded)
@@ -417,6 +420,8 @@ void WeeklyProgressDialog::fillTable()
             // A blank cell is read as nothing: say why it is blank.
             if (week.answers == 0 && (column == ShareColumn || column == MedianColumn))
                 cell->setData(Qt::AccessibleTextRole, QStringLiteral("no answers"));
+            if (column == CheckColumn && week.checkAsked == 0)
+                cell->setData(Qt::AccessibleTextRole, QStringLiteral("no check"));
             tblWeeks->setItem(row, column, cell);
         }
     }

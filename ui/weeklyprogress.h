@@ -41,6 +41,7 @@ public:
         ShareColumn,
         FluentColumn,
         MedianColumn,
+        CheckColumn,
         ColumnCount
     };
 

@@ -28,6 +28,7 @@ private slots:
     void lastMissComesFromTheLogNotTheFilesTime();
     void aCompactedLogKeepsItsFigures();
     void damagedAndMissingLogsAreMarked();
+    void theLastTimedCheckIsShown();
 
     void classFactsContain_data();
     void classFactsContain();
@@ -193,6 +194,36 @@ void TestClassFigures::damagedAndMissingLogsAreMarked()
     const core::PupilFigures folder = core::ReadPupilFigures("DIR", fx.spath("DIR.ANS"), Today);
     QVERIFY(folder.logFound);
     QVERIFY(!folder.error.empty());
+}
+
+void TestClassFigures::theLastTimedCheckIsShown()
+{
+    std::vector<std::string> lines;
+    for (const int right : {20, 23}) {
+        for (int i = 0; i < 25; ++i) {
+            core::LoggedAnswer answer;
+            answer.day = Today - 1;
+            answer.when = core::DayText(Today - 1) + "T09:00:00+01:00";
+            answer.kind = core::PracticeKind::Check;
+            answer.fact = Fact::Times(7, 2 + i % 11);
+            answer.expected = answer.fact.ExpectedAnswer();
+            answer.right = i < right;
+            answer.typed = answer.right ? answer.expected : "";
+            answer.ms = 2500;
+            lines.push_back(core::FormatAnswerLine(answer));
+        }
+    }
+    lines.push_back(line(Today, Fact::Times(2, 2), true, 900)); // practice after the check
+    const core::PupilFigures figures = figuresOf(lines);
+    QVERIFY(figures.lastCheck);
+    QCOMPARE(figures.lastCheck->right, std::size_t(23));
+    QCOMPARE(figures.lastCheck->asked, std::size_t(25));
+    QCOMPARE(figures.lastCheck->day, Today - 1);
+    const auto records = core::ClassFiguresCsv({figures});
+    QCOMPARE(records[1][12], std::string("23"));
+    QCOMPARE(records[1][13], std::string("25"));
+    QCOMPARE(records[1][14], core::DayText(Today - 1));
+    QVERIFY(!figuresOf({line(Today, Fact::Times(2, 2), true, 900)}).lastCheck);
 }
 
 void TestClassFigures::classFactsContain_data()
@@ -409,10 +440,10 @@ void TestClassFigures::overviewCsvReadsBackAsItsRows()
     QVERIFY(parsed);
     QCOMPARE(parsed->size(), std::size_t(3));
     for (const auto &record : *parsed)
-        QCOMPARE(record.size(), std::size_t(12));
+        QCOMPARE(record.size(), std::size_t(15));
     // 6 x 7 was answered right once: not yet fluent (the two newest answers count).
     const std::vector<std::string> anna {
-        "ANNA", "3", "1.6", "0.67", "0", "0", "1", "2026-12-16", "2026-12-16", "7 x 8 (1)", "0", ""};
+        "ANNA", "3", "1.6", "0.67", "0", "0", "1", "2026-12-16", "2026-12-16", "7 x 8 (1)", "0", "", "", "", ""};
     QCOMPARE((*parsed)[1], anna);
     QCOMPARE((*parsed)[2][0], std::string("BEN"));
     QCOMPARE((*parsed)[2][7], std::string());

@@ -95,18 +95,20 @@ void TestRoster::deleteRemovesThePickedFileOnly()
 {
     touch("ANNA.MIS");
     touch("ANNA.ANS");
+    touch("ANNA.SET");
     touch("bob.mis");
-    touch("bob.ans"); // the pupil's answer log goes with the file
+    touch("bob.ans"); // the pupil's answer log and settings go with the file
+    touch("bob.set");
     touch(".MIS");
     core::SelectUser("bob");
     core::DeleteUserFile();
-    QCOMPARE(fx.files(), (QStringList {".MIS", "ANNA.ANS", "ANNA.MIS"}));
+    QCOMPARE(fx.files(), (QStringList {".MIS", "ANNA.ANS", "ANNA.MIS", "ANNA.SET"}));
     QVERIFY(!listed().contains("bob"));
     QCOMPARE(core::State().SelectedUserFile, std::string("BOB.MIS"));
 
     core::SelectUser("");
     core::DeleteUserFile();
-    QCOMPARE(fx.files(), (QStringList {"ANNA.ANS", "ANNA.MIS"}));
+    QCOMPARE(fx.files(), (QStringList {"ANNA.ANS", "ANNA.MIS", "ANNA.SET"}));
     QVERIFY(fx.messages.empty());
 }
 

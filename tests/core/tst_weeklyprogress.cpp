@@ -30,6 +30,7 @@ private slots:
     void readingALogFile();
     void aLogThatCannotBeReadSaysWhy();
     void csvRecordsReadBackAsTheFigures();
+    void eachWeekShowsItsLastTimedCheck();
 
 private:
     CoreFixture fx;
@@ -306,6 +307,45 @@ void TestWeeklyProgress::aLogThatCannotBeReadSaysWhy()
     QVERIFY(fx.messages.empty());
 }
 
+// Two checks in the first week (the last one counts), none in the second, and a
+// check interrupted by a table answer counted as the part it was.
+void TestWeeklyProgress::eachWeekShowsItsLastTimedCheck()
+{
+    std::vector<std::string> lines {core::AnswerLogHeader};
+    auto check = [&lines](const char *day, int right) {
+        for (int i = 0; i < 25; ++i) {
+            core::LoggedAnswer answer;
+            answer.day = dayOf(QString::fromLatin1(day));
+            answer.when = std::string(day) + "T09:00:00+01:00";
+            answer.kind = core::PracticeKind::Check;
+            answer.fact = Fact::Times(2 + i % 11, 6 + i % 7);
+            answer.expected = answer.fact.ExpectedAnswer();
+            answer.right = i < right;
+            answer.typed = answer.right ? answer.expected : "";
+            answer.ms = 6000;
+            lines.push_back(core::FormatAnswerLine(answer));
+        }
+    };
+    check("2026-11-30", 18);
+    check("2026-12-02", 21);
+    for (const std::string &line : linesOf("2026-12-08 7x8 R1000"))
+        if (line != core::AnswerLogHeader)
+            lines.push_back(line);
+    check("2026-12-15", 25);
+    const WeeklyProgress progress = core::WeeklyProgressOf(lines);
+    QCOMPARE(progress.weeks.size(), std::size_t(3));
+    QCOMPARE(progress.weeks[0].checkRight, 21);
+    QCOMPARE(progress.weeks[0].checkAsked, 25);
+    QCOMPARE(progress.weeks[1].checkAsked, 0);
+    QCOMPARE(progress.weeks[2].checkRight, 25);
+    // The check's answers are answers of their week too.
+    QCOMPARE(progress.weeks[0].answers, 50);
+    const auto records = core::WeeklyProgressCsv(progress);
+    QCOMPARE(records[1][6], std::string("21"));
+    QCOMPARE(records[1][7], std::string("25"));
+    QCOMPARE(records[2][6], std::string());
+}
+
 void TestWeeklyProgress::csvRecordsReadBackAsTheFigures()
 {
     // Shares and times that round: 2 of 3 right, 1 of 8, none; a median of 2350 ms
@@ -324,11 +364,12 @@ void TestWeeklyProgress::csvRecordsReadBackAsTheFigures()
         = core::ParseCsv(fx.readRaw("anna-weeks.csv").toStdString());
     QVERIFY(records);
     const std::vector<std::vector<std::string>> expected {
-        {"Week starting", "Answers", "Right", "Share right", "Facts fluent", "Median answer time (s)"},
-        {"2026-11-30", "3", "2", "0.67", "1", "2.4"},
-        {"2026-12-07", "0", "0", "", "1", ""},
-        {"2026-12-14", "8", "1", "0.13", "1", "2.3"},
-        {"2026-12-21", "1", "0", "0.00", "1", "100.0"},
+        {"Week starting", "Answers", "Right", "Share right", "Facts fluent", "Median answer time (s)",
+            "Timed Check right", "Timed Check asked"},
+        {"2026-11-30", "3", "2", "0.67", "1", "2.4", "", ""},
+        {"2026-12-07", "0", "0", "", "1", "", "", ""},
+        {"2026-12-14", "8", "1", "0.13", "1", "2.3", "", ""},
+        {"2026-12-21", "1", "0", "0.00", "1", "100.0", "", ""},
     };
     QCOMPARE(*records, expected);
     QCOMPARE(core::HundredthsText(100), std::string("1.00"));

@@ -788,8 +788,9 @@ void TestMainWindow::menuCaptionsAndAccessKeys_data()
     QTest::newRow("View") << "&View" << QStringList {"&Times Tables", "-", "&Division Tables"};
     QTest::newRow("Users") << "&Users" << QStringList {"&Login as new user", "-", "List &Current Users"};
     QTest::newRow("Learn") << "&Learn"
-                           << QStringList {"Practise &Missed Questions", "&Review Due Facts", "-", "Progress &Grid...",
-                                  "&Class Overview...", "Class &Facts...", "-", "&Print..."};
+                           << QStringList {"Practise &Missed Questions", "&Review Due Facts", "&Timed Check...", "-",
+                                  "Progress &Grid...", "&Class Overview...", "Class &Facts...", "Pupil &Settings...",
+                                  "-", "&Print..."};
     QTest::newRow("Help") << "&Help" << QStringList {};
 }
 

@@ -3,14 +3,20 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QSignalSpy>
 
 #include "core/answerlog.h"
 #include "core/classfacts.h"
+#include "core/timedcheck.h"
+#include "platform/runtime/random.h"
 #include "ui/classfactsdialog.h"
 #include "ui/classoverview.h"
+#include "ui/highcontrast.h"
 #include "ui/learnprint.h"
 #include "ui/progressgrid.h"
+#include "ui/textscale.h"
+#include "ui/timedcheckdialog.h"
 #include "ui/weeklyprogress.h"
 #include "uitestsupport.h"
 
@@ -50,6 +56,9 @@ private slots:
     void printDialog();
     void weeklyProgress();
     void printDialogForTheClass();
+    void checkQuestion_data();
+    void checkQuestion();
+    void checkEnd();
 
 private:
     static void shoot(QWidget *window, const QString &name)
@@ -223,6 +232,69 @@ void TestLearnScreenshots::weeklyProgress()
     QCOMPARE(weeks.progress().weeks.size(), std::size_t(10));
     shoot(&weeks, QStringLiteral("weekly-progress"));
     QVERIFY(weeks.SavePdfTo(QStringLiteral(SCREENSHOT_DIR "/weekly-progress.pdf")) > 0);
+}
+
+// A question of the Timed Check two seconds after it was shown, its answer half typed.
+void TestLearnScreenshots::checkQuestion_data()
+{
+    QTest::addColumn<double>("textScale"); // a pupil's text size
+    QTest::addColumn<bool>("highContrast");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("as designed") << 1.0 << false << "learn-check-question";
+    QTest::newRow("larger text") << 1.25 << false << "learn-check-question-larger";
+    QTest::newRow("largest text") << 1.5 << false << "learn-check-question-largest";
+    QTest::newRow("high contrast") << 1.0 << true << "learn-check-question-contrast";
+    QTest::newRow("largest text, high contrast") << 1.5 << true << "learn-check-question-largest-contrast";
+}
+
+void TestLearnScreenshots::checkQuestion()
+{
+    QFETCH(double, textScale);
+    QFETCH(bool, highContrast);
+    QFETCH(QString, name);
+    platform::RandomGenerator random(31);
+    ui::TimedCheckDialog check(core::DrawCheck(random));
+    qint64 now = 0;
+    check.SetClock([&now] { return now; });
+    ui::ScaleWidgetTree(&check, textScale);
+    ui::SetHighContrast(&check, highContrast);
+    check.show();
+    now += core::CheckPauseMs;
+    check.Tick();
+    now += 2000;
+    check.Tick();
+    const core::Fact fact = check.Check().Facts().front();
+    QTest::keyClicks(
+        check.findChild<QLineEdit *>(QStringLiteral("txtAnswer")), QString::number(fact.first * fact.second).left(1));
+    shoot(&check, name);
+}
+
+// The end of a check: most answers right at different speeds, some wrong, two left
+// to time out.
+void TestLearnScreenshots::checkEnd()
+{
+    platform::RandomGenerator random(31);
+    ui::TimedCheckDialog check(core::DrawCheck(random));
+    qint64 now = 0;
+    check.SetClock([&now] { return now; });
+    check.show();
+    auto *answerBox = check.findChild<QLineEdit *>(QStringLiteral("txtAnswer"));
+    const std::vector<core::Fact> facts = check.Check().Facts();
+    for (std::size_t i = 0; i < facts.size(); ++i) {
+        now += core::CheckPauseMs;
+        check.Tick();
+        if (i % 12 == 5) {
+            now += check.Check().LimitMs();
+            check.Tick();
+            continue;
+        }
+        now += 1100 + std::int64_t(i * 637 % 3900);
+        const int product = facts[i].first * facts[i].second + (i % 5 == 3 ? 10 : 0);
+        QTest::keyClicks(answerBox, QString::number(product));
+        QTest::keyClick(answerBox, Qt::Key_Return);
+    }
+    QCOMPARE(check.Check().Phase(), core::CheckPhase::Done);
+    shoot(&check, QStringLiteral("learn-check-end"));
 }
 
 QTEST_MAIN(TestLearnScreenshots)

@@ -12,6 +12,7 @@
 #include "ui/frmusers.h"
 #include "ui/helpkey.h"
 #include "ui/helpwindow.h"
+#include "ui/highcontrast.h"
 #include "ui/table.h"
 #include "ui/windowhooks.h"
 #include "uitestsupport.h"
@@ -41,14 +42,15 @@ private slots:
     void helpWindow();
 
 private:
-    static void shoot(QWidget *window, const QString &name)
+    static void shoot(QWidget *window, const QString &name, int slack = 1)
     {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTest::qWait(50);
         // Every visible control lies inside the window's client area (the main
-        // window's panels reach one pixel past its bottom edge in its layout).
-        const QRect client = window->rect().adjusted(0, 0, 0, 1);
+        // window's panels reach one pixel past its bottom edge in its layout, a
+        // scaled one as far as that pixel is scaled).
+        const QRect client = window->rect().adjusted(0, 0, 0, slack);
         for (QWidget *w : window->findChildren<QWidget *>()) {
             if (!w->isVisible() || w->isWindow() || w->width() == 0)
                 continue;
@@ -84,17 +86,35 @@ void TestScreenshots::loginDialog()
 void TestScreenshots::mainWindow_data()
 {
     QTest::addColumn<bool>("division");
-    QTest::newRow("times") << false;
-    QTest::newRow("division") << true;
+    QTest::addColumn<double>("textScale"); // a pupil's text size
+    QTest::addColumn<bool>("highContrast");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("times") << false << 1.0 << false << "main-times";
+    QTest::newRow("division") << true << 1.0 << false << "main-division";
+    QTest::newRow("times, larger text") << false << 1.25 << false << "main-times-larger";
+    QTest::newRow("times, largest text") << false << 1.5 << false << "main-times-largest";
+    QTest::newRow("division, largest text") << true << 1.5 << false << "main-division-largest";
+    QTest::newRow("times, high contrast") << false << 1.0 << true << "main-times-contrast";
+    QTest::newRow("times, larger text, high contrast") << false << 1.25 << true << "main-times-larger-contrast";
+    QTest::newRow("division, largest text, high contrast") << true << 1.5 << true << "main-division-largest-contrast";
 }
 
 void TestScreenshots::mainWindow()
 {
     QFETCH(bool, division);
+    QFETCH(double, textScale);
+    QFETCH(bool, highContrast);
+    QFETCH(QString, name);
     ui::InstallWindowHooks();
     QCOMPARE(core::SignIn("danak"), core::SignInResult::Accepted);
     core::State().LoginShown = core::True;
     ui::frmMain *form = ui::MainForm();
+    const QSize designed = form->sizeHint();
+    form->SetTextScale(textScale);
+    ui::SetHighContrast(form, highContrast);
+    // The whole window grows with the text, in both directions alike.
+    QVERIFY(
+        std::abs(form->centralWidget()->width() - std::lround(designed.width() * textScale)) <= 2 || textScale == 1.0);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     form->activateWindow();
@@ -109,7 +129,11 @@ void TestScreenshots::mainWindow()
     QWidget *form1 = form->centralWidget();
     QTest::mouseMove(form1,
         uitest::centreIn(form->timesButton(division ? ui::frmMain::NextDivision : ui::frmMain::NextTimes), form1));
-    shoot(form, division ? QStringLiteral("main-division") : QStringLiteral("main-times"));
+    shoot(form, name, int(std::ceil(textScale)));
+    // Back to the text size as designed: the window is again exactly as built.
+    form->SetTextScale(1.0);
+    ui::SetHighContrast(form, false);
+    QCOMPARE(form->sizeHint(), designed);
 }
 
 void TestScreenshots::usersDialog()

@@ -115,9 +115,9 @@ void TestWeeklyProgress::theTableHoldsTheFiguresOfEachWeek()
     QVERIFY(!dialog->reading());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Progress Over Weeks"));
     const QStringList expected {
-        QStringLiteral("2026-11-30|4|3|75%|1|2.2 s"),
-        QStringLiteral("2026-12-07|0|0||1|"),
-        QStringLiteral("2026-12-14|3|2|67%|1|2.0 s"),
+        QStringLiteral("2026-11-30|4|3|75%|1|2.2 s|"),
+        QStringLiteral("2026-12-07|0|0||1||"),
+        QStringLiteral("2026-12-14|3|2|67%|1|2.0 s|"),
     };
     QCOMPARE(rowsOf(dialog->table()), expected);
     // The week without answers says why its cells are blank.
@@ -217,10 +217,11 @@ void TestWeeklyProgress::theCsvReadsBackAsTheTable()
         = core::ParseCsv(scratch_->readFile(QStringLiteral("anna-weeks.csv")).toStdString());
     QVERIFY(records);
     const std::vector<std::vector<std::string>> expected {
-        {"Week starting", "Answers", "Right", "Share right", "Facts fluent", "Median answer time (s)"},
-        {"2026-11-30", "4", "3", "0.75", "1", "2.2"},
-        {"2026-12-07", "0", "0", "", "1", ""},
-        {"2026-12-14", "3", "2", "0.67", "1", "2.0"},
+        {"Week starting", "Answers", "Right", "Share right", "Facts fluent", "Median answer time (s)",
+            "Timed Check right", "Timed Check asked"},
+        {"2026-11-30", "4", "3", "0.75", "1", "2.2", "", ""},
+        {"2026-12-07", "0", "0", "", "1", "", "", ""},
+        {"2026-12-14", "3", "2", "0.67", "1", "2.0", "", ""},
     };
     QCOMPARE(*records, expected);
     QVERIFY(recorders().messages.empty());

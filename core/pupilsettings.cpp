@@ -1,0 +1,264 @@
+#include "pupilsettings.h"
+
+#include "platform/runtime/fileerror.h"
+#include "platform/runtime/filereplace.h"
+#include "platform/runtime/linereader.h"
+#include "startup.h"
+
+namespace core {
+
+namespace {
+
+using platform::FileError;
+
+// Longer than any line the file holds; a longer one is damage, not kept.
+constexpr std::size_t MaxLineLength = 200;
+
+const char *yesNo(bool value)
+{
+    return value ? "yes" : "no";
+}
+
+bool parseYesNo(std::string_view text, bool &value)
+{
+    if (text != "yes" && text != "no")
+        return false;
+    value = text == "yes";
+    return true;
+}
+
+std::string secondsText(int seconds)
+{
+    return seconds == NoTimeLimit ? std::string("none") : std::to_string(seconds);
+}
+
+// One of `choices`, exactly as the file writes it: "9", never "09" or "9 ".
+template <std::size_t N> bool parseSeconds(std::string_view text, const std::array<int, N> &choices, int &value)
+{
+    for (int choice : choices) {
+        if (text == secondsText(choice)) {
+            value = choice;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Each setting's name in the file, how its value is read and how it is written: the
+// one table both directions use, in the order the file is written.
+struct Setting {
+    const char *name;
+    bool (*parse)(std::string_view text, PupilSettings &settings);
+    std::string (*format)(const PupilSettings &settings);
+};
+
+constexpr std::size_t SettingCount = 5;
+
+const std::array<Setting, SettingCount> &settingsTable()
+{
+    static const std::array<Setting, SettingCount> table {{
+        {"read-aloud", [](std::string_view text, PupilSettings &s) { return parseYesNo(text, s.readAloud); },
+            [](const PupilSettings &s) { return std::string(yesNo(s.readAloud)); }},
+        {"text-size",
+            [](std::string_view text, PupilSettings &s) {
+                for (TextSize size : TextSizeChoices) {
+                    if (text == TextSizeName(size)) {
+                        s.textSize = size;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            [](const PupilSettings &s) { return std::string(TextSizeName(s.textSize)); }},
+        {"high-contrast", [](std::string_view text, PupilSettings &s) { return parseYesNo(text, s.highContrast); },
+            [](const PupilSettings &s) { return std::string(yesNo(s.highContrast)); }},
+        {"check-seconds",
+            [](std::string_view text, PupilSettings &s) {
+                return parseSeconds(text, CheckSecondsChoices, s.checkSeconds);
+            },
+            [](const PupilSettings &s) { return secondsText(s.checkSeconds); }},
+        {"fluency-seconds",
+            [](std::string_view text, PupilSettings &s) {
+                return parseSeconds(text, FluencySecondsChoices, s.fluencySeconds);
+            },
+            [](const PupilSettings &s) { return secondsText(s.fluencySeconds); }},
+    }};
+    return table;
+}
+
+// A value as an error message quotes it: at most 40 bytes.
+std::string quoted(std::string_view text)
+{
+    constexpr std::size_t Shown = 40;
+    return "\"" + std::string(text.substr(0, Shown)) + (text.size() > Shown ? "...\"" : "\"");
+}
+
+std::string lineError(int number, const std::string &what)
+{
+    return "line " + std::to_string(number) + ": " + what;
+}
+
+std::string reasonOf(const FileError &error)
+{
+    return error.Reason().empty() ? error.Description() : error.Reason();
+}
+
+} // namespace
+
+const char *TextSizeName(TextSize size)
+{
+    switch (size) {
+    case TextSize::Normal: return "normal";
+    case TextSize::Larger: return "larger";
+    case TextSize::Largest: return "largest";
+    }
+    return "normal";
+}
+
+std::string SettingsPath(const std::string &missedFilePath)
+{
+    constexpr std::string_view Extension = ".mis";
+    constexpr std::string_view Settings = ".set";
+    const std::size_t size = missedFilePath.size();
+    if (size < Extension.size())
+        return {};
+    std::string path = missedFilePath;
+    // Letter by letter in the case of the missed-questions file's, as the answer log's.
+    for (std::size_t i = 0; i < Extension.size(); ++i) {
+        const char c = missedFilePath[size - Extension.size() + i];
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != Extension[i])
+            return {};
+        path[size - Extension.size() + i] = c != lower ? static_cast<char>(Settings[i] - 'a' + 'A') : Settings[i];
+    }
+    return path;
+}
+
+std::string FormatPupilSettings(const PupilSettings &settings)
+{
+    std::string text = std::string(PupilSettingsHeader) + "\n";
+    for (const Setting &setting : settingsTable())
+        text += std::string(setting.name) + "\t" + setting.format(settings) + "\n";
+    return text;
+}
+
+PupilSettings ParsePupilSettings(std::string_view text, std::string &error)
+{
+    error.clear();
+    PupilSettings settings;
+    std::array<bool, SettingCount> seen {};
+    int number = 0;
+    std::size_t pos = 0;
+    while (pos < text.size() || number == 0) {
+        // The next line and its end: CR LF, a lone LF or a lone CR.
+        std::size_t end = text.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view line = text.substr(pos, end - pos);
+        pos = end + (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+        ++number;
+        if (number == 1) {
+            if (line != PupilSettingsHeader) {
+                error = lineError(number, "not \"" + std::string(PupilSettingsHeader) + "\"");
+                return {};
+            }
+            continue;
+        }
+        if (line.empty())
+            continue;
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) {
+            error = lineError(number, "no tab between the setting and its value in " + quoted(line));
+            return {};
+        }
+        const std::string_view name = line.substr(0, tab);
+        const std::string_view value = line.substr(tab + 1);
+        for (std::size_t i = 0; i < settingsTable().size(); ++i) {
+            const Setting &setting = settingsTable()[i];
+            if (name != setting.name)
+                continue;
+            if (seen[i]) {
+                error = lineError(number, std::string(setting.name) + " is given a second time");
+                return {};
+            }
+            seen[i] = true;
+            if (!setting.parse(value, settings)) {
+                error = lineError(number, std::string(setting.name) + " cannot be " + quoted(value));
+                return {};
+            }
+        }
+    }
+    return settings;
+}
+
+PupilSettingsRead ReadPupilSettings(const std::string &missedFilePath)
+{
+    PupilSettingsRead result;
+    const std::string path = SettingsPath(missedFilePath);
+    if (path.empty())
+        return result;
+    platform::LineReader reader;
+    try {
+        reader.Open(path);
+    } catch (const FileError &error) {
+        if (error.Number() != platform::ErrFileNotFound) {
+            result.found = true;
+            result.error = reasonOf(error);
+        }
+        return result;
+    }
+    result.found = true;
+    const std::string tooLong = "the file is longer than " + std::to_string(PupilSettingsMaxBytes) + " bytes";
+    if (reader.OpenedLength() > PupilSettingsMaxBytes) {
+        result.error = tooLong;
+        return result;
+    }
+    // The lines joined again with LF for the parser; the reader has taken their ends off.
+    std::string text;
+    std::string line;
+    try {
+        for (int number = 1;; ++number) {
+            const platform::LineReader::Read read = reader.Next(&line, MaxLineLength);
+            if (read == platform::LineReader::Read::End)
+                break;
+            // The file may have grown since it was opened.
+            if (reader.BytesRead() > PupilSettingsMaxBytes) {
+                result.error = tooLong;
+                return result;
+            }
+            if (read == platform::LineReader::Read::Overlong) {
+                result.error = lineError(number, "longer than " + std::to_string(MaxLineLength) + " bytes");
+                return result;
+            }
+            text += line;
+            text += '\n';
+        }
+    } catch (const FileError &) {
+        result.error = "the file could not be read to its end";
+        return result;
+    }
+    result.settings = ParsePupilSettings(text, result.error);
+    return result;
+}
+
+std::string WritePupilSettings(const std::string &missedFilePath, const PupilSettings &settings)
+{
+    if (ReadOnlyStart())
+        return "Tavrin was started read-only, so no pupil's settings are saved.";
+    const std::string path = SettingsPath(missedFilePath);
+    if (path.empty())
+        return "There is no pupil's file to keep the settings beside.";
+    const std::string text = FormatPupilSettings(settings);
+    // A value the file cannot hold would read back as damage: it is refused here.
+    std::string damage;
+    if (!(ParsePupilSettings(text, damage) == settings) || !damage.empty())
+        return "A setting has a value the file cannot hold.";
+    try {
+        platform::ReplaceFile(path, text);
+    } catch (const FileError &error) {
+        return reasonOf(error);
+    }
+    return {};
+}
+
+} // namespace core

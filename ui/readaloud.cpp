@@ -1,0 +1,217 @@
+#include "readaloud.h"
+
+#include <array>
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QStringList>
+#include <QTextToSpeech>
+
+Q_LOGGING_CATEGORY(lcReadAloud, "tavrin.ui.readaloud", QtWarningMsg)
+
+namespace ui {
+
+namespace {
+
+// Qt's engine behind the interface. The QTextToSpeech belongs to the application
+// object, so that it goes before its plugin is unloaded; whatever ends first, the
+// application or this, the other finds it gone.
+class QtSpeechEngine : public SpeechEngine {
+public:
+    explicit QtSpeechEngine(QTextToSpeech *speech)
+        : speech_(speech)
+    { }
+    ~QtSpeechEngine() override { delete speech_.data(); }
+
+    void Say(const QString &sentence) override
+    {
+        if (!speech_)
+            return;
+        speech_->stop();
+        speech_->say(sentence);
+    }
+    void Stop() override
+    {
+        if (speech_)
+            speech_->stop();
+    }
+
+private:
+    QPointer<QTextToSpeech> speech_;
+};
+
+struct ReadAloud {
+    bool on = false;
+    std::function<std::unique_ptr<SpeechEngine>()> factory;
+    std::unique_ptr<SpeechEngine> engine;
+    bool engineTried = false; // made, or found missing: not tried again
+    bool told = false;        // why the program is silent has been said
+};
+
+ReadAloud &readAloud()
+{
+    static ReadAloud state;
+    return state;
+}
+
+// Once per engine, on standard error: a pupil who asked for reading aloud hears
+// nothing, and whoever looks after the machine can find out why.
+void tellSilent(const QString &why)
+{
+    ReadAloud &state = readAloud();
+    if (state.told)
+        return;
+    state.told = true;
+    qCWarning(lcReadAloud).noquote() << "Reading aloud is silent:" << why;
+}
+
+// Speech Dispatcher where it runs (it speaks with the voice the desktop is set
+// to), else Flite, which needs no server, else whatever engine there is.
+std::unique_ptr<SpeechEngine> makeQtEngine()
+{
+    QStringList engines = QTextToSpeech::availableEngines();
+    if (engines.isEmpty()) {
+        tellSilent(QStringLiteral("no text-to-speech engine is installed."));
+        return nullptr;
+    }
+    const std::array<QString, 2> preferred {QStringLiteral("speechd"), QStringLiteral("flite")};
+    for (auto first = preferred.rbegin(); first != preferred.rend(); ++first) {
+        if (engines.removeAll(*first) > 0)
+            engines.prepend(*first);
+    }
+    QStringList failures;
+    for (const QString &name : std::as_const(engines)) {
+        auto *speech = new QTextToSpeech(name, QCoreApplication::instance());
+        speech->setObjectName(QStringLiteral("ReadAloudEngine"));
+        if (speech->state() == QTextToSpeech::Error) {
+            failures << name + QStringLiteral(": ") + speech->errorString();
+            delete speech;
+            continue;
+        }
+        // An engine that fails while speaking (no audio device, the server gone)
+        // is said once and not used again: the practice goes on without it.
+        QObject::connect(speech, &QTextToSpeech::errorOccurred, speech,
+            [speech, name](QTextToSpeech::ErrorReason, const QString &error) {
+                tellSilent(name + QStringLiteral(": ") + error);
+                speech->deleteLater();
+            });
+        return std::make_unique<QtSpeechEngine>(speech);
+    }
+    tellSilent(QStringLiteral("no text-to-speech engine could start (%1).").arg(failures.join(QStringLiteral("; "))));
+    return nullptr;
+}
+
+const char *const Units[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
+    "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+const char *const Tens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+const char *const Scales[] = {"", "thousand", "million", "billion", "trillion", "quadrillion", "quintillion"};
+
+// 1 to 99: "seven", "fifty-eight".
+QString belowHundred(unsigned number)
+{
+    if (number < 20)
+        return QLatin1String(Units[number]);
+    QString words = QLatin1String(Tens[number / 10]);
+    if (number % 10)
+        words += QLatin1Char('-') + QLatin1String(Units[number % 10]);
+    return words;
+}
+
+} // namespace
+
+void SetReadingAloud(bool on)
+{
+    ReadAloud &state = readAloud();
+    state.on = on;
+    if (!on && state.engine)
+        state.engine->Stop();
+}
+
+bool ReadingAloud()
+{
+    return readAloud().on;
+}
+
+void SayAloud(const QString &sentence)
+{
+    ReadAloud &state = readAloud();
+    if (!state.on || sentence.isEmpty())
+        return;
+    if (!state.engineTried) {
+        state.engineTried = true;
+        state.engine = state.factory ? state.factory() : makeQtEngine();
+        if (!state.engine)
+            tellSilent(QStringLiteral("no speech engine."));
+    }
+    if (state.engine)
+        state.engine->Say(sentence);
+}
+
+void SetSpeechEngineFactory(std::function<std::unique_ptr<SpeechEngine>()> factory)
+{
+    ReadAloud &state = readAloud();
+    state.engine.reset();
+    state.factory = std::move(factory);
+    state.engineTried = false;
+    state.told = false;
+}
+
+// British English, as the program's menus are: "one hundred and forty-four",
+// "two thousand and five".
+QString NumberWords(long long number)
+{
+    if (number == 0)
+        return QLatin1String(Units[0]);
+    // The magnitude as unsigned, which holds that of the most negative number too.
+    unsigned long long rest
+        = number < 0 ? 0ull - static_cast<unsigned long long>(number) : static_cast<unsigned long long>(number);
+    QStringList groups; // highest first
+    for (int scale = 0; rest > 0; ++scale, rest /= 1000) {
+        const unsigned group = unsigned(rest % 1000);
+        if (group == 0)
+            continue;
+        QStringList words;
+        if (group >= 100)
+            words << QLatin1String(Units[group / 100]) + QStringLiteral(" hundred");
+        if (group % 100) {
+            // "and" before the tens and units, after a hundred or, in the lowest
+            // group, after a thousand or more.
+            if (group >= 100 || (scale == 0 && rest >= 1000))
+                words << QStringLiteral("and");
+            words << belowHundred(group % 100);
+        }
+        if (scale > 0)
+            words << QLatin1String(Scales[scale]);
+        groups.prepend(words.join(QLatin1Char(' ')));
+    }
+    return (number < 0 ? QStringLiteral("minus ") : QString()) + groups.join(QLatin1Char(' '));
+}
+
+QString TimesSentence(long long first, long long second)
+{
+    return NumberWords(first) + QStringLiteral(" times ") + NumberWords(second);
+}
+
+QString DivisionSentence(long long dividend, long long divisor)
+{
+    return NumberWords(dividend) + QStringLiteral(" divided by ") + NumberWords(divisor);
+}
+
+QString AnswerWords(const QString &answer)
+{
+    const QStringList parts = answer.trimmed().split(QLatin1Char('r'));
+    if (parts.size() > 2)
+        return answer.trimmed();
+    QStringList words;
+    for (const QString &part : parts) {
+        bool ok = false;
+        const long long number = part.trimmed().toLongLong(&ok);
+        if (!ok)
+            return answer.trimmed();
+        words << NumberWords(number);
+    }
+    return words.join(QStringLiteral(" remainder "));
+}
+
+} // namespace ui

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QString>
+
+namespace ui {
+
+// What reads sentences aloud for a pupil who asked for it: the program's own
+// sentences (a question, a verdict), never a screen reader's. Behind this
+// interface sits Qt's text-to-speech engine, or in tests a recording one.
+class SpeechEngine {
+public:
+    virtual ~SpeechEngine() = default;
+    // Says the sentence, cutting short whatever is still being said.
+    virtual void Say(const QString &sentence) = 0;
+    virtual void Stop() = 0;
+};
+
+// Reads aloud when the signed-in pupil's setting asks for it. The engine is made
+// the first time a sentence is to be said; without an engine or an audio device
+// the program goes on silently and says once why, on standard error.
+void SetReadingAloud(bool on);
+bool ReadingAloud();
+// Says the sentence if reading aloud is on.
+void SayAloud(const QString &sentence);
+// Puts another engine in place (tests record what would be said); a null factory
+// brings back Qt's engine.
+void SetSpeechEngineFactory(std::function<std::unique_ptr<SpeechEngine>()> factory);
+
+// Sentences as they are read aloud: numbers as words ("seven times eight",
+// "fifty-eight divided by seven"), so that every engine says them alike.
+QString NumberWords(long long number);
+QString TimesSentence(long long first, long long second);
+QString DivisionSentence(long long dividend, long long divisor);
+// "8r2" -> "eight remainder two".
+QString AnswerWords(const QString &answer);
+
+} // namespace ui
