@@ -243,7 +243,9 @@ PupilSettingsRead ReadPupilSettings(const std::string &missedFilePath)
 
 std::string WritePupilSettings(const std::string &missedFilePath, const PupilSettings &settings)
 {
-    if (ReadOnlyStart())
+    // The teacher's start writes no pupil's answers, but setting a pupil's way of
+    // working (more time, larger text) is the teacher's to do.
+    if (ReadOnlyStart() && !TeacherStart())
         return "Tavrin was started read-only, so no pupil's settings are saved.";
     const std::string path = SettingsPath(missedFilePath);
     if (path.empty())

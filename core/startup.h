@@ -32,8 +32,10 @@ enum class SignInResult {
 // written to the pupils' folder. Set before Main.
 void SetReadOnlyStart(bool readOnly);
 bool ReadOnlyStart();
-// The teacher's start: a read-only start as far as the pupils' files go, made for
-// the teacher's windows (the class overview, printing, the class's facts).
+// The teacher's start: a read-only start as far as the pupils' answers go (no
+// missed-questions file or answer log is made, changed or halved), made for the
+// teacher's windows: the class overview, printing, the class's facts and each
+// pupil's settings, which the teacher may save.
 void SetTeacherStart(bool teacher);
 bool TeacherStart();
 // At each sign-in: the pupil's answer log, once past its limit, is compacted.

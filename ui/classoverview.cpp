@@ -33,6 +33,7 @@
 #include "core/sharedstate.h"
 #include "learnreading.h"
 #include "progressgrid.h"
+#include "pupilsettingsdialog.h"
 #include "weeklyprogress.h"
 
 namespace ui {
@@ -155,10 +156,12 @@ ClassOverviewDialog::ClassOverviewDialog(QWidget *parent)
     };
     QPushButton *grid = addButton(QStringLiteral("Progress &Grid..."), "cmdGrid");
     QPushButton *weeks = addButton(QStringLiteral("&Weeks..."), "cmdWeeks");
+    QPushButton *settings = addButton(QStringLiteral("Pupil Se&ttings..."), "cmdPupilSettings");
     QPushButton *classFacts = addButton(QStringLiteral("Class &Facts..."), "cmdClassFacts");
     QPushButton *csv = addButton(QStringLiteral("Export C&SV..."), "cmdCsv");
     connect(grid, &QPushButton::clicked, this, [this] { OpenGrid(tblPupils->currentRow()); });
     connect(weeks, &QPushButton::clicked, this, [this] { OpenWeeks(tblPupils->currentRow()); });
+    connect(settings, &QPushButton::clicked, this, [this] { OpenSettings(tblPupils->currentRow()); });
     connect(classFacts, &QPushButton::clicked, this, [this] {
         ClassFactsDialog facts(this);
         facts.exec();
@@ -352,6 +355,15 @@ void ClassOverviewDialog::OpenWeeks(int row)
         return;
     WeeklyProgressDialog weeks(figures->pupil, figures->logPath, core::DefaultFluencyMs, this);
     weeks.exec();
+}
+
+void ClassOverviewDialog::OpenSettings(int row)
+{
+    const core::PupilFigures *figures = rowFigures(row);
+    if (!figures)
+        return;
+    PupilSettingsDialog settings(fromAnsi(figures->pupil), figures->missedPath, this);
+    settings.exec();
 }
 
 QString ClassOverviewDialog::SaveCsvTo(const QString &path)

@@ -54,6 +54,8 @@ public:
     // The progress grid, or the weekly figures, of the pupil in the row.
     void OpenGrid(int row);
     void OpenWeeks(int row);
+    // The pupil's own settings (more time, larger text, read aloud), as a teacher sets them.
+    void OpenSettings(int row);
     // Writes the overview as CSV; the reason it could not be, empty when it was.
     QString SaveCsvTo(const QString &path);
 

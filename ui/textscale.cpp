@@ -53,8 +53,8 @@ void scaleOne(QWidget *widget, double factor, bool isRoot)
         // Edges are scaled, not sizes, so that controls that met still meet.
         const QRect base = widget->property(BaseGeometry).toRect();
         const int left = scaled(base.x(), factor), top = scaled(base.y(), factor);
-        widget->setGeometry(left, top, scaled(base.x() + base.width(), factor) - left,
-            scaled(base.y() + base.height(), factor) - top);
+        widget->setGeometry(
+            left, top, scaled(base.x() + base.width(), factor) - left, scaled(base.y() + base.height(), factor) - top);
     }
 }
 

@@ -288,14 +288,20 @@ void TestPupilSettings::aReadOnlyStartWritesNothing_data()
     QTest::newRow("the teacher's start") << true;
 }
 
+// A read-only start saves no settings; the teacher's start saves a pupil's
+// settings (the teacher's to set) and nothing else of the pupil's.
 void TestPupilSettings::aReadOnlyStartWritesNothing()
 {
     QFETCH(bool, teacher);
     fx.writeRaw("ANNA.SET", AllChanged);
-    if (teacher)
+    if (teacher) {
         core::SetTeacherStart(true);
-    else
-        core::SetReadOnlyStart(true);
+        QCOMPARE(core::WritePupilSettings(fx.spath("ANNA.MIS"), PupilSettings {}), std::string());
+        QCOMPARE(core::ReadPupilSettings(fx.spath("ANNA.MIS")).settings, PupilSettings {});
+        QCOMPARE(fx.files(), QStringList {"ANNA.SET"});
+        return;
+    }
+    core::SetReadOnlyStart(true);
     QCOMPARE(core::WritePupilSettings(fx.spath("ANNA.MIS"), PupilSettings {}),
         std::string("Tavrin was started read-only, so no pupil's settings are saved."));
     QVERIFY(!core::WritePupilSettings(fx.spath("BOB.MIS"), PupilSettings {}).empty());

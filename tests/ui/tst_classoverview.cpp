@@ -11,11 +11,14 @@
 #include "core/answerlog.h"
 #include "core/classfacts.h"
 #include "core/csv.h"
+#include "core/pupilsettings.h"
+#include "core/startup.h"
 #include "ui/classfactsdialog.h"
 #include "ui/classoverview.h"
 #include "ui/factgrid.h"
 #include "ui/learnprint.h"
 #include "ui/progressgrid.h"
+#include "ui/pupilsettingsdialog.h"
 #include "ui/weeklyprogress.h"
 #include "uitestsupport.h"
 
@@ -34,6 +37,7 @@ private slots:
     void anyColumnSortsFromTheKeyboard();
     void aRowOpensThatPupilsGrid();
     void theOverviewExportsAsCsvInItsOrder();
+    void theTeacherSetsAPupilsSettingsFromTheOverview();
     void classFactsAreChosenSavedAndOutlined();
     void aDamagedClassFactsFileIsToldAndEveryFactCounts();
     void everyAccessKeyOfTheTeachersWindowsIsItsOwn_data();
@@ -201,6 +205,36 @@ void TestClassOverview::theOverviewExportsAsCsvInItsOrder()
 
     // A folder that is not there: the reason, nothing written.
     QVERIFY(!overview.SaveCsvTo(scratch_->file(QStringLiteral("nowhere/class.csv"))).isEmpty());
+}
+
+// In the teacher's start: CARL's time per question set to no limit, and his
+// answers left exactly as they were.
+void TestClassOverview::theTeacherSetsAPupilsSettingsFromTheOverview()
+{
+    writeClass();
+    const QByteArray carlsLog = scratch_->readFile(QStringLiteral("CARL.ANS"));
+    core::SetTeacherStart(true);
+    ui::ClassOverviewDialog overview;
+    openOverview(overview);
+    QString saved = QStringLiteral("not saved");
+    uitest::WhenModal<ui::PupilSettingsDialog> settings([&saved](ui::PupilSettingsDialog *dialog) {
+        core::PupilSettings chosen = dialog->Chosen();
+        chosen.checkSeconds = core::NoTimeLimit;
+        dialog->Choose(chosen);
+        saved = dialog->cmdSave_Click();
+        dialog->accept();
+    });
+    overview.OpenSettings(2);
+    core::SetTeacherStart(false);
+    core::SetReadOnlyStart(false);
+    QVERIFY(settings.ran());
+    QCOMPARE(saved, QString());
+    const core::PupilSettingsRead read
+        = core::ReadPupilSettings(scratch_->file(QStringLiteral("CARL.MIS")).toStdString());
+    QVERIFY(read.found);
+    QCOMPARE(read.settings.checkSeconds, core::NoTimeLimit);
+    QCOMPARE(scratch_->readFile(QStringLiteral("CARL.ANS")), carlsLog);
+    QCOMPARE(scratch_->readFile(QStringLiteral("CARL.MIS")), QByteArray());
 }
 
 void TestClassOverview::classFactsAreChosenSavedAndOutlined()

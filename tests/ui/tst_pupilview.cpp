@@ -128,14 +128,14 @@ QList<Measured> measureTexts(ui::frmMain *window)
             option.text = frame->title();
             option.subControls = QStyle::SC_GroupBoxLabel;
             const QRect title
-                = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                    QStyle::SC_GroupBoxLabel, frame);
+                = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
             all << measure(picture, scale, area(frame, title), frame->objectName());
             continue;
         }
         // The key sinks take keys after a check and show nothing by design: their
         // text is drawn in their back colour.
-        const bool keySink = widget->objectName() == QLatin1String("Text2") || widget->objectName() == QLatin1String("Text3");
+        const bool keySink
+            = widget->objectName() == QLatin1String("Text2") || widget->objectName() == QLatin1String("Text3");
         if (text.trimmed().isEmpty() || keySink)
             continue;
         all << measure(picture, scale, area(widget), widget->objectName());
@@ -221,8 +221,8 @@ void TestPupilView::contrastRatiosAreMeasuredAsTheGuidelinesDo_data()
     QTest::addColumn<double>("ratio");
     QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
     QTest::newRow("the same") << QColor(0x80, 0x80, 0x80) << QColor(0x80, 0x80, 0x80) << 1.0;
-    QTest::newRow("#767676 on white, the lightest grey that passes") << QColor(0x76, 0x76, 0x76)
-                                                                     << QColor(Qt::white) << 4.54;
+    QTest::newRow("#767676 on white, the lightest grey that passes")
+        << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
     QTest::newRow("pure red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.0;
 }
 
@@ -270,7 +270,9 @@ void TestPupilView::everyTextMeetsTheRatioInHighContrast()
     int measured = 0;
     for (const Measured &m : measureTexts(window())) {
         ++measured;
-        table << QStringLiteral("%1: %2 on %3, %4:1").arg(m.control, m.text.name(), m.back.name()).arg(m.ratio, 0, 'f', 1);
+        table << QStringLiteral("%1: %2 on %3, %4:1")
+                     .arg(m.control, m.text.name(), m.back.name())
+                     .arg(m.ratio, 0, 'f', 1);
         if (m.ratio < 4.5)
             low << table.last();
     }
