@@ -67,9 +67,9 @@ bool parseDay(std::string_view text, Day &day)
     return parsed.has_value();
 }
 
-bool parseTimes(std::string_view text, std::vector<std::int64_t> &times)
+bool parseTimes(std::string_view text, RecentTimes &times)
 {
-    times.clear();
+    times.Clear();
     if (text == Nothing)
         return true;
     for (;;) {
@@ -77,7 +77,7 @@ bool parseTimes(std::string_view text, std::vector<std::int64_t> &times)
         std::int64_t ms = 0;
         if (times.size() == RecentRightKept || !ParsePlainNumber(text.substr(0, comma), MaxMsDigits, ms))
             return false;
-        times.push_back(ms);
+        times.Push(ms);
         if (comma == std::string_view::npos)
             return true;
         text.remove_prefix(comma + 1);
@@ -117,6 +117,17 @@ std::int64_t slowness(const FactState &state)
 
 } // namespace
 
+void RecentTimes::Push(std::int64_t ms)
+{
+    if (count_ == times_.size()) {
+        // The oldest drops out, the others move down a place.
+        std::move(times_.begin() + 1, times_.end(), times_.begin());
+        times_.back() = ms;
+        return;
+    }
+    times_[count_++] = ms;
+}
+
 double FactState::ShareRight() const
 {
     return answers > 0 ? static_cast<double>(right) / static_cast<double>(answers) : 0.0;
@@ -154,20 +165,8 @@ void ApplyAnswer(FactState &state, Day day, bool right, std::int64_t ms, std::in
     state.rightInARow = right ? state.rightInARow + 1 : 0;
     state.lastRight = {right, state.lastRight[0]};
     state.lastMs = {ms, state.lastMs[0]};
-    if (right) {
-        std::vector<std::int64_t> &recent = state.recentRightMs;
-        if (recent.size() == RecentRightKept) {
-            // The oldest drops out, the others move down a place: no memory is taken.
-            for (std::size_t i = 1; i < RecentRightKept; ++i)
-                recent[i - 1] = recent[i];
-            recent.back() = ms;
-        } else {
-            if (recent.size() > RecentRightKept)
-                recent.erase(recent.begin(), recent.end() - static_cast<std::ptrdiff_t>(RecentRightKept - 1));
-            recent.reserve(RecentRightKept);
-            recent.push_back(ms);
-        }
-    }
+    if (right)
+        state.recentRightMs.Push(ms);
     state.lastAnswered = day;
     if (!right)
         state.lastMissed = day;

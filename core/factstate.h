@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,6 +31,34 @@ inline constexpr int LongTermBox = 4;
 // How many of the newest right answers the median time is taken over.
 inline constexpr std::size_t RecentRightKept = 5;
 
+// The times of a fact's newest right answers, oldest first, at most
+// RecentRightKept: held in place, so that a fact's state takes no memory of its
+// own (a class overview reads tens of thousands of them).
+class RecentTimes {
+public:
+    RecentTimes() = default;
+    RecentTimes(std::initializer_list<std::int64_t> times)
+    {
+        for (const std::int64_t ms : times)
+            Push(ms);
+    }
+
+    // Adds the newest; once RecentRightKept are kept, the oldest drops out.
+    void Push(std::int64_t ms);
+    void Clear() { count_ = 0; }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    std::int64_t operator[](std::size_t i) const { return times_[i]; }
+    const std::int64_t *begin() const { return times_.data(); }
+    const std::int64_t *end() const { return times_.data() + count_; }
+
+    bool operator==(const RecentTimes &other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
+
+private:
+    std::array<std::int64_t, RecentRightKept> times_ {};
+    std::size_t count_ = 0;
+};
+
 struct FactState {
     std::int64_t answers = 0;
     std::int64_t right = 0;
@@ -36,10 +66,10 @@ struct FactState {
     // The two newest answers (newest first): whether right and how long; -1 ms for none.
     std::array<bool, 2> lastRight {false, false};
     std::array<std::int64_t, 2> lastMs {-1, -1};
-    std::vector<std::int64_t> recentRightMs; // newest last, at most RecentRightKept
-    int box = 0;                             // 0: never answered; 1 to TopBox
-    Day lastStep = -1;                       // the day of the last box step (up, or back to box 1)
-    Day due = -1;                            // the day the fact is next due for review
+    RecentTimes recentRightMs;
+    int box = 0;       // 0: never answered; 1 to TopBox
+    Day lastStep = -1; // the day of the last box step (up, or back to box 1)
+    Day due = -1;      // the day the fact is next due for review
     Day lastAnswered = -1;
     Day lastMissed = -1;
 

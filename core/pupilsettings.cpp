@@ -90,7 +90,11 @@ const std::array<Setting, SettingCount> &settingsTable()
 std::string quoted(std::string_view text)
 {
     constexpr std::size_t Shown = 40;
-    return "\"" + std::string(text.substr(0, Shown)) + (text.size() > Shown ? "...\"" : "\"");
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) of "\"" + string.
+    std::string shown(1, '"');
+    shown.append(text.substr(0, Shown));
+    shown.append(text.size() > Shown ? "...\"" : "\"");
+    return shown;
 }
 
 std::string lineError(int number, const std::string &what)

@@ -390,7 +390,7 @@ void TestFactState::foreignSummaryLinesAreRejected()
     if (line.isEmpty()) {
         const auto parsed = core::ParseSummaryLine(valid.toStdString());
         QVERIFY(parsed);
-        QCOMPARE(parsed->second.recentRightMs, (std::vector<std::int64_t> {800, 900}));
+        QCOMPARE(parsed->second.recentRightMs, (core::RecentTimes {800, 900}));
         QCOMPARE(parsed->second.lastMissed, core::DayOf(2026, 12, 1));
         return;
     }
