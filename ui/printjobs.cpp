@@ -16,6 +16,7 @@
 #include "core/tablelisting.h"
 #include "learnreading.h"
 #include "platform/runtime/conversions.h"
+#include "printpage.h"
 
 namespace ui {
 
@@ -24,8 +25,6 @@ namespace {
 // Page geometry. The rows of a page are counted in millimetres of the paper, not
 // in device pixels, so that a plan has the same pages on every printer and PDF
 // writer and can be counted before anything is painted.
-constexpr double MarginMm = 18;
-constexpr double HeadingMm = 23; // title, subtitle, rule and the gap below it
 
 struct Columns {
     int columns;
@@ -40,7 +39,7 @@ int rowsPerPage(QPageSize::PageSizeId paper, double rowMm)
     const double height = QPageSize(paper).size(QPageSize::Millimeter).height();
     // Half a millimetre spare: a page whose rows would fill it exactly keeps one
     // row fewer rather than depend on the rounding of a device's pixels.
-    return std::max(1, int((height - 2 * MarginMm - HeadingMm - 0.5) / rowMm));
+    return std::max(1, int((height - 2 * PrintMarginMm - PrintHeadingMm - 0.5) / rowMm));
 }
 
 // Pages for so many lines in columns; a section with no lines still takes its page.
@@ -144,45 +143,6 @@ void addPart(PrintPlan &plan, PrintPart part, bool twoSided)
 
 // --- Painting ---
 
-class Page {
-public:
-    explicit Page(QPagedPaintDevice &device)
-        : device_(device)
-    { }
-    double mm(double millimetres) const { return millimetres * device_.logicalDpiY() / 25.4; }
-    QRectF body() const
-    {
-        const double margin = mm(MarginMm);
-        return QRectF(margin, margin, device_.width() - 2 * margin, device_.height() - 2 * margin);
-    }
-
-private:
-    QPagedPaintDevice &device_;
-};
-
-QFont pointFont(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-// The heading of a page; returns where the page's content starts.
-double paintHeading(QPainter &painter, const Page &page, const QString &title, const QString &subtitle)
-{
-    const QRectF body = page.body();
-    painter.setFont(pointFont(18, true));
-    const QRectF titleBox(body.left(), body.top(), body.width(), page.mm(10));
-    painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, title);
-    painter.setFont(pointFont(10));
-    const QRectF subBox(body.left(), titleBox.bottom(), body.width(), page.mm(7));
-    painter.drawText(subBox, Qt::AlignLeft | Qt::AlignVCenter, subtitle);
-    painter.drawLine(
-        QPointF(body.left(), subBox.bottom() + page.mm(1)), QPointF(body.right(), subBox.bottom() + page.mm(1)));
-    return body.top() + page.mm(HeadingMm);
-}
-
 QString today()
 {
     return QDate::currentDate().toString(Qt::ISODate);
@@ -225,7 +185,7 @@ public:
 
     QPagedPaintDevice &device;
     QPainter &painter;
-    const Page page;
+    const PrintPage page;
 
 private:
     const PrintControl &control_;
@@ -241,20 +201,20 @@ bool paintColumns(PagePainter &pages, const std::string &pupil, PageRecord::Role
     const Columns &layout, QPageSize::PageSizeId paper)
 {
     QPainter &painter = pages.painter;
-    const Page &page = pages.page;
+    const PrintPage &page = pages.page;
     const int rows = rowsPerPage(paper, layout.rowMm);
     std::size_t next = 0;
     do {
         if (!pages.Next(pupil, role))
             return false;
-        const double top = paintHeading(painter, page, title, subtitle);
+        const double top = PaintPageHeading(painter, page, title, subtitle);
         const QRectF body = page.body();
         const double columnWidth = body.width() / layout.columns;
         for (int column = 0; column < layout.columns && next < count; ++column) {
             for (int row = 0; row < rows && next < count; ++row, ++next) {
                 bool bold = false;
                 const QString text = line(next, bold);
-                painter.setFont(pointFont(layout.points, bold));
+                painter.setFont(PrintFont(layout.points, bold));
                 const QRectF cell(body.left() + column * columnWidth, top + row * page.mm(layout.rowMm), columnWidth,
                     page.mm(layout.rowMm));
                 painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, text);
@@ -334,13 +294,13 @@ bool paintGridPage(PagePainter &pages, const std::string &pupil, const QString &
     if (!pages.Next(pupil, PageRecord::Role::Grid))
         return false;
     QPainter &painter = pages.painter;
-    const Page &page = pages.page;
-    const double top = paintHeading(painter, page, title, subtitle);
+    const PrintPage &page = pages.page;
+    const double top = PaintPageHeading(painter, page, title, subtitle);
     pages.Note(title);
     const QRectF body = page.body();
     const int cells = core::GridSize + 1;
     const double side = std::min(body.width(), body.bottom() - top - page.mm(40)) / cells;
-    painter.setFont(pointFont(7));
+    painter.setFont(PrintFont(7));
     for (int row = 0; row < cells; ++row) {
         for (int column = 0; column < cells; ++column) {
             const QRectF cell(body.left() + column * side, top + row * side, side, side);
@@ -366,7 +326,7 @@ bool paintGridPage(PagePainter &pages, const std::string &pupil, const QString &
     double y = top + cells * side + page.mm(6);
     double x = body.left();
     for (const KeyItem &item : key) {
-        painter.setFont(pointFont(9));
+        painter.setFont(PrintFont(9));
         const double labelWidth = painter.fontMetrics().horizontalAdvance(item.label);
         const double advance = std::max(page.mm(34), page.mm(9.5) + labelWidth);
         if (x > body.left() && x + advance > body.right()) {
@@ -379,7 +339,7 @@ bool paintGridPage(PagePainter &pages, const std::string &pupil, const QString &
         painter.drawText(QRectF(swatch.right() + page.mm(1.5), y, advance - page.mm(6.5), page.mm(5)),
             Qt::AlignLeft | Qt::AlignVCenter, item.label);
         if (!item.mark.isEmpty()) {
-            painter.setFont(pointFont(7));
+            painter.setFont(PrintFont(7));
             painter.setPen(item.pen);
             painter.drawText(swatch, Qt::AlignCenter, item.mark);
             painter.setPen(Qt::black);
@@ -387,7 +347,7 @@ bool paintGridPage(PagePainter &pages, const std::string &pupil, const QString &
         x += advance;
     }
     y += page.mm(10);
-    painter.setFont(pointFont(10));
+    painter.setFont(PrintFont(10));
     painter.drawText(QRectF(body.left(), y, body.width(), page.mm(12)), Qt::AlignLeft | Qt::TextWordWrap, figures);
     pages.Note(figures);
     return true;

@@ -34,6 +34,7 @@
 #include "artwork.h"
 #include "core/csv.h"
 #include "platform/runtime/program.h"
+#include "printpage.h"
 
 namespace ui {
 
@@ -180,46 +181,6 @@ QChart *weeklyChart(const core::WeeklyProgress &progress, int fontPixels = 0)
     return chart;
 }
 
-// Page geometry in device pixels, from millimetres at the device's resolution.
-class PageGeometry {
-public:
-    explicit PageGeometry(QPagedPaintDevice &device)
-        : device_(device)
-    { }
-    double mm(double millimetres) const { return millimetres * device_.logicalDpiY() / 25.4; }
-    QRectF body() const
-    {
-        const double margin = mm(18);
-        return QRectF(margin, margin, device_.width() - 2 * margin, device_.height() - 2 * margin);
-    }
-
-private:
-    QPagedPaintDevice &device_;
-};
-
-QFont pointFont(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-// The heading of a page, as the other printouts have it; returns where the page's content starts.
-double paintHeading(QPainter &painter, const PageGeometry &page, const QString &title, const QString &subtitle)
-{
-    const QRectF body = page.body();
-    painter.setFont(pointFont(18, true));
-    const QRectF titleBox(body.left(), body.top(), body.width(), page.mm(10));
-    painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, title);
-    painter.setFont(pointFont(10));
-    const QRectF subBox(body.left(), titleBox.bottom(), body.width(), page.mm(7));
-    painter.drawText(subBox, Qt::AlignLeft | Qt::AlignVCenter, subtitle);
-    painter.drawLine(
-        QPointF(body.left(), subBox.bottom() + page.mm(1)), QPointF(body.right(), subBox.bottom() + page.mm(1)));
-    return subBox.bottom() + page.mm(6);
-}
-
 // The chart drawn into `target` as lines and text, not as an image.
 void paintChart(QPainter &painter, const QRectF &target, const core::WeeklyProgress &progress)
 {
@@ -235,7 +196,7 @@ void paintChart(QPainter &painter, const QRectF &target, const core::WeeklyProgr
 
 // One row of the printed table; the numbers right-aligned under their titles.
 // A week without answers is shaded, so that the gaps stand out as on the chart.
-void paintRow(QPainter &painter, const PageGeometry &page, double y, const QStringList &cells, bool header, bool shaded)
+void paintRow(QPainter &painter, const PrintPage &page, double y, const QStringList &cells, bool header, bool shaded)
 {
     static constexpr double Widths[] = {0.17, 0.11, 0.1, 0.13, 0.13, 0.2, 0.16};
     static_assert(std::size(Widths) == WeeklyProgressDialog::ColumnCount);
@@ -243,7 +204,7 @@ void paintRow(QPainter &painter, const PageGeometry &page, double y, const QStri
     const double height = page.mm(6.5);
     if (shaded)
         painter.fillRect(QRectF(body.left(), y, body.width(), height), QColor(0xEE, 0xEE, 0xEE));
-    painter.setFont(pointFont(10, header));
+    painter.setFont(PrintFont(10, header));
     double x = body.left();
     for (int column = 0; column < cells.size(); ++column) {
         const double width = body.width() * Widths[column];
@@ -262,15 +223,15 @@ int PaintWeeklyProgress(QPagedPaintDevice &device, const QString &pupil, const c
     QPainter painter;
     if (!painter.begin(&device))
         return 0;
-    const PageGeometry page(device);
+    const PrintPage page(device);
     const QRectF body = page.body();
     const QString title = QStringLiteral("%1 of %2").arg(QLatin1String(Title), pupil);
     const QString printed = QDate::currentDate().toString(Qt::ISODate);
     const std::vector<core::WeekFigures> &weeks = progress.weeks;
     int pages = 1;
     if (weeks.empty()) {
-        const double top = paintHeading(painter, page, title, QStringLiteral("Printed ") + printed);
-        painter.setFont(pointFont(12));
+        const double top = PaintPageHeading(painter, page, title, QStringLiteral("Printed ") + printed);
+        painter.setFont(PrintFont(12));
         painter.drawText(QRectF(body.left(), top, body.width(), page.mm(10)), Qt::AlignLeft | Qt::AlignVCenter,
             QLatin1String(NoAnswers));
         return painter.end() ? pages : 0;
@@ -278,7 +239,7 @@ int PaintWeeklyProgress(QPagedPaintDevice &device, const QString &pupil, const c
     const QString subtitle = QStringLiteral("Weeks starting %1 to %2, Monday to Sunday; printed %3")
                                  .arg(QString::fromStdString(core::DayText(weeks.front().monday)),
                                      QString::fromStdString(core::DayText(weeks.back().monday)), printed);
-    double y = paintHeading(painter, page, title, subtitle);
+    double y = PaintPageHeading(painter, page, title, subtitle);
     const double chartHeight = std::min(body.width() * 0.55, (body.bottom() - y) * 0.5);
     paintChart(painter, QRectF(body.left(), y, body.width(), chartHeight), progress);
     y += chartHeight + page.mm(6);
@@ -293,7 +254,7 @@ int PaintWeeklyProgress(QPagedPaintDevice &device, const QString &pupil, const c
         if (y + rowHeight > body.bottom()) {
             device.newPage();
             ++pages;
-            y = paintHeading(painter, page, title, subtitle + QStringLiteral(" (continued)"));
+            y = PaintPageHeading(painter, page, title, subtitle + QStringLiteral(" (continued)"));
             paintRow(painter, page, y, titles, true, false);
             y += rowHeight;
         }
