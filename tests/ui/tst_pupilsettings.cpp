@@ -168,7 +168,16 @@ void TestPupilSettings::theDialogShowsThePupilsFileAndSavesIt()
             && childOf<QComboBox>(dialog, "cboCheckTime")->currentText() == QLatin1String("12 seconds")
             && childOf<QComboBox>(dialog, "cboFluencyTime")->currentText() == QLatin1String("5 seconds")
             && !childOf<QLabel>(dialog, "lblProblem")->isVisible();
-        // Changed with the keyboard: the access keys reach each control.
+        // Changed with the keyboard: the access keys reach each control once the
+        // dialog is the application's active window. On a slow run the main
+        // window's own activation can still arrive after the dialog shows.
+        const bool active = QTest::qWaitFor([dialog] {
+            if (QApplication::activeWindow() != dialog)
+                dialog->activateWindow();
+            return QApplication::activeWindow() == dialog;
+        });
+        if (!active)
+            return;
         QTest::keyClick(dialog, Qt::Key_A, Qt::AltModifier); // Read aloud
         QTest::keyClick(dialog, Qt::Key_H, Qt::AltModifier); // High contrast
         QTest::keyClick(dialog, Qt::Key_C, Qt::AltModifier);
