@@ -17,7 +17,9 @@
 #include "ui/artwork.h"
 #include "ui/frmmain.h"
 #include "ui/helpkey.h"
+#include "ui/language.h"
 #include "ui/messagebox.h"
+#include "ui/textfit.h"
 #include "ui/windowhooks.h"
 
 namespace {
@@ -57,6 +59,10 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
+    platform::SetProgramPathFromStart(argc > 0 ? argv[0] : "");
+    // The desktop's language, before the first window is made.
+    ui::UseLanguage();
+    ui::FitTextsOfEveryWindow();
     // The icon is handed to the window system once the first window is up: all
     // its sizes, decoded and converted, would otherwise delay the login dialog.
     QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(ui::ProgramIcon()); });
@@ -64,7 +70,6 @@ int main(int argc, char *argv[])
     // main window is first shown.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    platform::SetProgramPathFromStart(argc > 0 ? argv[0] : "");
     if (plan.pupilFolderNamed) {
         platform::SetPupilFolder(plan.pupilFolder);
         platform::ShareNewFilesWithGroup(plan.pupilFolder);
@@ -83,8 +88,9 @@ int main(int argc, char *argv[])
     QString reason;
     if (!platform::ControlRuntime::instance().load(&reason)) {
         QMessageBox::critical(nullptr, QStringLiteral("Tavrin"),
-            QStringLiteral("The control library Rimbo (librimbo.so) could not be loaded, so "
-                           "Tavrin cannot start.\n\n%1")
+            QCoreApplication::translate("main",
+                "The control library Rimbo (librimbo.so) could not be loaded, so "
+                "Tavrin cannot start.\n\n%1")
                 .arg(reason));
         return 1;
     }

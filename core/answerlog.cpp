@@ -11,6 +11,7 @@
 #include "platform/runtime/textfile.h"
 #include "sharedstate.h"
 #include "startup.h"
+#include "texts.h"
 
 namespace core {
 
@@ -439,9 +440,9 @@ bool AppendAnswerLine(const std::string &path, const std::string &line)
         log.Close();
         return true;
     } catch (const platform::FileError &error) {
-        platform::MsgBox(
-            "This answer could not be written to the answer log:\n" + error.Path() + "\n" + reasonOf(error), {},
-            platform::MsgIcon::Exclamation);
+        platform::MsgBox(CORE_TEXT("core", "This answer could not be written to the answer log:") + std::string("\n")
+                + error.Path() + "\n" + reasonOf(error),
+            {}, platform::MsgIcon::Exclamation);
         return false;
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/runtime/filereplace.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/linereader.h"
+#include "texts.h"
 
 namespace core {
 
@@ -105,7 +106,7 @@ ClassFactsRead ParseClassFacts(std::string_view text)
         ++lineNumber;
         if (!seenHeader) {
             if (line != ClassFactsHeader)
-                return fail("this is not a class's facts file");
+                return fail(CORE_TEXT("core", "this is not a class's facts file"));
             seenHeader = true;
             continue;
         }
@@ -116,31 +117,31 @@ ClassFactsRead ParseClassFacts(std::string_view text)
         const std::string_view value = tab == std::string_view::npos ? std::string_view() : trimmed(line.substr(tab));
         if (key == "tables") {
             if (seenTables || !parseTables(value, facts))
-                return fail("the tables should be numbers from 1 to 20, each given once");
+                return fail(CORE_TEXT("core", "the tables should be numbers from 1 to 20, each given once"));
             seenTables = true;
         } else if (key == "division") {
             if (seenDivision || (value != "yes" && value != "no"))
-                return fail("division should be yes or no");
+                return fail(CORE_TEXT("core", "division should be yes or no"));
             facts.division = value == "yes";
             seenDivision = true;
         } else if (key == "up-to") {
             std::int64_t upTo = 0;
             if (seenUpTo || !ParsePlainNumber(value, 2, upTo)
                 || std::find(ClassFactsReaches.begin(), ClassFactsReaches.end(), upTo) == ClassFactsReaches.end())
-                return fail("up-to should be 10, 12 or 20");
+                return fail(CORE_TEXT("core", "up-to should be 10, 12 or 20"));
             facts.upTo = int(upTo);
             seenUpTo = true;
         } else {
-            return fail("unknown setting");
+            return fail(CORE_TEXT("core", "unknown setting"));
         }
     }
     if (!seenHeader) {
         lineNumber = 1;
-        return fail("the file is empty");
+        return fail(CORE_TEXT("core", "the file is empty"));
     }
     if (!seenTables || !seenDivision || !seenUpTo) {
         ++lineNumber;
-        return fail("the tables, division and up-to lines should all be there");
+        return fail(CORE_TEXT("core", "the tables, division and up-to lines should all be there"));
     }
     read.facts = facts;
     return read;
@@ -160,7 +161,7 @@ ClassFactsRead ReadClassFacts(const std::string &folder)
             if (got == platform::LineReader::Read::End)
                 break;
             if (got != platform::LineReader::Read::Line || text.size() + line.size() > MaxFileSize) {
-                read.error = "the file is too long to be a class's facts file";
+                read.error = CORE_TEXT("core", "the file is too long to be a class's facts file");
                 return read;
             }
             text += line;

@@ -6,6 +6,7 @@
 #include "platform/runtime/fileerror.h"
 #include "platform/runtime/linereader.h"
 #include "roster.h"
+#include "texts.h"
 
 namespace core {
 
@@ -97,7 +98,7 @@ PupilFigures readPupilFigures(LogReading &reading, const std::string &pupil, con
         }
     } catch (const platform::FileError &failure) {
         if (failure.Number() != platform::ErrFileNotFound) {
-            error = found ? "the file could not be read to its end"
+            error = found ? CORE_TEXT("core", "the file could not be read to its end")
                           : (failure.Reason().empty() ? failure.Description() : failure.Reason());
             found = true;
         }

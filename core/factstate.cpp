@@ -12,6 +12,7 @@
 #include "platform/runtime/linereader.h"
 #include "platform/runtime/program.h"
 #include "startup.h"
+#include "texts.h"
 
 namespace core {
 
@@ -416,7 +417,7 @@ FactStatesRead ReadFactStatesQuietly(
             result.states.AddLine(read == platform::LineReader::Read::Line ? std::string_view(line) : NoLogLine);
         }
     } catch (const FileError &) {
-        result.error = "the file could not be read to its end";
+        result.error = CORE_TEXT("core", "the file could not be read to its end");
     }
     return result;
 }
@@ -425,7 +426,7 @@ FactStates ReadFactStates(const std::string &logPath, std::int64_t fluencyMs)
 {
     FactStatesRead read = ReadFactStatesQuietly(logPath, nullptr, fluencyMs);
     if (!read.error.empty())
-        reportLogProblem("The answer log could not be read:", logPath, read.error);
+        reportLogProblem(CORE_TEXT("core", "The answer log could not be read:"), logPath, read.error);
     return std::move(read.states);
 }
 
@@ -446,7 +447,8 @@ bool compact(const std::string &path)
     // put at the path, would have the program rewrite a file of its own elsewhere.
     platform::RefuseForeignLink(path);
     if (!source.IsFileAt(path))
-        throw FileError(platform::ErrPathFileAccess, path, "the file was replaced while it was being compacted");
+        throw FileError(
+            platform::ErrPathFileAccess, path, CORE_TEXT("core", "the file was replaced while it was being compacted"));
     std::string line;
     // A file that does not start as this program's logs do (another version's
     // log, a foreign file) is not this program's to rewrite.
@@ -472,7 +474,7 @@ bool CompactAnswerLog(const std::string &path, std::int64_t limit)
 {
     if (ReadOnlyStart() || platform::KindOf(path) != platform::PathKind::Regular)
         return false;
-    constexpr char NotCompacted[] = "The answer log was not compacted:";
+    constexpr char NotCompacted[] = CORE_TEXT("core", "The answer log was not compacted:");
     try {
         if (platform::FileLength(path) <= limit)
             return false;
@@ -488,7 +490,8 @@ bool CompactAnswerLog(const std::string &path, std::int64_t limit)
     case platform::RewriteRight::Allowed: break;
     case platform::RewriteRight::NotOwner: return false;
     case platform::RewriteRight::NotWritable:
-        reportLogProblem(NotCompacted, path, "it belongs to another account and this account cannot write it");
+        reportLogProblem(
+            NotCompacted, path, CORE_TEXT("core", "it belongs to another account and this account cannot write it"));
         return false;
     }
     try {

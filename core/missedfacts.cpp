@@ -13,6 +13,7 @@
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/linereader.h"
 #include "roster.h"
+#include "texts.h"
 
 namespace core {
 
@@ -212,7 +213,7 @@ TallyResult TallyMissedFile(const std::string &path, const ReadControl &control)
             }
         }
     } catch (const platform::FileError &) {
-        result.error = "the file could not be read to its end";
+        result.error = CORE_TEXT("core", "the file could not be read to its end");
     }
     return result;
 }

@@ -12,6 +12,7 @@
 #include "platform/runtime/textfile.h"
 #include "sharedstate.h"
 #include "startup.h"
+#include "texts.h"
 
 namespace core {
 
@@ -87,7 +88,8 @@ std::int32_t clampCount(std::int64_t count)
 // durable, and put in the file's place in one rename; until then the file is
 // untouched, and appends by other programs wait and then go to the new file.
 // Memory stays flat: one pass counts the line ends in the buffer, a second skips
-// the older half and copies the rest line by line. Throws FileError.
+// the older half by its line ends and copies the rest a buffer at a time (each
+// line ending in CR LF). Throws FileError.
 //
 // The caller has refused a link of another account at the pupil's path; once the
 // file is open the path must still be such a link, or none, and still lead to it:
@@ -100,16 +102,15 @@ void halve(const std::string &userPath)
     platform::TextFile &source = rewrite.Source();
     platform::RefuseForeignLink(userPath);
     if (!source.IsFileAt(userPath))
-        throw FileError(platform::ErrPathFileAccess, userPath, "the file was replaced while it was being halved");
+        throw FileError(platform::ErrPathFileAccess, userPath,
+            CORE_TEXT("core", "the file was replaced while it was being halved"));
     const std::int64_t count = source.CountLines();
     const std::int64_t half = count / 2;
     if (half == 0)
         return; // the rewrite is dropped: the file stays as it is
     source.Rewind();
     source.SkipLines(half);
-    std::string line;
-    while (source.ReadLine(line))
-        rewrite.WriteLine(line);
+    rewrite.CopyRest();
     rewrite.Commit();
 }
 
@@ -149,7 +150,7 @@ void EnsureMissedFile()
         TextFile file(state.UserFilePath, TextFile::Mode::Append);
         file.Close();
     } catch (const FileError &error) {
-        reportFileProblem("The missed-questions file could not be created:", error);
+        reportFileProblem(CORE_TEXT("core", "The missed-questions file could not be created:"), error);
     }
 }
 
@@ -181,7 +182,8 @@ void AppendMissedLine(const std::string &line)
         channel.Close();
     } catch (const FileError &error) {
         CloseAppendChannel();
-        reportFileProblem("This wrong answer could not be written to the missed-questions file:", error);
+        reportFileProblem(
+            CORE_TEXT("core", "This wrong answer could not be written to the missed-questions file:"), error);
     }
 }
 
@@ -193,7 +195,8 @@ void CloseAppendChannel()
 void ReportUnreadablePupilFile(const std::string &path, const std::string &reason)
 {
     platform::MsgBox(
-        "The missed-questions file could not be read:\n" + path + "\n" + reason, {}, platform::MsgIcon::Exclamation);
+        CORE_TEXT("core", "The missed-questions file could not be read:") + std::string("\n") + path + "\n" + reason,
+        {}, platform::MsgIcon::Exclamation);
 }
 
 std::int32_t CountMissedLines(const std::string &path)
@@ -236,7 +239,7 @@ void TrimMissedFile()
     try {
         platform::RefuseForeignLink(path);
     } catch (const FileError &error) {
-        reportFileProblem("The missed-questions file was not halved:", error);
+        reportFileProblem(CORE_TEXT("core", "The missed-questions file was not halved:"), error);
         return;
     }
     // Only the file's owner (or root) halves it, so that it keeps its owner; a file
@@ -246,9 +249,9 @@ void TrimMissedFile()
     case platform::RewriteRight::Allowed: break;
     case platform::RewriteRight::NotOwner: return;
     case platform::RewriteRight::NotWritable:
-        reportFileProblem("The missed-questions file was not halved:",
-            FileError(
-                platform::ErrPermissionDenied, path, "it belongs to another account and this account cannot write it"));
+        reportFileProblem(CORE_TEXT("core", "The missed-questions file was not halved:"),
+            FileError(platform::ErrPermissionDenied, path,
+                CORE_TEXT("core", "it belongs to another account and this account cannot write it")));
         return;
     }
     try {

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/program.h"
 #include "platform/runtime/random.h"
+#include "texts.h"
 
 namespace core {
 
@@ -91,8 +92,8 @@ namespace {
 
 void tellAllResting()
 {
-    platform::MsgBox("Every missed question has been answered right three times in a row.", MissedPractice::Title,
-        platform::MsgIcon::Information);
+    platform::MsgBox(CORE_TEXT("core", "Every missed question has been answered right three times in a row."),
+        MissedPractice::Title, platform::MsgIcon::Information);
 }
 
 } // namespace
@@ -109,7 +110,8 @@ MissedPractice::StartResult MissedPractice::Start(
     FollowPupil(pupil);
     pending_.reset();
     if (tallies.facts.empty()) {
-        platform::MsgBox("There are no missed questions to practise.", Title, platform::MsgIcon::Information);
+        platform::MsgBox(
+            CORE_TEXT("core", "There are no missed questions to practise."), Title, platform::MsgIcon::Information);
         return StartResult::NoMissed;
     }
     // The file is read afresh each time, for the wrong answers given since; the

@@ -9,6 +9,7 @@
 #include "factstate.h"
 #include "missedfacts.h"
 #include "questionengine.h"
+#include "texts.h"
 
 namespace platform {
 class UniformSource;
@@ -78,11 +79,11 @@ public:
 
     std::optional<Fact> NextFact() override;
     void Tested(const Fact &fact, bool right) override;
-    std::string Sign() const override { return "Practising missed questions"; }
+    std::string Sign() const override { return CORE_TEXT("core", "Practising missed questions"); }
 
     const MissedPicker *Picker() const { return picker_.get(); }
 
-    static constexpr char Title[] = "Practise Missed Questions";
+    static constexpr char Title[] = CORE_TEXT("core", "Practise Missed Questions");
 
 private:
     platform::UniformSource *random_;

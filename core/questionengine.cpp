@@ -9,6 +9,7 @@
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/random.h"
 #include "startup.h"
+#include "texts.h"
 
 namespace core {
 
@@ -19,10 +20,10 @@ struct Level {
     const char *caption;
 };
 constexpr Level Levels[] = {
-    {5, "Easy :  1 To 5"},
-    {10, "Medium :  1 To 10"},
-    {20, "Hard :  1 To 20"},
-    {100, "Master :  1 To 100"},
+    {5, CORE_TEXT("core", "Easy :  1 To 5")},
+    {10, CORE_TEXT("core", "Medium :  1 To 10")},
+    {20, CORE_TEXT("core", "Hard :  1 To 20")},
+    {100, CORE_TEXT("core", "Master :  1 To 100")},
 };
 static_assert(std::size(Levels) == LevelCount);
 constexpr int TableCount = 20;
@@ -269,6 +270,11 @@ void QuestionEngine::SetClock(std::function<std::int64_t()> monotonicMs)
     clock_ = std::move(monotonicMs);
 }
 
+void QuestionEngine::SetWallClock(std::function<std::string()> localTime)
+{
+    wallClock_ = std::move(localTime);
+}
+
 void QuestionEngine::questionShown(const Fact &fact)
 {
     shownFact_ = fact;
@@ -282,7 +288,7 @@ void QuestionEngine::logAnswer(const std::string &typed, bool right)
     if (!shownFact_)
         return;
     LoggedAnswer answer;
-    answer.when = LocalTimeNow();
+    answer.when = wallClock_ ? wallClock_() : LocalTimeNow();
     answer.day = ParseDayText(std::string_view(answer.when).substr(0, 10)).value_or(TodayLocal());
     answer.kind = source_ ? source_->LogKind() : state_.RandomMode == True ? PracticeKind::Random : PracticeKind::Table;
     answer.fact = *shownFact_;
@@ -307,7 +313,8 @@ CheckOutcome QuestionEngine::CheckAnswer()
     const bool times = set == PracticeSet::Times;
     const bool right = times ? platform::Val(typed) == question_.AnswerNumber : typed == question_.AnswerText;
 
-    display_.SetText(set, DisplayField::Verdict, right ? "Correct Answer" : "Incorrect Answer");
+    display_.SetText(set, DisplayField::Verdict,
+        right ? CORE_TEXT("core", "Correct Answer") : CORE_TEXT("core", "Incorrect Answer"));
     display_.SetVerdictColor(set, right ? RightColor : WrongColor);
     display_.SetText(
         set, DisplayField::CorrectAnswer, times ? platform::StrText(question_.AnswerNumber) : question_.AnswerText);

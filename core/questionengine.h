@@ -83,6 +83,8 @@ public:
     // The monotonic clock, in milliseconds, that times each answer from its
     // question being shown to its check; steady_clock by default.
     void SetClock(std::function<std::int64_t()> monotonicMs);
+    // The local time each answer is stamped with; LocalTimeNow by default.
+    void SetWallClock(std::function<std::string()> localTime);
 
     // Practice mode and level.
     // The Practice menu's panel switches, a table pick and the random picks each
@@ -153,6 +155,7 @@ private:
     std::optional<Fact> shownFact_; // the fact on screen, for the answer log
     std::int64_t shownAt_ = 0;      // when it was shown, by clock_
     std::function<std::int64_t()> clock_;
+    std::function<std::string()> wallClock_;
 };
 
 // The difficulty levels, by the index of their option.

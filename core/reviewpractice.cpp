@@ -1,4 +1,5 @@
 #include "reviewpractice.h"
+#include "texts.h"
 
 namespace core {
 
@@ -30,10 +31,10 @@ void ReviewPractice::Answered(const LoggedAnswer &answer)
 std::string NothingDueMessage(const FactStates &states, Day today, const ClassFacts *within)
 {
     if (states.All().empty())
-        return "No fact is due for review: none has been answered yet. Practise a table first.";
+        return CORE_TEXT("core", "No fact is due for review: none has been answered yet. Practise a table first.");
     const std::optional<Day> next = states.NextDue(today, within);
     if (!next)
-        return "No fact is due for review today.";
+        return CORE_TEXT("core", "No fact is due for review today.");
     return "No fact is due for review today. The next one is due on " + DayText(*next) + ".";
 }
 

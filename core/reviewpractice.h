@@ -7,6 +7,7 @@
 
 #include "factstate.h"
 #include "questionengine.h"
+#include "texts.h"
 
 namespace core {
 
@@ -16,7 +17,7 @@ namespace core {
 // need the log read again.
 class ReviewPractice : public FactSource {
 public:
-    static constexpr char Title[] = "Review Due Facts";
+    static constexpr char Title[] = CORE_TEXT("core", "Review Due Facts");
     // How many of the weakest facts are offered when none is due.
     static constexpr std::size_t WeakestOffered = 10;
 
@@ -27,7 +28,7 @@ public:
     std::optional<Fact> NextFact() override;
     void Tested(const Fact &, bool) override { }
     void Answered(const LoggedAnswer &answer) override;
-    std::string Sign() const override { return "Reviewing due facts"; }
+    std::string Sign() const override { return CORE_TEXT("core", "Reviewing due facts"); }
     PracticeKind LogKind() const override { return PracticeKind::Review; }
 
     const FactStates &States() const { return states_; }

@@ -11,23 +11,54 @@
 #include "pupilsettings.h"
 #include "sharedstate.h"
 #include "startup.h"
+#include "texts.h"
 
 namespace core {
 
 namespace {
 
-bool hasMisExtension(const std::string &name)
+// Whether the name ends ".MIS" in any case (as UCase has it: ASCII letters only),
+// looked at in place: a folder may hold thousands of names.
+bool hasMisExtension(std::string_view name)
 {
-    return name.size() >= 4 && platform::UCase(name.substr(name.size() - 4)) == ".MIS";
+    if (name.size() < 4)
+        return false;
+    const char *ext = name.data() + name.size() - 4;
+    const auto is = [](char c, char upper) { return c == upper || c == upper - 'A' + 'a'; };
+    return ext[0] == '.' && is(ext[1], 'M') && is(ext[2], 'I') && is(ext[3], 'S');
+}
+
+// Whether an entry of the folder is one of the roster's files.
+bool isRosterFile(std::string_view name, platform::PathKind kind)
+{
+    if (kind != platform::PathKind::Regular || !hasMisExtension(name))
+        return false;
+    // Dot files are hidden here; a file that is the extension alone is the
+    // roster's one nameless entry and stays listed.
+    return name[0] != '.' || name.size() == 4;
+}
+
+// Hands the roster's files of the folder to `take`, in listing order; a folder
+// that cannot be listed has none. Entries of other files are not kept.
+template <typename Take> bool forEachRosterFile(const std::string &folder, Take take)
+{
+    try {
+        platform::ForEachDirEntry(folder, [&take](std::string_view name, platform::PathKind kind) {
+            if (isRosterFile(name, kind))
+                take(name);
+        });
+    } catch (const platform::FileError &) {
+        return false;
+    }
+    return true;
 }
 
 // The names of the roster's files in AppPath, in listing order.
 std::vector<std::string> rosterFiles()
 {
     std::vector<std::string> names;
-    const std::string &folder = State().AppPath;
-    for (const PupilFile &file : PupilFiles(folder))
-        names.push_back(file.path.substr(folder.size() + 1));
+    if (!forEachRosterFile(State().AppPath, [&names](std::string_view name) { names.emplace_back(name); }))
+        names.clear();
     return names;
 }
 
@@ -82,22 +113,13 @@ void SortPupilsByName(std::vector<PupilFile> &pupils)
 std::vector<PupilFile> PupilFiles(const std::string &folder)
 {
     std::vector<PupilFile> files;
-    std::vector<platform::DirEntry> listing;
-    try {
-        listing = platform::ListDirectory(folder);
-    } catch (const platform::FileError &) {
-        return files;
-    }
-    for (const platform::DirEntry &entry : listing) {
-        const std::string &name = entry.name;
-        if (entry.kind != platform::PathKind::Regular || !hasMisExtension(name))
-            continue;
-        // Dot files are hidden here; a file that is the extension alone is the
-        // roster's one nameless entry and stays listed.
-        if (name[0] == '.' && name.size() != 4)
-            continue;
-        files.push_back({name.substr(0, name.size() - 4), folder + "/" + name});
-    }
+    const auto take = [&](std::string_view name) {
+        std::string path = folder + "/";
+        path += name;
+        files.push_back({std::string(name.substr(0, name.size() - 4)), std::move(path)});
+    };
+    if (!forEachRosterFile(folder, take))
+        files.clear();
     return files;
 }
 
@@ -150,8 +172,8 @@ void EndViewingPickedPupil()
 void DeleteUserFile()
 {
     if (ReadOnlyStart()) {
-        platform::MsgBox(
-            "Tavrin was started read-only, so no pupil's file is deleted.", {}, platform::MsgIcon::Exclamation);
+        platform::MsgBox(CORE_TEXT("core", "Tavrin was started read-only, so no pupil's file is deleted."), {},
+            platform::MsgIcon::Exclamation);
         return;
     }
     const std::string &file = State().SelectedUserFile;
@@ -173,7 +195,8 @@ void DeleteUserFile()
             if (error.Number() == platform::ErrFileNotFound)
                 continue;
             platform::MsgBox(
-                "The file could not be deleted:\n" + file + "\n" + error.Reason(), {}, platform::MsgIcon::Exclamation);
+                CORE_TEXT("core", "The file could not be deleted:") + std::string("\n") + file + "\n" + error.Reason(),
+                {}, platform::MsgIcon::Exclamation);
             return;
         }
     }

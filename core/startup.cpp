@@ -6,6 +6,7 @@
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/program.h"
 #include "sharedstate.h"
+#include "texts.h"
 
 namespace core {
 
@@ -48,8 +49,9 @@ bool ReadOnlyStart()
 const char *ReadOnlySignInMessage()
 {
     if (teacherStart)
-        return "Tavrin was started for the teacher, so no pupil can sign in: no answer could be kept.";
-    return "Tavrin was started read-only, so no pupil can sign in: no answer could be kept.";
+        return CORE_TEXT(
+            "core", "Tavrin was started for the teacher, so no pupil can sign in: no answer could be kept.");
+    return CORE_TEXT("core", "Tavrin was started read-only, so no pupil can sign in: no answer could be kept.");
 }
 
 WindowHooks &Hooks()
@@ -101,7 +103,7 @@ SignInResult SignIn(const std::string &typedName)
     if (!IsValidPupilName(typedName))
         return SignInResult::InvalidName;
     if (readOnlyStart) {
-        platform::MsgBox(ReadOnlySignInMessage(), "Login", platform::MsgIcon::Exclamation);
+        platform::MsgBox(ReadOnlySignInMessage(), CORE_TEXT("core", "Login"), platform::MsgIcon::Exclamation);
         return SignInResult::ReadOnly;
     }
 

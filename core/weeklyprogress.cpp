@@ -5,6 +5,7 @@
 
 #include "platform/runtime/fileerror.h"
 #include "platform/runtime/linereader.h"
+#include "texts.h"
 
 namespace core {
 
@@ -209,7 +210,7 @@ WeeklyProgressRead ReadWeeklyProgress(
             tally.AddLine(read == platform::LineReader::Read::Line ? std::string_view(line) : NoLogLine);
         }
     } catch (const platform::FileError &) {
-        result.error = "the file could not be read to its end";
+        result.error = CORE_TEXT("core", "the file could not be read to its end");
     }
     result.progress = tally.Result();
     return result;

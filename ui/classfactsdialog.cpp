@@ -13,6 +13,7 @@
 #include "ansitext.h"
 #include "artwork.h"
 #include "core/sharedstate.h"
+#include "coretext.h"
 
 namespace ui {
 
@@ -20,30 +21,33 @@ ClassFactsDialog::ClassFactsDialog(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("ClassFacts"));
-    setWindowTitle(QStringLiteral("Class Facts"));
+    setWindowTitle(tr("Class Facts"));
     setWindowIcon(ProgramIcon());
 
-    auto *about = new QLabel(QStringLiteral("The facts the class works on. Review Due Facts keeps to them and the "
-                                            "progress grid outlines them; with none chosen, every fact counts. Every "
-                                            "account that uses this class folder reads the choice."),
-        this);
+    auto *about
+        = new QLabel(tr("The facts the class works on. Review Due Facts keeps to them and the progress grid outlines "
+                        "them; with none chosen, every fact counts. Every account that uses this class folder "
+                        "reads the choice."),
+            this);
     about->setWordWrap(true);
 
-    auto *tables = new QGroupBox(QStringLiteral("Tables"), this);
+    auto *tables = new QGroupBox(tr("Tables"), this);
     auto *grid = new QGridLayout(tables);
     for (int table = 1; table <= core::GridSize; ++table) {
         auto *box = new QCheckBox(QString::number(table), tables);
         box->setObjectName(QStringLiteral("chkTable%1").arg(table));
-        box->setAccessibleName(QStringLiteral("Table of %1").arg(table));
+        //: The times table of a number, as a screen reader names its check box.
+        box->setAccessibleName(tr("Table of %1").arg(table));
         grid->addWidget(box, (table - 1) / 5, (table - 1) % 5);
         chkTables[std::size_t(table)] = box;
     }
-    chkDivision = new QCheckBox(QStringLiteral("With their &division facts"), this);
+    chkDivision = new QCheckBox(tr("With their &division facts"), this);
     chkDivision->setObjectName(QStringLiteral("chkDivision"));
-    auto *upToLabel = new QLabel(QStringLiteral("&Up to:"), this);
+    auto *upToLabel = //: The largest second factor of the facts practised: x10, x12 or x20.
+        new QLabel(tr("&Up to:"), this);
     cboUpTo = new QComboBox(this);
     cboUpTo->setObjectName(QStringLiteral("cboUpTo"));
-    cboUpTo->setAccessibleName(QStringLiteral("Up to"));
+    cboUpTo->setAccessibleName(tr("Up to"));
     for (const int reach : core::ClassFactsReaches)
         cboUpTo->addItem(QStringLiteral("\u00D7%1").arg(reach), reach);
     upToLabel->setBuddy(cboUpTo);
@@ -53,13 +57,13 @@ ClassFactsDialog::ClassFactsDialog(QWidget *parent)
     lblProblem->hide();
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *save = buttons->addButton(QStringLiteral("&Save"), QDialogButtonBox::AcceptRole);
+    QPushButton *save = buttons->addButton(tr("&Save"), QDialogButtonBox::AcceptRole);
     save->setObjectName(QStringLiteral("cmdSave"));
-    QPushButton *every = buttons->addButton(QStringLiteral("&Every Fact"), QDialogButtonBox::ResetRole);
+    QPushButton *every = buttons->addButton(tr("&Every Fact"), QDialogButtonBox::ResetRole);
     every->setObjectName(QStringLiteral("cmdEveryFact"));
-    every->setToolTip(QStringLiteral("Remove the choice, so that every fact counts"));
+    every->setToolTip(tr("Remove the choice, so that every fact counts"));
     QPushButton *cancel = buttons->addButton(QDialogButtonBox::Cancel);
-    cancel->setText(QStringLiteral("Cancel"));
+    cancel->setText(tr("Cancel"));
     connect(save, &QPushButton::clicked, this, [this] {
         if (cmdSave_Click().isEmpty())
             accept();
@@ -89,7 +93,7 @@ ClassFactsDialog::ClassFactsDialog(QWidget *parent)
         Choose(core::ClassFacts {});
         if (!read.error.empty()) {
             lblProblem->setText(
-                fromAnsi(core::ClassFactsProblem(core::ClassFactsPath(core::State().AppPath), read.error)));
+                CoreText(core::ClassFactsProblem(core::ClassFactsPath(core::State().AppPath), read.error)));
             lblProblem->show();
         }
     }
@@ -119,25 +123,27 @@ QString ClassFactsDialog::cmdSave_Click()
     const core::ClassFacts facts = Chosen();
     QString problem;
     if (!facts.AnyTable()) {
-        problem = QStringLiteral("Choose at least one table, or Every Fact.");
+        problem = tr("Choose at least one table, or Every Fact.");
         QMessageBox::information(this, windowTitle(), problem);
         return problem;
     }
     const std::string path = core::ClassFactsPath(core::State().AppPath);
-    problem = fromAnsi(core::WriteClassFacts(core::State().AppPath, facts));
+    problem = CoreText(core::WriteClassFacts(core::State().AppPath, facts));
     if (!problem.isEmpty())
-        QMessageBox::warning(this, windowTitle(),
-            QStringLiteral("The class's facts could not be saved in %1: %2").arg(fromAnsi(path), problem));
+        //: %1 is the file's path, %2 the reason.
+        QMessageBox::warning(
+            this, windowTitle(), tr("The class's facts could not be saved in %1: %2").arg(fromAnsi(path), problem));
     return problem;
 }
 
 QString ClassFactsDialog::cmdEveryFact_Click()
 {
     const std::string path = core::ClassFactsPath(core::State().AppPath);
-    const QString problem = fromAnsi(core::RemoveClassFacts(core::State().AppPath));
+    const QString problem = CoreText(core::RemoveClassFacts(core::State().AppPath));
     if (!problem.isEmpty())
-        QMessageBox::warning(this, windowTitle(),
-            QStringLiteral("The class's facts file %1 could not be removed: %2").arg(fromAnsi(path), problem));
+        //: %1 is the file's path, %2 the reason.
+        QMessageBox::warning(
+            this, windowTitle(), tr("The class's facts file %1 could not be removed: %2").arg(fromAnsi(path), problem));
     return problem;
 }
 

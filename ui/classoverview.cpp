@@ -31,6 +31,7 @@
 #include "core/classfacts.h"
 #include "core/csv.h"
 #include "core/sharedstate.h"
+#include "coretext.h"
 #include "learnreading.h"
 #include "progressgrid.h"
 #include "pupilsettingsdialog.h"
@@ -80,9 +81,30 @@ QTableWidgetItem *dayItem(core::Day day)
     return item;
 }
 
-const char *const ColumnTitles[]
-    = {"Pupil", "Answers\n(7 days)", "Minutes\n(7 days)", "Right\n(7 days)", "Fluent\nof 144", "Fluent\nof all",
-        "Due\ntoday", "Last\npractice", "Last\nmiss", "Last\ncheck", "Most missed", "Log"};
+// The column titles, two lines where a column would be wide with one.
+const char *const ColumnTitles[] = {
+    QT_TRANSLATE_NOOP("ui::ClassOverviewDialog", "Pupil"),
+    QT_TRANSLATE_NOOP("ui::ClassOverviewDialog", "Answers\n(7 days)"),
+    QT_TRANSLATE_NOOP("ui::ClassOverviewDialog", "Minutes\n(7 days)"),
+    //: Column title: the share of the answers that were right.
+    QT_TRANSLATE_NOOP("ui::ClassOverviewDialog", "Right\n(7 days)"),
+    //: Column title: the facts known by heart of the 144 of tables 1 to 12.
+    QT_TRANSLATE_NOOP("ui::ClassOverviewDialog", "Fluent\nof 144"),
+    //: Column title: the facts known by heart of all facts.
+    QT_TRANSLATE_NOOP("ui::ClassOverviewDialog", "Fluent\nof all"),
+    //: Column title: the facts due for review today.
+    QT_TRANSLATE_NOOP("ui::ClassOverviewDialog", "Due\ntoday"),
+    //: Column title: the day of the last practice.
+    QT_TRANSLATE_NOOP("ui::ClassOverviewDialog", "Last\npractice"),
+    //: Column title: the day of the last wrong answer.
+    QT_TRANSLATE_NOOP("ui::ClassOverviewDialog", "Last\nmiss"),
+    //: Column title: the result of the last Timed Check.
+    QT_TRANSLATE_NOOP("ui::ClassOverviewDialog", "Last\ncheck"),
+    //: Column title: the facts missed most often.
+    QT_TRANSLATE_NOOP("ui::ClassOverviewDialog", "Most missed"),
+    //: Column title: whether the pupil's answer log could be read.
+    QT_TRANSLATE_NOOP("ui::ClassOverviewDialog", "Log"),
+};
 static_assert(std::size(ColumnTitles) == ClassOverviewDialog::ColumnCount);
 
 } // namespace
@@ -92,16 +114,16 @@ ClassOverviewDialog::ClassOverviewDialog(QWidget *parent)
     , cancel_(std::make_shared<std::atomic<bool>>(false))
 {
     setObjectName(QStringLiteral("ClassOverview"));
-    setWindowTitle(QStringLiteral("Class Overview"));
+    setWindowTitle(tr("Class Overview"));
     setWindowIcon(ProgramIcon());
 
     tblPupils = new QTableWidget(0, ColumnCount, this);
     tblPupils->setObjectName(QStringLiteral("tblPupils"));
-    tblPupils->setAccessibleName(QStringLiteral("Pupils"));
-    tblPupils->setAccessibleDescription(QStringLiteral("Enter opens the pupil's progress grid"));
+    tblPupils->setAccessibleName(tr("Pupils"));
+    tblPupils->setAccessibleDescription(tr("Enter opens the pupil's progress grid"));
     QStringList titles;
     for (const char *title : ColumnTitles)
-        titles << QString::fromLatin1(title);
+        titles << tr(title);
     tblPupils->setHorizontalHeaderLabels(titles);
     for (int column = 0; column < ColumnCount; ++column) {
         // A screen reader says the title in one line.
@@ -115,18 +137,18 @@ ClassOverviewDialog::ClassOverviewDialog(QWidget *parent)
     tblPupils->verticalHeader()->hide();
     tblPupils->horizontalHeader()->setStretchLastSection(true);
     tblPupils->horizontalHeader()->setSortIndicatorShown(true);
-    tblPupils->horizontalHeader()->setToolTip(QStringLiteral("Click a column's title to sort by it"));
+    tblPupils->horizontalHeader()->setToolTip(tr("Click a column's title to sort by it"));
     connect(tblPupils, &QTableWidget::activated, this, [this](const QModelIndex &index) { OpenGrid(index.row()); });
 
     // Sorting from the keyboard: the table's header takes no focus of its own.
-    auto *sortLabel = new QLabel(QStringLiteral("Sort &by:"), this);
+    auto *sortLabel = new QLabel(tr("Sort &by:"), this);
     cboSortBy = new QComboBox(this);
     cboSortBy->setObjectName(QStringLiteral("cboSortBy"));
-    cboSortBy->setAccessibleName(QStringLiteral("Sort by"));
+    cboSortBy->setAccessibleName(tr("Sort by"));
     for (const QString &title : titles)
         cboSortBy->addItem(QString(title).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     sortLabel->setBuddy(cboSortBy);
-    chkDescending = new QCheckBox(QStringLiteral("&Descending"), this);
+    chkDescending = new QCheckBox(tr("&Descending"), this);
     chkDescending->setObjectName(QStringLiteral("chkDescending"));
     connect(cboSortBy, &QComboBox::activated, this, [this](int column) { sortBy(column, chkDescending->isChecked()); });
     connect(chkDescending, &QCheckBox::toggled, this,
@@ -138,27 +160,28 @@ ClassOverviewDialog::ClassOverviewDialog(QWidget *parent)
             chkDescending->setChecked(order == Qt::DescendingOrder);
         });
 
-    lblStatus = new QLabel(QStringLiteral("Reading..."), this);
+    lblStatus = new QLabel(tr("Reading..."), this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setAccessibleName(QStringLiteral("Status"));
+    lblStatus->setAccessibleName(tr("Status"));
     barReading = new QProgressBar(this);
     barReading->setObjectName(QStringLiteral("barReading"));
-    barReading->setAccessibleName(QStringLiteral("Reading the answer logs"));
+    barReading->setAccessibleName(tr("Reading the answer logs"));
 
     auto *buttons = new QDialogButtonBox(this);
-    buttons->setAccessibleName(QStringLiteral("Buttons"));
-    auto addButton = [this, buttons](const QString &caption, const char *name) {
+    buttons->setAccessibleName(tr("Buttons"));
+    // A button's name for a screen reader is its caption without the access key and dots.
+    auto addButton = [buttons](const QString &caption, const QString &spoken, const char *name) {
         QPushButton *button = buttons->addButton(caption, QDialogButtonBox::ActionRole);
         button->setObjectName(QLatin1String(name));
         button->setAutoDefault(false);
-        button->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
+        button->setAccessibleName(spoken);
         return button;
     };
-    QPushButton *grid = addButton(QStringLiteral("Progress &Grid..."), "cmdGrid");
-    QPushButton *weeks = addButton(QStringLiteral("&Weeks..."), "cmdWeeks");
-    QPushButton *settings = addButton(QStringLiteral("Pupil Se&ttings..."), "cmdPupilSettings");
-    QPushButton *classFacts = addButton(QStringLiteral("Class &Facts..."), "cmdClassFacts");
-    QPushButton *csv = addButton(QStringLiteral("Export C&SV..."), "cmdCsv");
+    QPushButton *grid = addButton(tr("Progress &Grid..."), tr("Progress Grid"), "cmdGrid");
+    QPushButton *weeks = addButton(tr("&Weeks..."), tr("Weeks"), "cmdWeeks");
+    QPushButton *settings = addButton(tr("Pupil Se&ttings..."), tr("Pupil Settings"), "cmdPupilSettings");
+    QPushButton *classFacts = addButton(tr("Class &Facts..."), tr("Class Facts"), "cmdClassFacts");
+    QPushButton *csv = addButton(tr("Export C&SV..."), tr("Export CSV"), "cmdCsv");
     connect(grid, &QPushButton::clicked, this, [this] { OpenGrid(tblPupils->currentRow()); });
     connect(weeks, &QPushButton::clicked, this, [this] { OpenWeeks(tblPupils->currentRow()); });
     connect(settings, &QPushButton::clicked, this, [this] { OpenSettings(tblPupils->currentRow()); });
@@ -167,17 +190,18 @@ ClassOverviewDialog::ClassOverviewDialog(QWidget *parent)
         facts.exec();
     });
     connect(csv, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export the Class Overview"),
-            QStringLiteral("class-overview.csv"), QStringLiteral("CSV files (*.csv)"));
+        const QString path = QFileDialog::getSaveFileName(
+            this, tr("Export the Class Overview"), QStringLiteral("class-overview.csv"), tr("CSV files (*.csv)"));
         if (path.isEmpty())
             return;
         const QString problem = SaveCsvTo(path);
         if (!problem.isEmpty())
-            QMessageBox::warning(this, windowTitle(), QStringLiteral("%1 could not be written: %2").arg(path, problem));
+            //: %1 is the file's path, %2 the reason.
+            QMessageBox::warning(this, windowTitle(), tr("%1 could not be written: %2").arg(path, problem));
     });
     QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
-    close->setText(QStringLiteral("&Close"));
-    close->setAccessibleName(QStringLiteral("Close"));
+    close->setText(tr("&Close"));
+    close->setAccessibleName(tr("Close"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *sortRow = new QHBoxLayout;
@@ -263,8 +287,8 @@ void ClassOverviewDialog::showRows()
         auto *pupil = new SortedItem(fromAnsi(row.pupil));
         pupil->setData(FiguresIndexRole, i);
         const int percent = int(std::lround(row.ShareRightWeek() * 100));
-        auto *right = numberItem(
-            row.answersWeek > 0 ? percent : -1, row.answersWeek > 0 ? QStringLiteral("%1%").arg(percent) : QString());
+        auto *right = numberItem(row.answersWeek > 0 ? percent : -1,
+            row.answersWeek > 0 ? QLocale().toString(percent) + QLocale().percent() : QString());
         QStringList facts;
         for (const auto &[fact, count] : row.mostMissed)
             facts << QStringLiteral("%1 (%2)").arg(FactCaption(fact)).arg(count);
@@ -272,18 +296,19 @@ void ClassOverviewDialog::showRows()
         most->setData(SortKeyRole, row.mostMissed.empty() ? qlonglong(0) : qlonglong(row.mostMissed.front().second));
         QString log;
         if (!row.error.empty())
-            log = QStringLiteral("could not be read: %1").arg(fromAnsi(row.error));
+            //: %1 is the reason the pupil's answer log could not be read.
+            log = tr("could not be read: %1").arg(CoreText(row.error));
         else if (row.unreadable == 1)
-            log = QStringLiteral("1 unreadable line");
+            log = tr("1 unreadable line");
         else if (row.unreadable > 1)
-            log = QStringLiteral("%1 unreadable lines").arg(row.unreadable);
+            log = tr("%1 unreadable lines").arg(row.unreadable);
         else if (!row.logFound)
-            log = QStringLiteral("no answers yet");
+            log = tr("no answers yet");
         auto *mark = new SortedItem(log);
         if (!row.error.empty() || row.unreadable > 0) {
             mark->setForeground(QColor(0x8b, 0, 0)); // dark red: 8.9:1 on white
-            mark->setToolTip(QStringLiteral("The pupil's answer log %1 holds lines that record no answer.")
-                                 .arg(fromAnsi(row.logPath)));
+            mark->setToolTip(
+                tr("The pupil's answer log %1 holds lines that record no answer.").arg(fromAnsi(row.logPath)));
         }
         tblPupils->setItem(i, PupilColumn, pupil);
         tblPupils->setItem(i, AnswersColumn, numberItem(row.answersWeek, QString::number(row.answersWeek)));
@@ -291,14 +316,16 @@ void ClassOverviewDialog::showRows()
         tblPupils->setItem(i, MinutesColumn, numberItem(qlonglong(row.msWeek), QLocale().toString(minutes, 'f', 1)));
         tblPupils->setItem(i, RightColumn, right);
         tblPupils->setItem(i, FluentCoreColumn,
-            numberItem(row.fluentCore, QStringLiteral("%1 of %2").arg(row.fluentCore).arg(core::CoreFacts)));
+            //: Facts known by heart: %1 of the %2 facts of tables 1 to 12.
+            numberItem(row.fluentCore, tr("%1 of %2", "facts fluent").arg(row.fluentCore).arg(core::CoreFacts)));
         tblPupils->setItem(i, FluentAllColumn, numberItem(row.fluentAll, QString::number(row.fluentAll)));
         tblPupils->setItem(i, DueColumn, numberItem(row.dueToday, QString::number(row.dueToday)));
         tblPupils->setItem(i, LastPracticeColumn, dayItem(row.lastPractice));
         tblPupils->setItem(i, LastMissColumn, dayItem(row.lastMiss));
         if (row.lastCheck) {
             auto *check = numberItem(qlonglong(row.lastCheck->right),
-                QStringLiteral("%1 of %2").arg(row.lastCheck->right).arg(row.lastCheck->asked));
+                //: The last Timed Check: %1 answers right of %2 asked.
+                tr("%1 of %2", "timed check").arg(row.lastCheck->right).arg(row.lastCheck->asked));
             check->setToolTip(QLocale().toString(QDate(1970, 1, 1).addDays(row.lastCheck->day), QLocale::LongFormat));
             tblPupils->setItem(i, LastCheckColumn, check);
         } else {
@@ -310,14 +337,15 @@ void ClassOverviewDialog::showRows()
         for (int column = 0; column < ColumnCount; ++column) {
             QTableWidgetItem *cell = tblPupils->item(i, column);
             if (cell->text().isEmpty())
-                cell->setData(Qt::AccessibleTextRole, QStringLiteral("none"));
+                //: What a screen reader says of an empty cell.
+                cell->setData(Qt::AccessibleTextRole, tr("none"));
         }
     }
     tblPupils->setSortingEnabled(true);
     tblPupils->sortByColumn(PupilColumn, Qt::AscendingOrder);
     tblPupils->resizeColumnsToContents();
     barReading->hide();
-    lblStatus->setText(rows_.size() == 1 ? QStringLiteral("1 pupil") : QStringLiteral("%1 pupils").arg(rows_.size()));
+    lblStatus->setText(rows_.size() == 1 ? tr("1 pupil") : tr("%1 pupils").arg(rows_.size()));
     if (tblPupils->rowCount() > 0)
         tblPupils->setCurrentCell(0, 0);
     fitRows();
@@ -374,8 +402,7 @@ QString ClassOverviewDialog::SaveCsvTo(const QString &path)
         if (const core::PupilFigures *figures = rowFigures(row))
             shown.push_back(*figures);
     }
-    return QString::fromStdString(
-        core::WriteCsvFile(QFile::encodeName(path).toStdString(), core::ClassFiguresCsv(shown)));
+    return CoreText(core::WriteCsvFile(QFile::encodeName(path).toStdString(), core::ClassFiguresCsv(shown)));
 }
 
 } // namespace ui

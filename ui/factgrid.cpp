@@ -42,10 +42,10 @@ public:
 QString MissedText(std::int64_t misses)
 {
     if (misses <= 0)
-        return QStringLiteral("never missed");
+        return FactGrid::tr("never missed");
     if (misses == 1)
-        return QStringLiteral("missed once");
-    return QStringLiteral("missed %1 times").arg(misses);
+        return FactGrid::tr("missed once");
+    return FactGrid::tr("missed %1 times").arg(misses);
 }
 
 // "92% right": a share short of all or above none is never rounded to 100% or 0%.
@@ -56,29 +56,38 @@ QString PercentRight(const core::FactState &state)
         percent = std::min(percent, 99);
     if (state.right > 0)
         percent = std::max(percent, 1);
-    return QStringLiteral("%1% right").arg(percent);
+    //: The share of a fact's answers that were right.
+    return FactGrid::tr("%1% right").arg(percent);
 }
 
 // "fluent, 12 answers, 92% right, median 1.8 s, next review 2026-12-18";
 // "never answered".
 QString FluencyText(const core::FactState *state, std::int64_t fluencyMs)
 {
-    QString text;
+    QStringList parts;
     switch (FluencyOf(state, fluencyMs)) {
-    case Fluency::NeverAnswered: return QStringLiteral("never answered");
-    case Fluency::MissedLastTime: text = QStringLiteral("missed last time"); break;
-    case Fluency::RightButSlow: text = QStringLiteral("right but slow"); break;
-    case Fluency::Fluent: text = QStringLiteral("fluent"); break;
-    case Fluency::LongTerm: text = QStringLiteral("long-term"); break;
+    case Fluency::NeverAnswered: return FactGrid::tr("never answered");
+    case Fluency::MissedLastTime: parts << FactGrid::tr("missed last time"); break;
+    case Fluency::RightButSlow: parts << FactGrid::tr("right but slow"); break;
+    case Fluency::Fluent: parts << FactGrid::tr("fluent"); break;
+    //: A fact in review box 4 or 5, known for the long term.
+    case Fluency::LongTerm: parts << FactGrid::tr("long-term"); break;
     }
-    text += state->answers == 1 ? QStringLiteral(", 1 answer") : QStringLiteral(", %1 answers").arg(state->answers);
-    text += QStringLiteral(", ") + PercentRight(*state);
+    parts << (state->answers == 1 ? FactGrid::tr("1 answer") : FactGrid::tr("%1 answers").arg(state->answers));
+    parts << PercentRight(*state);
     const std::int64_t median = state->MedianRightMs();
-    text += median < 0 ? QStringLiteral(", no right answer yet")
-                       : QStringLiteral(", median %1 s").arg(QString::number(double(median) / 1000, 'f', 1));
+    // Seconds with the locale's decimal point; never grouped, as the English text has it.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    if (median < 0)
+        parts << FactGrid::tr("no right answer yet");
+    else
+        //: %1 is the median time of the right answers in seconds.
+        parts << FactGrid::tr("median %1 s").arg(locale.toString(double(median) / 1000, 'f', 1));
     if (state->due >= 0)
-        text += QStringLiteral(", next review ") + QString::fromStdString(core::DayText(state->due));
-    return text;
+        //: %1 is the day the fact is next due for review.
+        parts << FactGrid::tr("next review %1").arg(DayCaption(state->due));
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -100,8 +109,10 @@ FactGrid::FactGrid(core::FactKind kind, QWidget *parent)
     setMinimumHeight((core::GridSize + 1) * rowHeight + 2 * frameWidth());
 
     const bool times = kind == core::FactKind::Times;
-    const QString down = times ? QStringLiteral("First factor %1") : QStringLiteral("Dividend %1");
-    const QString across = times ? QStringLiteral("Second factor %1") : QStringLiteral("Divisor %1");
+    //: A row's header as a screen reader says it: %1 is the number.
+    const QString down = times ? tr("First factor %1") : tr("Dividend %1");
+    //: A column's header as a screen reader says it: %1 is the number.
+    const QString across = times ? tr("Second factor %1") : tr("Divisor %1");
     for (int n = 1; n <= core::GridSize; ++n) {
         // The headers show the bare number; a screen reader says what it stands for.
         auto *column = new QTableWidgetItem(QString::number(n));
@@ -111,7 +122,7 @@ FactGrid::FactGrid(core::FactKind kind, QWidget *parent)
         row->setData(Qt::AccessibleTextRole, down.arg(n));
         setVerticalHeaderItem(n - 1, row);
     }
-    horizontalHeaderItem(0)->setToolTip(times ? QStringLiteral("Second factor") : QStringLiteral("Divisor"));
+    horizontalHeaderItem(0)->setToolTip(times ? tr("Second factor") : tr("Divisor"));
     ShowTallies({});
 }
 
@@ -152,7 +163,8 @@ void FactGrid::setCell(const core::Fact &fact, const QString &text, const QColor
         caption + QStringLiteral(" = ") + QString::fromStdString(fact.ExpectedAnswer()) + QStringLiteral(": ") + state);
     const bool classFact = IsClassFact(fact);
     cell->setData(ClassFactRole, classFact);
-    const QString ofTheClass = classFact ? QStringLiteral(", a class fact") : QString();
+    //: Added to a cell's text when the fact is one of those the class works on.
+    const QString ofTheClass = classFact ? tr(", a class fact") : QString();
     cell->setToolTip(cell->toolTip() + ofTheClass);
     // The name of Qt's accessible cell: the count or mark alone, or an empty cell, says nothing.
     cell->setData(Qt::AccessibleTextRole, caption + QStringLiteral(": ") + state + ofTheClass);

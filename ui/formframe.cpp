@@ -39,7 +39,10 @@ void FormFrame::paintEvent(QPaintEvent *)
         return;
     const QString caption = title();
     const int width = fontMetrics().horizontalAdvance(caption);
-    const QRect box(CaptionIndent, 0, width + 2 * CaptionPad, fontMetrics().height());
+    QRect box(CaptionIndent, 0, width + 2 * CaptionPad, fontMetrics().height());
+    // Written right to left, the caption starts at the right edge.
+    if (layoutDirection() == Qt::RightToLeft)
+        box.moveRight(rect().right() - CaptionIndent);
     painter.fillRect(box, palette().color(QPalette::Window));
     painter.setPen(isEnabled() ? captionColor_ : palette().color(QPalette::Disabled, QPalette::WindowText));
     painter.drawText(box, Qt::AlignCenter | Qt::TextShowMnemonic, caption);

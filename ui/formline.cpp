@@ -26,7 +26,11 @@ void FormLine::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(QPen(color_, width_, Qt::SolidLine, Qt::SquareCap));
-    painter.drawLine(from_, to_);
+    // The widget is mirrored for a language written right to left; so is the line in it.
+    if (layoutDirection() == Qt::RightToLeft)
+        painter.drawLine(QPoint(width() - 1 - from_.x(), from_.y()), QPoint(width() - 1 - to_.x(), to_.y()));
+    else
+        painter.drawLine(from_, to_);
 }
 
 } // namespace ui

@@ -69,7 +69,7 @@ frmLogin::frmLogin(QWidget *parent)
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmLogin"));
-    setWindowTitle(QStringLiteral("Please Enter First Name"));
+    setWindowTitle(tr("Please Enter First Name"));
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
     setGeometry(twipsRect(3585, 3045, 3945, 2265));
     setFixedSize(size());
@@ -80,10 +80,10 @@ frmLogin::frmLogin(QWidget *parent)
     const QFont nameFont = layoutFont(QStringLiteral("MS Sans Serif"), 12, true);
 
     Shape1 = new FormShape(red, yellow, this);
-    Shape1->setAccessibleName(QStringLiteral("First Name"));
+    Shape1->setAccessibleName(tr("First Name"));
     Shape1->setGeometry(twipsRect(60, 120, 1935, 765));
 
-    lblLabels0 = new QLabel(QStringLiteral("First Name:"), this);
+    lblLabels0 = new QLabel(tr("First Name:"), this);
     lblLabels0->setObjectName(QStringLiteral("lblLabels"));
     lblLabels0->setGeometry(twipsRect(210, 330, 1620, 435));
     lblLabels0->setFont(nameFont);
@@ -93,26 +93,26 @@ frmLogin::frmLogin(QWidget *parent)
     lblLabels0->setPalette(labelPalette);
 
     Shape2 = new FormShape(red, yellow, this);
-    Shape2->setAccessibleName(QStringLiteral("First Name"));
+    Shape2->setAccessibleName(tr("First Name"));
     Shape2->setGeometry(twipsRect(1980, 120, 1935, 765));
 
     txtUserName = new FormTextBox(this);
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
-    txtUserName->setAccessibleName(QStringLiteral("First Name"));
+    txtUserName->setAccessibleName(tr("First Name"));
     txtUserName->setGeometry(twipsRect(2100, 360, 1695, 345));
     txtUserName->setFrame(false);
     txtUserName->setAlignment(Qt::AlignCenter);
     // The limit of 8 is kept by the validator, after filtering.
     txtUserName->setFont(nameFont);
-    txtUserName->setToolTip(QStringLiteral(" Only 8 letters allowed "));
+    txtUserName->setToolTip(tr(" Only 8 letters allowed "));
     txtUserName->setValidator(new NameValidator(txtUserName, int(core::NameLimit)));
     QPalette namePalette = txtUserName->palette();
     namePalette.setColor(QPalette::Base, red);
     namePalette.setColor(QPalette::Text, olive);
     txtUserName->setPalette(namePalette);
 
-    Label1 = new QLabel(QStringLiteral("Enter First Name. If There Are More Than 1 With The Same First Name Then "
-                                       "Use Last Initial Also.. Example: DanaK... Only 8 Letters Allowed"),
+    Label1 = new QLabel(tr("Enter First Name. If There Are More Than 1 With The Same First Name Then "
+                           "Use Last Initial Also.. Example: DanaK... Only 8 Letters Allowed"),
         this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twipsRect(60, 960, 3795, 645));
@@ -122,12 +122,12 @@ frmLogin::frmLogin(QWidget *parent)
     notePalette.setColor(QPalette::WindowText, layoutColor(0x80000008));
     Label1->setPalette(notePalette);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipsRect(540, 1650, 1140, 510));
     cmdOK->setDefault(true);
 
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(twipsRect(2250, 1650, 1140, 510));
 
@@ -157,7 +157,7 @@ void frmLogin::cmdOK_Click()
 {
     if (txtUserName->text().isEmpty()) {
         if (core::State().LoginShown == core::False) {
-            platform::MsgBox("Must Enter First Name, try again!", "Login");
+            platform::MsgBox(tr("Must Enter First Name, try again!").toStdString(), tr("Login").toStdString());
             txtUserName->setFocus();
             txtUserName->selectAll();
         }

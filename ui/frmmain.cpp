@@ -29,6 +29,7 @@
 #include "platform/runtime/program.h"
 #include "platform/runtime/random.h"
 #include "table.h"
+#include "textfit.h"
 #include "textscale.h"
 
 Q_LOGGING_CATEGORY(lcPractice, "tavrin.practice", QtWarningMsg)
@@ -55,15 +56,16 @@ void frmMain::Form_Load()
 void frmMain::Form_Activate()
 {
     if (core::TeacherStart()) {
-        setWindowTitle(QStringLiteral("Vantro Tables Practice Demo Program And  (teacher: nobody is practising)"));
+        setWindowTitle(tr("Vantro Tables Practice Demo Program And  (teacher: nobody is practising)"));
         return;
     }
     if (core::ReadOnlyStart()) {
-        setWindowTitle(QStringLiteral("Vantro Tables Practice Demo Program And  (read-only: nobody is practising)"));
+        setWindowTitle(tr("Vantro Tables Practice Demo Program And  (read-only: nobody is practising)"));
         return;
     }
-    setWindowTitle(QStringLiteral("Vantro Tables Practice Demo Program And  *") + fromAnsi(core::State().UserName)
-        + QStringLiteral("*  Is Practicing"));
+    //: The main window's title while a pupil practises; %1 is the pupil's name.
+    setWindowTitle(
+        tr("Vantro Tables Practice Demo Program And  *%1*  Is Practicing").arg(fromAnsi(core::State().UserName)));
 }
 
 void frmMain::ShowReadOnly()
@@ -92,6 +94,30 @@ bool frmMain::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate)
         Form_Activate();
     return QMainWindow::event(event);
+}
+
+// Another language (a pupil's own, at sign-in): every text again, the bevel
+// buttons' captions, the title, and the window turned for the new direction.
+void frmMain::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setTexts();
+        for (platform::BevelButton *button : TimesButtons)
+            button->retranslateCaption();
+        Form_Activate();
+        updateModeSign();
+    } else if (event->type() == QEvent::LayoutDirectionChange) {
+        // Turned at its built size, the turned places then being the built ones.
+        const double scale = textScale_;
+        SetTextScale(NormalTextScale);
+        MirrorForRightToLeft(this);
+        RebaseWidgetTree(this);
+        if (buttonFontPoints_[0] != 0)
+            for (std::size_t i = 0; i < TimesButtons.size(); ++i)
+                buttonPlaces_[i] = TimesButtons[i]->widget()->geometry();
+        SetTextScale(scale);
+    }
+    QMainWindow::changeEvent(event);
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
@@ -359,7 +385,8 @@ void frmMain::Label9_Click()
 void frmMain::mnuMissed_Click()
 {
     if (core::CountMissedLines(core::State().UserFilePath) == 0) {
-        platform::MsgBox(" No Missed Questions to Show...", "No Data", platform::MsgIcon::Information);
+        platform::MsgBox(tr(" No Missed Questions to Show...").toStdString(), tr("No Data").toStdString(),
+            platform::MsgIcon::Information);
         return;
     }
     frmMissed missed(this);

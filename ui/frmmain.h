@@ -11,6 +11,7 @@
 class QAction;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QRadioButton;
 
 namespace platform {
@@ -125,6 +126,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -142,6 +144,7 @@ private:
     void createTimesPanel(QWidget *form);
     void createDivisionPanel(QWidget *form);
     void createMenus();
+    void setTexts();
     void nameForAssistiveTools();
     void announceQuestion();
     void announceVerdict(bool right);
@@ -213,6 +216,10 @@ private:
     std::array<double, 7> buttonFontPoints_ {}; // the bevel buttons' caption sizes as designed
     std::array<QRect, 7> buttonPlaces_ {};      // and their places, in pixels
     // Menus.
+    QMenu *mnuFile = nullptr;
+    QMenu *mnuFilePractice = nullptr;
+    QMenu *mnuView = nullptr;
+    QMenu *mnuUsers = nullptr;
     QAction *mnuMissed;       // File, View Missed Questions
     QAction *mnuExit;         // File, Exit Program
     QAction *mnuTimes;        // Practice, Times Tables

@@ -1,13 +1,16 @@
 #include "frmmain.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStatusBar>
 
 #include "ansitext.h"
 #include "assistive.h"
+#include "coretext.h"
 #include "formstyle.h"
 #include "formtextbox.h"
 #include "highcontrast.h"
+#include "language.h"
 #include "platform/forms/common/formsupport.h"
 #include "readaloud.h"
 
@@ -37,6 +40,14 @@ QString spokenQuestion(const core::QuestionDisplay &display, PracticeSet set)
     return set == PracticeSet::Times ? TimesSentence(first, second) : DivisionSentence(second, first);
 }
 
+// "Correct. 7 times 3 is 21.", "Incorrect. 17 divided by 5 is 3 remainder 2."
+QString verdictSentence(bool right, const QString &question, const QString &answer)
+{
+    //: The verdict as a sentence; %1 is the question ("7 times 3"), %2 its answer.
+    return right ? QCoreApplication::translate("frmMain", "Correct. %1 is %2.").arg(question, answer)
+                 : QCoreApplication::translate("frmMain", "Incorrect. %1 is %2.").arg(question, answer);
+}
+
 } // namespace
 
 std::string frmMain::Text(PracticeSet set, core::DisplayField field) const
@@ -48,7 +59,7 @@ std::string frmMain::Text(PracticeSet set, core::DisplayField field) const
     case core::DisplayField::AnswerBox:
         if (answerBoxClearHeld_[times ? 0 : 1])
             return {};
-        return toAnsi((times ? Text1 : txtDivAnswer)->text());
+        return toAnsi(WithRemainderR((times ? Text1 : txtDivAnswer)->text()));
     case core::DisplayField::Verdict: return toAnsi((times ? Label8 : Label15)->text());
     case core::DisplayField::CorrectAnswer: return toAnsi((times ? lblCorrect : Label14)->text());
     }
@@ -71,14 +82,15 @@ void frmMain::SetText(PracticeSet set, core::DisplayField field, const std::stri
         (times ? Text1 : txtDivAnswer)->setText(value);
         break;
     case core::DisplayField::Verdict:
-        (times ? Label8 : Label15)->setText(value);
+        (times ? Label8 : Label15)->setText(CoreText(text));
         if (!value.isEmpty())
-            Announce(times ? Label8 : Label15, value);
+            Announce(times ? Label8 : Label15, CoreText(text));
         break;
     case core::DisplayField::CorrectAnswer:
         (times ? lblCorrect : Label14)->setText(value);
         if (!value.trimmed().isEmpty())
-            Announce(times ? lblCorrect : Label14, QStringLiteral("Expected answer ") + value.trimmed());
+            //: Said by a screen reader as the expected answer shows; %1 is the answer.
+            Announce(times ? lblCorrect : Label14, tr("Expected answer %1").arg(value.trimmed()));
         break;
     }
 }
@@ -87,8 +99,8 @@ void frmMain::SetText(PracticeSet set, core::DisplayField field, const std::stri
 QString frmMain::questionSentence() const
 {
     if (currentSet() == PracticeSet::Times)
-        return Label3->text().trimmed() + QStringLiteral(" times ") + Label2->text().trimmed();
-    return txtDivNum->text().trimmed() + QStringLiteral(" divided by ") + txtDivByNum->text().trimmed();
+        return TimesText(Label3->text().trimmed(), Label2->text().trimmed());
+    return DivisionText(txtDivNum->text().trimmed(), txtDivByNum->text().trimmed());
 }
 
 // On the answer box, which takes the focus next: a screen reader speaks it with
@@ -111,7 +123,7 @@ void frmMain::announceQuestion()
 void frmMain::updateModeSign()
 {
     const core::FactSource *source = engine_.Source();
-    const QString sign = source ? QString::fromStdString(source->Sign()) : QString();
+    const QString sign = source ? CoreText(source->Sign()) : QString();
     if (sign.isEmpty()) {
         if (lblModeSign)
             statusBar()->hide();
@@ -121,7 +133,7 @@ void frmMain::updateModeSign()
     if (!lblModeSign) {
         lblModeSign = new QLabel(statusBar());
         lblModeSign->setObjectName(QStringLiteral("lblModeSign"));
-        lblModeSign->setAccessibleName(QStringLiteral("Practice mode"));
+        lblModeSign->setAccessibleName(tr("Practice mode"));
         statusBar()->setSizeGripEnabled(false);
         statusBar()->addWidget(lblModeSign);
     }
@@ -138,12 +150,11 @@ void frmMain::announceVerdict(bool right)
 {
     const bool times = currentSet() == PracticeSet::Times;
     QString expected = (times ? lblCorrect : Label14)->text().trimmed();
-    expected.replace(QLatin1Char('r'), QStringLiteral(" remainder "));
-    Announce(times ? Text2 : Text3,
-        (right ? QStringLiteral("Correct. ") : QStringLiteral("Incorrect. ")) + questionSentence()
-            + QStringLiteral(" is ") + expected + QLatin1Char('.'));
-    SayAloud((right ? QStringLiteral("Correct. ") : QStringLiteral("Incorrect. ")) + spokenQuestion(*this, currentSet())
-        + QStringLiteral(" is ") + AnswerWords((times ? lblCorrect : Label14)->text()) + QLatin1Char('.'));
+    if (const QStringList parts = expected.split(QLatin1Char('r')); parts.size() == 2)
+        expected = RemainderText(parts[0], parts[1]);
+    Announce(times ? Text2 : Text3, verdictSentence(right, questionSentence(), expected));
+    SayAloud(verdictSentence(
+        right, spokenQuestion(*this, currentSet()), AnswerWords((times ? lblCorrect : Label14)->text())));
 }
 
 void frmMain::SetVerdictColor(PracticeSet set, std::uint32_t bgr)
@@ -157,7 +168,7 @@ void frmMain::SetStatText(core::StatField field, const std::string &text)
     switch (field) {
     case core::StatField::RightCount: Label10->setText(value); break;
     case core::StatField::WrongCount: Label11->setText(value); break;
-    case core::StatField::Percent: Label1->setText(value); break;
+    case core::StatField::Percent: Label1->setText(LocalPercent(value)); break;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "borderlabel.h"
 #include "core/questionengine.h"
 #include "core/sharedstate.h"
+#include "coretext.h"
 #include "displayaccessible.h"
 #include "formframe.h"
 #include "formlabel.h"
@@ -23,6 +24,7 @@
 #include "platform/forms/common/panel3d.h"
 #include "platform/forms/host/bevelbutton.h"
 #include "platform/forms/host/controlruntime.h"
+#include "textfit.h"
 
 // The main window's controls, placed in twips as the window was designed.
 
@@ -72,6 +74,7 @@ frmMain::frmMain(QWidget *parent)
     createDivisionPanel(form_);
     createButton(QuitButton, form_, 720, 5760);
     createMenus();
+    setTexts();
     nameForAssistiveTools();
 
     // Keyboard order: levels, table list, then the answer boxes and buttons. The
@@ -82,6 +85,7 @@ frmMain::frmMain(QWidget *parent)
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(twipsRect(2235, 1920, 0, 0).topLeft());
+    MirrorForRightToLeft(this);
 
     Form_Load();
 }
@@ -95,17 +99,14 @@ void frmMain::createStatistics(QWidget *form)
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(twipsRect(-60, -60, 7245, 585));
 
-    Label5
-        = makeLabel(Frame2, QStringLiteral("Label5"), QStringLiteral("Right:"), twipsRect(600, 180, 735, 375), bold12);
+    Label5 = makeLabel(Frame2, QStringLiteral("Label5"), {}, twipsRect(600, 180, 735, 375), bold12);
     Label10 = makeLabel<BorderLabel>(Frame2, QStringLiteral("Label10"), {}, twipsRect(1440, 150, 735, 375), bold12);
-    Label9 = new FormLabel(QStringLiteral("Wrong:"), Frame2);
+    Label9 = new FormLabel(QString(), Frame2);
     Label9->setObjectName(QStringLiteral("Label9"));
     Label9->setGeometry(twipsRect(2370, 180, 855, 375));
     Label9->setFont(bold12);
-    Label9->setToolTip(QStringLiteral(" Click to show missed questions  "));
     Label11 = makeLabel<BorderLabel>(Frame2, QStringLiteral("Label11"), {}, twipsRect(3330, 150, 735, 375), bold12);
-    Label12 = makeLabel(
-        Frame2, QStringLiteral("Label12"), QStringLiteral("Percent:"), twipsRect(4230, 180, 1095, 375), bold12);
+    Label12 = makeLabel(Frame2, QStringLiteral("Label12"), {}, twipsRect(4230, 180, 1095, 375), bold12);
     Label1 = makeLabel<BorderLabel>(Frame2, QStringLiteral("Label1"), {}, twipsRect(5310, 150, 1335, 375), bold12);
     for (QLabel *count : {Label10, Label11, Label1}) {
         setBackColor(count, layoutColor(0x00000080));
@@ -117,7 +118,7 @@ void frmMain::createStatistics(QWidget *form)
 
 void frmMain::createDifficulty(QWidget *form)
 {
-    FraDiff = new FormFrame(QStringLiteral("Select Difficulty Level"), form);
+    FraDiff = new FormFrame(QString(), form);
     FraDiff->setObjectName(QStringLiteral("FraDiff"));
     FraDiff->setGeometry(twipsRect(-30, 540, 7275, 525));
     // Only the frame's caption is blue; the options keep the window's text colour.
@@ -126,7 +127,7 @@ void frmMain::createDifficulty(QWidget *form)
     static constexpr int lefts[4] = {210, 1740, 3690, 5400};
     static constexpr int widths[4] = {1395, 1695, 1455, 1665};
     for (int i = core::EasyLevel; i < core::LevelCount; ++i) {
-        auto *option = new QRadioButton(QString::fromLatin1(core::LevelCaption(i)), FraDiff);
+        auto *option = new QRadioButton(FraDiff);
         option->setObjectName(QStringLiteral("OptDiff%1").arg(i));
         option->setGeometry(twipsRect(lefts[i], 210, widths[i], 255));
         connect(option, &QRadioButton::toggled, this, [this, i](bool checked) {
@@ -179,8 +180,8 @@ void frmMain::createTimesPanel(QWidget *form)
     const QFont bold24 = layoutFont(kSansSerif, 24, true);
 
     Image1[0] = makeLabel(PnlTimes, QStringLiteral("Image1_0"), {}, twipsRect(180, 60, 2775, 2475), font());
-    Label16[0] = makeLabel(PnlTimes, QStringLiteral("Label16_0"), QStringLiteral("Select Number Table To Use >>>>"),
-        twipsRect(2670, 60, 3675, 345), layoutFont(kSansSerif, 9.75, true));
+    Label16[0] = makeLabel(
+        PnlTimes, QStringLiteral("Label16_0"), {}, twipsRect(2670, 60, 3675, 345), layoutFont(kSansSerif, 9.75, true));
     Label3 = makeLabel<BorderLabel>(PnlTimes, QStringLiteral("Label3"), {}, twipsRect(4320, 1470, 1335, 555), bold24);
     Label4
         = makeLabel(PnlTimes, QStringLiteral("Label4"), QStringLiteral("X"), twipsRect(3840, 2220, 405, 465), bold24);
@@ -188,8 +189,8 @@ void frmMain::createTimesPanel(QWidget *form)
     Line1 = new FormLine(3870, 2760, 5670, 2760, 5, layoutColor(0x00800000), PnlTimes);
     Shape1[0] = new FormShape(layoutColor(0x000040C0), Qt::black, PnlTimes);
     Shape1[0]->setGeometry(twipsRect(780, 2820, 1635, 975));
-    Label6[0] = makeLabel(PnlTimes, QStringLiteral("Label6_0"), QStringLiteral("Enter Answer"),
-        twipsRect(1080, 3000, 1095, 615), layoutFont(kSansSerif, 12, true));
+    Label6[0] = makeLabel(
+        PnlTimes, QStringLiteral("Label6_0"), {}, twipsRect(1080, 3000, 1095, 615), layoutFont(kSansSerif, 12, true));
     Label13 = makeLabel(PnlTimes, QStringLiteral("Label13"), QStringLiteral(">>"), twipsRect(2400, 3180, 225, 255),
         layoutFont(kSansSerif, 8.25, true));
     Text1 = new FormTextBox(PnlTimes);
@@ -203,8 +204,7 @@ void frmMain::createTimesPanel(QWidget *form)
         = makeLabel<BorderLabel>(PnlTimes, QStringLiteral("lblCorrect"), {}, twipsRect(4320, 2940, 1335, 675), bold24);
     Label8 = makeLabel(
         PnlTimes, QStringLiteral("Label8"), QStringLiteral("Label8"), twipsRect(2580, 3660, 1335, 255), font());
-    Label7 = makeLabel(
-        PnlTimes, QStringLiteral("Label7"), QStringLiteral("Correct Answer"), twipsRect(4320, 3660, 1335, 255), font());
+    Label7 = makeLabel(PnlTimes, QStringLiteral("Label7"), {}, twipsRect(4320, 3660, 1335, 255), font());
     Text2 = new FormTextBox(PnlTimes);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setGeometry(twipsRect(1080, 900, 15, 105));
@@ -258,16 +258,16 @@ void frmMain::createDivisionPanel(QWidget *form)
     const QFont bold18 = layoutFont(kSansSerif, 18, true);
 
     Image1[1] = makeLabel(PnlDivision, QStringLiteral("Image1_1"), {}, twipsRect(150, 60, 2775, 2475), font());
-    Label16[1] = makeLabel(PnlDivision, QStringLiteral("Label16_1"), QStringLiteral("Select Number Table To Use >>>>"),
-        twipsRect(2670, 60, 3675, 345), layoutFont(kSansSerif, 9.75, true));
+    Label16[1] = makeLabel(PnlDivision, QStringLiteral("Label16_1"), {}, twipsRect(2670, 60, 3675, 345),
+        layoutFont(kSansSerif, 9.75, true));
     Label15 = makeLabel(PnlDivision, QStringLiteral("Label15"), QStringLiteral("Label15"),
         twipsRect(3720, 600, 1875, 315), layoutFont(kSansSerif, 9.75));
     Label14
         = makeLabel<BorderLabel>(PnlDivision, QStringLiteral("Label14"), {}, twipsRect(3900, 930, 1425, 525), bold18);
     Shape1[1] = new FormShape(layoutColor(0x000040C0), Qt::black, PnlDivision);
     Shape1[1]->setGeometry(twipsRect(3180, 1560, 2925, 1245));
-    Label6[1] = makeLabel(PnlDivision, QStringLiteral("Label6_1"), QStringLiteral("Enter Answer"),
-        twipsRect(3780, 1710, 1665, 285), layoutFont(kSansSerif, 12, true));
+    Label6[1] = makeLabel(PnlDivision, QStringLiteral("Label6_1"), {}, twipsRect(3780, 1710, 1665, 285),
+        layoutFont(kSansSerif, 12, true));
     txtDivAnswer = new FormTextBox(PnlDivision);
     txtDivAnswer->setObjectName(QStringLiteral("txtDivAnswer"));
     txtDivAnswer->setGeometry(twipsRect(3870, 2100, 1485, 495));
@@ -329,92 +329,124 @@ void frmMain::createButton(int index, QWidget *parent, int left, int top)
 
 void frmMain::createMenus()
 {
-    auto action = [this](QMenu *menu, const char *name, const QString &caption, void (frmMain::*handler)()) {
-        QAction *item = menu->addAction(caption);
+    auto action = [this](QMenu *menu, const char *name, void (frmMain::*handler)()) {
+        QAction *item = menu->addAction(QString());
         item->setObjectName(QLatin1String(name));
         connect(item, &QAction::triggered, this, handler);
         return item;
     };
     auto separator = [](QMenu *menu, const char *name) { menu->addSeparator()->setObjectName(QLatin1String(name)); };
 
-    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile = menuBar()->addMenu(QString());
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuMissed = action(mnuFile, "mnuMissed", QStringLiteral("&View Missed Questions"), &frmMain::mnuMissed_Click);
+    mnuMissed = action(mnuFile, "mnuMissed", &frmMain::mnuMissed_Click);
     separator(mnuFile, "mnuSpace1");
-    mnuExit = action(mnuFile, "mnuExit", QStringLiteral("&Exit Program"), &frmMain::mnuExit_Click);
+    mnuExit = action(mnuFile, "mnuExit", &frmMain::mnuExit_Click);
 
-    QMenu *mnuFilePractice = menuBar()->addMenu(QStringLiteral("&Practice"));
+    mnuFilePractice = menuBar()->addMenu(QString());
     mnuFilePractice->setObjectName(QStringLiteral("mnuFilePractice"));
-    mnuTimes = action(mnuFilePractice, "mnuTimes", QStringLiteral("&Times Tables"), &frmMain::mnuTimes_Click);
-    mnuHigh = action(mnuFilePractice, "mnuHigh", QStringLiteral("Pick Random Times"), &frmMain::mnuHigh_Click);
+    mnuTimes = action(mnuFilePractice, "mnuTimes", &frmMain::mnuTimes_Click);
+    mnuHigh = action(mnuFilePractice, "mnuHigh", &frmMain::mnuHigh_Click);
     separator(mnuFilePractice, "mnuspace6");
-    mnuFileDivision = action(
-        mnuFilePractice, "mnuFileDivision", QStringLiteral("&Division Tables"), &frmMain::mnuFileDivision_Click);
-    mnuRandomD
-        = action(mnuFilePractice, "mnuRandomD", QStringLiteral("Pick Random Division"), &frmMain::mnuRandomD_Click);
+    mnuFileDivision = action(mnuFilePractice, "mnuFileDivision", &frmMain::mnuFileDivision_Click);
+    mnuRandomD = action(mnuFilePractice, "mnuRandomD", &frmMain::mnuRandomD_Click);
 
-    QMenu *mnuView = menuBar()->addMenu(QStringLiteral("&View"));
+    mnuView = menuBar()->addMenu(QString());
     mnuView->setObjectName(QStringLiteral("mnuView"));
-    mnuViewTables = action(mnuView, "mnuViewTables", QStringLiteral("&Times Tables"), &frmMain::mnuViewTables_Click);
+    mnuViewTables = action(mnuView, "mnuViewTables", &frmMain::mnuViewTables_Click);
     separator(mnuView, "mnuSpace4");
-    mnuViewDivision
-        = action(mnuView, "mnuViewDivision", QStringLiteral("&Division Tables"), &frmMain::mnuViewDivision_Click);
+    mnuViewDivision = action(mnuView, "mnuViewDivision", &frmMain::mnuViewDivision_Click);
 
-    QMenu *mnuUsers = menuBar()->addMenu(QStringLiteral("&Users"));
+    mnuUsers = menuBar()->addMenu(QString());
     mnuUsers->setObjectName(QStringLiteral("mnuUsers"));
-    mnuNewUser = action(mnuUsers, "mnuNewUser", QStringLiteral("&Login as new user"), &frmMain::mnuNewUser_Click);
+    mnuNewUser = action(mnuUsers, "mnuNewUser", &frmMain::mnuNewUser_Click);
     separator(mnuUsers, "space1");
-    mnuCurrentUser
-        = action(mnuUsers, "mnuCurrentUser", QStringLiteral("List &Current Users"), &frmMain::mnuCurrentUser_Click);
+    mnuCurrentUser = action(mnuUsers, "mnuCurrentUser", &frmMain::mnuCurrentUser_Click);
 
     LearnMenu::Install(this);
-    mnuHelp = menuBar()->addAction(QStringLiteral("&Help"));
+    mnuHelp = menuBar()->addAction(QString());
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     connect(mnuHelp, &QAction::triggered, this, &frmMain::mnuHelp_Click);
 }
 
-// What assistive tools read for the controls whose own text does not say what
-// they are, in the program's own words. Nothing a pupil sees changes.
-void frmMain::nameForAssistiveTools()
+// Every text of the window in the language in use: set once it is built, and
+// again when the language changes (a pupil's own language at sign-in).
+void frmMain::setTexts()
 {
+    Label5->setText(tr("Right:"));
+    Label9->setText(tr("Wrong:"));
+    Label9->setToolTip(tr(" Click to show missed questions  "));
+    Label12->setText(tr("Percent:"));
+    FraDiff->setTitle(tr("Select Difficulty Level"));
+    for (int i = core::EasyLevel; i < core::LevelCount; ++i)
+        OptDiff[i]->setText(CoreText(core::LevelCaption(i)));
+    for (int set = 0; set < 2; ++set) {
+        Label16[set]->setText(tr("Select Number Table To Use >>>>"));
+        Label6[set]->setText(tr("Enter Answer"));
+    }
+    Label7->setText(tr("Correct Answer"));
+
+    mnuFile->setTitle(tr("&File"));
+    mnuMissed->setText(tr("&View Missed Questions"));
+    mnuExit->setText(tr("&Exit Program"));
+    mnuFilePractice->setTitle(tr("&Practice"));
+    mnuTimes->setText(tr("&Times Tables"));
+    mnuHigh->setText(tr("Pick Random Times"));
+    mnuFileDivision->setText(tr("&Division Tables"));
+    mnuRandomD->setText(tr("Pick Random Division"));
+    mnuView->setTitle(tr("&View"));
+    mnuViewTables->setText(tr("&Times Tables"));
+    mnuViewDivision->setText(tr("&Division Tables"));
+    mnuUsers->setTitle(tr("&Users"));
+    mnuNewUser->setText(tr("&Login as new user"));
+    mnuCurrentUser->setText(tr("List &Current Users"));
+    mnuHelp->setText(tr("&Help"));
+
+    // What assistive tools read for the controls whose own text does not say
+    // what they are, in the program's own words.
     const std::pair<QWidget *, const char *> names[] = {
-        {Frame2, "Statistics"},
-        {Label10, "Right"},
-        {Label11, "Wrong"},
-        {Label1, "Percent"},
-        {FraDiff, "Select Difficulty Level"},
-        {SSPanel1, "Tables"},
-        {List1, "Tables"},
-        {PnlTimes, "Times practice"},
-        {PnlDivision, "Division practice"},
-        {Image1[0], "Picture"},
-        {Image1[1], "Picture"},
-        {Shape1[0], "Enter Answer"},
-        {Shape1[1], "Enter Answer"},
-        {Label3, "First factor"},
-        {Label2, "Second factor"},
-        {Line1, "Bar"},
-        {Text1, "Your answer"},
-        {lblCorrect, "Expected answer"},
-        {Label8, "Verdict"},
-        {Text2, "Next question key"},
-        {Label15, "Verdict"},
-        {Label14, "Expected answer"},
-        {txtDivAnswer, "Your answer"},
-        {Line3, "Bar"},
-        {Line2, "Bracket"},
-        {txtDivByNum, "Divisor"},
-        {txtDivNum, "Dividend"},
-        {Text3, "Next question key"},
+        {Frame2, QT_TR_NOOP("Statistics")},
+        {Label10, QT_TR_NOOP("Right")},
+        {Label11, QT_TR_NOOP("Wrong")},
+        {Label1, QT_TR_NOOP("Percent")},
+        {FraDiff, QT_TR_NOOP("Select Difficulty Level")},
+        {SSPanel1, QT_TR_NOOP("Tables")},
+        {List1, QT_TR_NOOP("Tables")},
+        {PnlTimes, QT_TR_NOOP("Times practice")},
+        {PnlDivision, QT_TR_NOOP("Division practice")},
+        {Image1[0], QT_TR_NOOP("Picture")},
+        {Image1[1], QT_TR_NOOP("Picture")},
+        {Shape1[0], QT_TR_NOOP("Enter Answer")},
+        {Shape1[1], QT_TR_NOOP("Enter Answer")},
+        {Label3, QT_TR_NOOP("First factor")},
+        {Label2, QT_TR_NOOP("Second factor")},
+        {Line1, QT_TR_NOOP("Bar")},
+        {Text1, QT_TR_NOOP("Your answer")},
+        {lblCorrect, QT_TR_NOOP("Expected answer")},
+        {Label8, QT_TR_NOOP("Verdict")},
+        {Text2, QT_TR_NOOP("Next question key")},
+        {Label15, QT_TR_NOOP("Verdict")},
+        {Label14, QT_TR_NOOP("Expected answer")},
+        {txtDivAnswer, QT_TR_NOOP("Your answer")},
+        {Line3, QT_TR_NOOP("Bar")},
+        {Line2, QT_TR_NOOP("Bracket")},
+        {txtDivByNum, QT_TR_NOOP("Divisor")},
+        {txtDivNum, QT_TR_NOOP("Dividend")},
+        {Text3, QT_TR_NOOP("Next question key")},
     };
     for (const auto &[widget, name] : names)
-        widget->setAccessibleName(QString::fromLatin1(name));
-    // The named displays keep their text readable.
+        widget->setAccessibleName(tr(name));
+    form_->setAccessibleName(tr("Tables practice"));
+    menuBar()->setAccessibleName(tr("Menu"));
+}
+
+// The displays whose text is a number or a verdict keep it readable to
+// assistive tools, under the names setTexts gives them.
+void frmMain::nameForAssistiveTools()
+{
     for (QLabel *display :
         {Label10, Label11, Label1, Label3, Label2, lblCorrect, Label8, Label15, Label14, txtDivByNum, txtDivNum})
         MakeAccessibleDisplay(display);
-    form_->setAccessibleName(QStringLiteral("Tables practice"));
-    menuBar()->setAccessibleName(QStringLiteral("Menu"));
 }
 
 } // namespace ui

@@ -24,7 +24,7 @@ frmMissed::frmMissed(QWidget *parent)
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmMissed"));
-    setWindowTitle(QStringLiteral("All Missed Questions"));
+    setWindowTitle(tr("All Missed Questions"));
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
     setGeometry(twipsRect(1785, 1755, 7125, 6255));
     setFixedSize(size());
@@ -32,7 +32,7 @@ frmMissed::frmMissed(QWidget *parent)
 
     List1 = new FormListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setAccessibleName(QStringLiteral("All Missed Questions"));
+    List1->setAccessibleName(tr("All Missed Questions"));
     List1->setGeometry(twipsRect(30, 30, 7065, 5670));
     List1->setFont(layoutFont(QStringLiteral("Courier New"), 11.25, true));
     QPalette colours = List1->palette();

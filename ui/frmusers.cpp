@@ -25,7 +25,7 @@ frmUsers::frmUsers(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmUsers"));
-    setWindowTitle(QStringLiteral("Current Users"));
+    setWindowTitle(tr("Current Users"));
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
     resize(twipsRect(0, 0, 2190, 4380).size());
     setFixedSize(size());
@@ -33,10 +33,10 @@ frmUsers::frmUsers(QWidget *parent)
 
     lstUsers = new FormListBox(this);
     lstUsers->setObjectName(QStringLiteral("lstUsers"));
-    lstUsers->setAccessibleName(QStringLiteral("Current Users"));
+    lstUsers->setAccessibleName(tr("Current Users"));
     lstUsers->setGeometry(twipsRect(0, 0, 2175, 3060));
     lstUsers->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 12, true));
-    lstUsers->setToolTip(QStringLiteral(" Select name to View/Delete "));
+    lstUsers->setToolTip(tr(" Select name to View/Delete "));
 
     static constexpr int tops[3] = {3180, 3570, 3960};
     QWidget *previous = lstUsers;

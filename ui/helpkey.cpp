@@ -1,6 +1,7 @@
 #include "helpkey.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,13 +39,17 @@ protected:
 
 void OpenHelpFile(const QString &path)
 {
-    const std::string shownPath = QFile::encodeName(path).toStdString();
     if (!QFileInfo(path).isFile()) {
-        platform::MsgBox("The help file " + shownPath + " was not found.", {}, platform::MsgIcon::Exclamation);
+        platform::MsgBox(
+            QCoreApplication::translate("ui::HelpWindow", "The help file %1 was not found.").arg(path).toStdString(),
+            {}, platform::MsgIcon::Exclamation);
         return;
     }
     if (QFile file(path); !file.open(QIODevice::ReadOnly)) {
-        platform::MsgBox("The help file " + shownPath + " could not be opened.", {}, platform::MsgIcon::Exclamation);
+        platform::MsgBox(QCoreApplication::translate("ui::HelpWindow", "The help file %1 could not be opened.")
+                             .arg(path)
+                             .toStdString(),
+            {}, platform::MsgIcon::Exclamation);
         return;
     }
     HelpWindow::Open(path);

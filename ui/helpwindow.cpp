@@ -20,7 +20,11 @@ namespace ui {
 
 namespace {
 
-const QString WindowTitle = QStringLiteral("Tavrin Help");
+// Taken when it is shown, in the language then in force.
+QString helpTitle()
+{
+    return HelpWindow::tr("Tavrin Help");
+}
 
 QPointer<HelpWindow> &instance()
 {
@@ -67,22 +71,23 @@ HelpWindow::HelpWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(WindowTitle);
+    setWindowTitle(helpTitle());
     setWindowIcon(ProgramIcon());
-    setAccessibleName(WindowTitle);
+    setAccessibleName(helpTitle());
 
     txtPage = new QTextBrowser(this);
     txtPage->setObjectName(QStringLiteral("txtPage"));
-    txtPage->setAccessibleName(QStringLiteral("Help page"));
+    //: The area that shows a page of the help
+    txtPage->setAccessibleName(tr("Help page"));
     // Every link comes to followLink, which decides where it may lead.
     txtPage->setOpenLinks(false);
     txtPage->setOpenExternalLinks(false);
     // Assistive tools list the browser's inner widgets too: the page's area and
     // the boxes that hold the scroll bars.
-    txtPage->viewport()->setAccessibleName(QStringLiteral("Help text"));
+    txtPage->viewport()->setAccessibleName(tr("Help text"));
     for (QScrollBar *bar : {txtPage->verticalScrollBar(), txtPage->horizontalScrollBar()}) {
-        const QString name = bar->orientation() == Qt::Vertical ? QStringLiteral("Scroll the page up and down")
-                                                                : QStringLiteral("Scroll the page left and right");
+        const QString name = bar->orientation() == Qt::Vertical ? tr("Scroll the page up and down")
+                                                                : tr("Scroll the page left and right");
         bar->setAccessibleName(name);
         if (QWidget *holder = bar->parentWidget(); holder && holder != txtPage)
             holder->setAccessibleName(name);
@@ -96,12 +101,14 @@ HelpWindow::HelpWindow(QWidget *parent)
         button->setAutoDefault(true);
         return button;
     };
-    cmdBack = makeButton("cmdBack", QStringLiteral("&Back"), QStringLiteral("Back"));
-    cmdBack->setToolTip(QStringLiteral("The page before (Alt+Left)"));
-    cmdForward = makeButton("cmdForward", QStringLiteral("&Forward"), QStringLiteral("Forward"));
-    cmdForward->setToolTip(QStringLiteral("The next page (Alt+Right)"));
-    cmdContents = makeButton("cmdContents", QStringLiteral("&Contents"), QStringLiteral("Contents"));
-    cmdContents->setToolTip(QStringLiteral("The contents of the help"));
+    //: Goes to the page shown before
+    cmdBack = makeButton("cmdBack", tr("&Back"), tr("Back"));
+    cmdBack->setToolTip(tr("The page before (Alt+Left)"));
+    cmdForward = makeButton("cmdForward", tr("&Forward"), tr("Forward"));
+    cmdForward->setToolTip(tr("The next page (Alt+Right)"));
+    //: Shows the contents page of the help
+    cmdContents = makeButton("cmdContents", tr("&Contents"), tr("Contents"));
+    cmdContents->setToolTip(tr("The contents of the help"));
     cmdBack->setEnabled(false);
     cmdForward->setEnabled(false);
 
@@ -199,7 +206,7 @@ void HelpWindow::showPage(const QUrl &page)
 void HelpWindow::updateTitle()
 {
     const QString page = txtPage->documentTitle();
-    setWindowTitle(page.isEmpty() ? WindowTitle : WindowTitle + QStringLiteral(" - ") + page);
+    setWindowTitle(page.isEmpty() ? helpTitle() : helpTitle() + QStringLiteral(" - ") + page);
     txtPage->setAccessibleDescription(page);
 }
 

@@ -1,6 +1,7 @@
 #include "learnmenu.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include "core/missedpractice.h"
 #include "core/sharedstate.h"
 #include "core/startup.h"
+#include "coretext.h"
 #include "frmmain.h"
 #include "learnprint.h"
 #include "learnreading.h"
@@ -33,30 +35,57 @@ LearnMenu *LearnMenu::Install(frmMain *window)
     return new LearnMenu(window);
 }
 
+// The menu's texts in the language in use: when it is made, and again when the
+// language changes (a pupil's own, at sign-in).
+void LearnMenu::setTexts()
+{
+    menu_->setTitle(tr("&Learn"));
+    const std::pair<const char *, QString> captions[] = {
+        {"mnuPractiseMissed", tr("Practise &Missed Questions")},
+        {"mnuReviewDue", tr("&Review Due Facts")},
+        {"mnuTimedCheck", tr("&Timed Check...")},
+        {"mnuProgressGrid", tr("Progress &Grid...")},
+        {"mnuClassOverview", tr("&Class Overview...")},
+        {"mnuClassFacts", tr("Class &Facts...")},
+        {"mnuPupilSettings", tr("Pupil &Settings...")},
+        {"mnuPrint", tr("&Print...")},
+    };
+    for (const auto &[name, caption] : captions)
+        menu_->findChild<QAction *>(QLatin1String(name))->setText(caption);
+}
+
+bool LearnMenu::event(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setTexts();
+    return QObject::event(event);
+}
+
 LearnMenu::LearnMenu(frmMain *window)
     : QObject(window)
     , window_(window)
     , missed_(platform::ProgramRandom())
 {
     setObjectName(QStringLiteral("LearnMenu"));
-    menu_ = window->menuBar()->addMenu(QStringLiteral("&Learn"));
+    menu_ = window->menuBar()->addMenu(QString());
     menu_->setObjectName(QStringLiteral("mnuLearn"));
-    auto item = [this](const char *name, const QString &caption, void (LearnMenu::*handler)()) {
-        QAction *action = menu_->addAction(caption);
+    auto item = [this](const char *name, void (LearnMenu::*handler)()) {
+        QAction *action = menu_->addAction(QString());
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
     };
-    item("mnuPractiseMissed", QStringLiteral("Practise &Missed Questions"), &LearnMenu::mnuPractiseMissed_Click);
-    item("mnuReviewDue", QStringLiteral("&Review Due Facts"), &LearnMenu::mnuReviewDue_Click);
-    item("mnuTimedCheck", QStringLiteral("&Timed Check..."), &LearnMenu::mnuTimedCheck_Click);
+    item("mnuPractiseMissed", &LearnMenu::mnuPractiseMissed_Click);
+    item("mnuReviewDue", &LearnMenu::mnuReviewDue_Click);
+    item("mnuTimedCheck", &LearnMenu::mnuTimedCheck_Click);
     menu_->addSeparator();
-    item("mnuProgressGrid", QStringLiteral("Progress &Grid..."), &LearnMenu::mnuProgressGrid_Click);
-    item("mnuClassOverview", QStringLiteral("&Class Overview..."), &LearnMenu::mnuClassOverview_Click);
-    item("mnuClassFacts", QStringLiteral("Class &Facts..."), &LearnMenu::mnuClassFacts_Click);
-    item("mnuPupilSettings", QStringLiteral("Pupil &Settings..."), &LearnMenu::mnuPupilSettings_Click);
+    item("mnuProgressGrid", &LearnMenu::mnuProgressGrid_Click);
+    item("mnuClassOverview", &LearnMenu::mnuClassOverview_Click);
+    item("mnuClassFacts", &LearnMenu::mnuClassFacts_Click);
+    item("mnuPupilSettings", &LearnMenu::mnuPupilSettings_Click);
     QAction *pupilSettings = menu_->actions().constLast();
     menu_->addSeparator();
-    item("mnuPrint", QStringLiteral("&Print..."), &LearnMenu::mnuPrint_Click);
+    item("mnuPrint", &LearnMenu::mnuPrint_Click);
+    setTexts();
 
     // Another pupil ends the mode and its rests.
     connect(window, &frmMain::pupilChanged, this, [this] {
@@ -131,8 +160,9 @@ void LearnMenu::mnuClassFacts_Click()
 void LearnMenu::mnuPupilSettings_Click()
 {
     if (core::State().UserFilePath.empty() || core::ReadOnlyStart()) {
-        platform::MsgBox("The settings are a pupil's own: they can be changed once a pupil has signed in.",
-            "Pupil Settings", platform::MsgIcon::Information);
+        platform::MsgBox(
+            tr("The settings are a pupil's own: they can be changed once a pupil has signed in.").toStdString(),
+            tr("Pupil Settings").toStdString(), platform::MsgIcon::Information);
         return;
     }
     PupilSettingsDialog settings(fromAnsi(core::State().UserName), core::State().UserFilePath, window_);
@@ -161,22 +191,26 @@ void LearnMenu::mnuReviewDue_Click()
     // is told, and every fact counts.
     const core::ClassFactsRead classFacts = core::ReadClassFacts(core::State().AppPath);
     if (!classFacts.error.empty())
-        platform::MsgBox(core::ClassFactsProblem(core::ClassFactsPath(core::State().AppPath), classFacts.error),
-            core::ReviewPractice::Title, platform::MsgIcon::Exclamation);
+        platform::MsgBox(
+            CoreText(core::ClassFactsProblem(core::ClassFactsPath(core::State().AppPath), classFacts.error))
+                .toStdString(),
+            CoreText(core::ReviewPractice::Title).toStdString(), platform::MsgIcon::Exclamation);
     const core::ClassFacts *within = classFacts.facts ? &*classFacts.facts : nullptr;
     std::vector<core::Fact> facts = states.Due(today, within);
     if (facts.empty()) {
         const std::string nothing = core::NothingDueMessage(states, today, within);
         facts = states.Weakest(core::ReviewPractice::WeakestOffered, within);
         if (facts.empty()) {
-            platform::MsgBox(nothing, core::ReviewPractice::Title, platform::MsgIcon::Information);
+            platform::MsgBox(CoreText(nothing).toStdString(), CoreText(core::ReviewPractice::Title).toStdString(),
+                platform::MsgIcon::Information);
             return;
         }
-        const QString offer = QString::fromStdString(nothing)
-            + QStringLiteral("\n\nPractise the %1 facts that are slowest or missed most now?").arg(facts.size());
+        //: %1 says that no fact is due for review, %2 is a number of facts
+        const QString offer = tr("%1\n\nPractise the %2 facts that are slowest or missed most now?")
+                                  .arg(CoreText(nothing), QString::number(facts.size()));
         const bool yes = askYesNo_ ? askYesNo_(offer)
-                                   : QMessageBox::question(window_, QString::fromLatin1(core::ReviewPractice::Title),
-                                         offer, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+                                   : QMessageBox::question(window_, CoreText(core::ReviewPractice::Title), offer,
+                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
                 == QMessageBox::Yes;
         if (!yes)
             return;

@@ -56,11 +56,15 @@ public:
     // due); a message box unless replaced (tests answer it).
     void SetAskYesNo(std::function<bool(const QString &text)> ask) { askYesNo_ = std::move(ask); }
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     explicit LearnMenu(frmMain *window);
 
     frmMain *window_;
     QMenu *menu_ = nullptr;
+    void setTexts();
     core::MissedPractice missed_;
     core::ReviewPractice review_;
     std::function<bool(const QString &text)> askYesNo_;

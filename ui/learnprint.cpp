@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
@@ -29,6 +30,7 @@
 #include "core/pupilname.h"
 #include "core/questionengine.h"
 #include "core/sharedstate.h"
+#include "coretext.h"
 #include "learnreading.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/program.h"
@@ -39,7 +41,8 @@ namespace {
 
 QString pages(int count)
 {
-    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? QStringLiteral("page") : QStringLiteral("pages"));
+    return count == 1 ? QCoreApplication::translate("ui::PrintDialog", "%1 page").arg(count)
+                      : QCoreApplication::translate("ui::PrintDialog", "%1 pages").arg(count);
 }
 
 } // namespace
@@ -48,18 +51,18 @@ PrintDialog::PrintDialog(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("PrintDialog"));
-    setWindowTitle(QStringLiteral("Print"));
+    setWindowTitle(tr("Print"));
     setWindowIcon(ProgramIcon());
 
     cboWhat = new QComboBox(this);
     cboWhat->setObjectName(QStringLiteral("cboWhat"));
-    cboWhat->setAccessibleName(QStringLiteral("What to print"));
-    cboWhat->addItems({QStringLiteral("Missed questions worksheet, with answers"), QStringLiteral("Progress grid"),
-        QStringLiteral("Times table"), QStringLiteral("Division table"), QStringLiteral("Fluency grid")});
+    cboWhat->setAccessibleName(tr("What to print"));
+    cboWhat->addItems({tr("Missed questions worksheet, with answers"), tr("Progress grid"), tr("Times table"),
+        tr("Division table"), tr("Fluency grid")});
 
     cboPupil = new QComboBox(this);
     cboPupil->setObjectName(QStringLiteral("cboPupil"));
-    cboPupil->setAccessibleName(QStringLiteral("Pupil"));
+    cboPupil->setAccessibleName(tr("Pupil"));
     pupils_ = core::PupilFiles(core::State().AppPath);
     // The signed-in pupil's entry is the first of that name in listing order, found
     // before the list is sorted, as the progress grid finds it. A pupil signed in
@@ -78,7 +81,7 @@ PrintDialog::PrintDialog(QWidget *parent)
         pupils_.push_back({signedIn, signedInPath});
     }
     core::SortPupilsByName(pupils_);
-    cboPupil->addItem(QStringLiteral("Whole class"));
+    cboPupil->addItem(tr("Whole class"));
     for (std::size_t i = 0; i < pupils_.size(); ++i) {
         cboPupil->addItem(fromAnsi(pupils_[i].pupil));
         if (cboPupil->currentIndex() == WholeClassItem && !signedInPath.empty() && pupils_[i].path == signedInPath)
@@ -87,84 +90,88 @@ PrintDialog::PrintDialog(QWidget *parent)
 
     spnTable = new QSpinBox(this);
     spnTable->setObjectName(QStringLiteral("spnTable"));
-    spnTable->setAccessibleName(QStringLiteral("Table"));
+    //: The number whose table is printed
+    spnTable->setAccessibleName(tr("Table"));
     spnTable->setRange(1, core::GridSize);
     cboLevel = new QComboBox(this);
     cboLevel->setObjectName(QStringLiteral("cboLevel"));
-    cboLevel->setAccessibleName(QStringLiteral("Level"));
+    cboLevel->setAccessibleName(tr("Level"));
     for (int level = core::EasyLevel; level < core::LevelCount; ++level)
-        cboLevel->addItem(QString::fromLatin1(core::LevelCaption(level)));
+        cboLevel->addItem(CoreText(core::LevelCaption(level)));
     for (int level = core::EasyLevel; level < core::LevelCount; ++level) {
         if (core::LevelBound(level) == core::State().MaxNumber)
             cboLevel->setCurrentIndex(level);
     }
     cboPaper = new QComboBox(this);
     cboPaper->setObjectName(QStringLiteral("cboPaper"));
-    cboPaper->setAccessibleName(QStringLiteral("Paper"));
+    cboPaper->setAccessibleName(tr("Paper"));
     cboPaper->addItem(QStringLiteral("A4"), int(QPageSize::A4));
-    cboPaper->addItem(QStringLiteral("Letter"), int(QPageSize::Letter));
+    //: The US paper size
+    cboPaper->addItem(tr("Letter"), int(QPageSize::Letter));
     if (QLocale().measurementSystem() == QLocale::ImperialUSSystem)
         cboPaper->setCurrentIndex(1);
 
-    chkShuffle = new QCheckBox(QStringLiteral("Shu&ffle the questions"), this);
+    chkShuffle = new QCheckBox(tr("Shu&ffle the questions"), this);
     chkShuffle->setObjectName(QStringLiteral("chkShuffle"));
-    chkShuffle->setAccessibleName(QStringLiteral("Shuffle the questions"));
+    chkShuffle->setAccessibleName(tr("Shuffle the questions"));
     spnAtMost = new QSpinBox(this);
     spnAtMost->setObjectName(QStringLiteral("spnAtMost"));
-    spnAtMost->setAccessibleName(QStringLiteral("At most, questions"));
-    spnAtMost->setAccessibleDescription(QStringLiteral("The most missed questions of each pupil; 0 prints all."));
+    spnAtMost->setAccessibleName(tr("At most, questions"));
+    spnAtMost->setAccessibleDescription(tr("The most missed questions of each pupil; 0 prints all."));
     spnAtMost->setRange(0, 9999);
-    spnAtMost->setSpecialValueText(QStringLiteral("All questions"));
-    spnAtMost->setSuffix(QStringLiteral(" questions"));
+    spnAtMost->setSpecialValueText(tr("All questions"));
+    //: The unit after the number of questions, with its leading blank
+    spnAtMost->setSuffix(tr(" questions"));
     txtTables = new QLineEdit(this);
     txtTables->setObjectName(QStringLiteral("txtTables"));
-    txtTables->setAccessibleName(QStringLiteral("Only tables"));
+    txtTables->setAccessibleName(tr("Only tables"));
     txtTables->setAccessibleDescription(
-        QStringLiteral("Tables 1 to 20, such as 2-5, 7, 10. Empty prints the questions of every table."));
-    txtTables->setPlaceholderText(QStringLiteral("All, or such as 2-5, 7, 10"));
-    chkAnswersApart = new QCheckBox(QStringLiteral("Answers on a separate sh&eet"), this);
+        tr("Tables 1 to 20, such as 2-5, 7, 10. Empty prints the questions of every table."));
+    txtTables->setPlaceholderText(tr("All, or such as 2-5, 7, 10"));
+    chkAnswersApart = new QCheckBox(tr("Answers on a separate sh&eet"), this);
     chkAnswersApart->setObjectName(QStringLiteral("chkAnswersApart"));
-    chkAnswersApart->setAccessibleName(QStringLiteral("Answers on a separate sheet"));
+    chkAnswersApart->setAccessibleName(tr("Answers on a separate sheet"));
     chkAnswersApart->setChecked(true);
-    chkTwoSided = new QCheckBox(QStringLiteral("Two-si&ded printing"), this);
+    chkTwoSided = new QCheckBox(tr("Two-si&ded printing"), this);
     chkTwoSided->setObjectName(QStringLiteral("chkTwoSided"));
-    chkTwoSided->setAccessibleName(QStringLiteral("Two-sided printing"));
+    chkTwoSided->setAccessibleName(tr("Two-sided printing"));
     chkTwoSided->setAccessibleDescription(
-        QStringLiteral("A blank page is left where needed, so that the answers and each pupil start on a new sheet."));
+        tr("A blank page is left where needed, so that the answers and each pupil start on a new sheet."));
 
-    lblLimit = new QLabel(QStringLiteral("At most %1 pages are printed in one go.").arg(MaxPrintPages), this);
+    lblLimit = new QLabel(tr("At most %1 pages are printed in one go.").arg(MaxPrintPages), this);
     lblLimit->setObjectName(QStringLiteral("lblLimit"));
     lblLimit->setWordWrap(true);
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setAccessibleName(QStringLiteral("Status"));
+    //: What was last saved or printed
+    lblStatus->setAccessibleName(tr("Status"));
     lblStatus->setWordWrap(true);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&What:"), cboWhat);
-    form->addRow(QStringLiteral("&Pupil:"), cboPupil);
-    form->addRow(QStringLiteral("&Table:"), spnTable);
-    form->addRow(QStringLiteral("&Level:"), cboLevel);
-    form->addRow(QStringLiteral("P&aper:"), cboPaper);
+    form->addRow(tr("&What:"), cboWhat);
+    form->addRow(tr("&Pupil:"), cboPupil);
+    form->addRow(tr("&Table:"), spnTable);
+    form->addRow(tr("&Level:"), cboLevel);
+    form->addRow(tr("P&aper:"), cboPaper);
     form->addRow(QString(), chkShuffle);
-    form->addRow(QStringLiteral("At &most:"), spnAtMost);
-    form->addRow(QStringLiteral("&Only tables:"), txtTables);
+    form->addRow(tr("At &most:"), spnAtMost);
+    form->addRow(tr("&Only tables:"), txtTables);
     form->addRow(QString(), chkAnswersApart);
     form->addRow(QString(), chkTwoSided);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *save = buttons->addButton(QStringLiteral("&Save as PDF..."), QDialogButtonBox::ActionRole);
+    QPushButton *save = buttons->addButton(tr("&Save as PDF..."), QDialogButtonBox::ActionRole);
     save->setObjectName(QStringLiteral("cmdSavePdf"));
-    save->setAccessibleName(QStringLiteral("Save as PDF"));
-    QPushButton *print = buttons->addButton(QStringLiteral("P&rint..."), QDialogButtonBox::ActionRole);
+    save->setAccessibleName(tr("Save as PDF"));
+    QPushButton *print = buttons->addButton(tr("P&rint..."), QDialogButtonBox::ActionRole);
     print->setObjectName(QStringLiteral("cmdPrint"));
-    print->setAccessibleName(QStringLiteral("Print"));
+    print->setAccessibleName(tr("Print"));
     QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
-    close->setText(QStringLiteral("&Close"));
-    close->setAccessibleName(QStringLiteral("Close"));
+    close->setText(tr("&Close"));
+    close->setAccessibleName(tr("Close"));
     connect(save, &QPushButton::clicked, this, &PrintDialog::cmdSavePdf_Click);
     connect(print, &QPushButton::clicked, this, &PrintDialog::cmdPrint_Click);
-    buttons->setAccessibleName(QStringLiteral("Buttons"));
+    buttons->setAccessibleName(tr("Buttons"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(cboWhat, &QComboBox::currentIndexChanged, this, &PrintDialog::cboWhat_Change);
     connect(chkAnswersApart, &QCheckBox::toggled, this, &PrintDialog::chkAnswersApart_Change);
@@ -204,8 +211,8 @@ bool PrintDialog::MakeRequest(PrintRequest &request)
 {
     const std::optional<TableSet> tables = ParseTables(txtTables->text());
     if (cboWhat->currentIndex() == WorksheetItem && !tables) {
-        platform::MsgBox("Only tables: write the tables from 1 to 20 to print, such as 2-5, 7, 10.", "Print",
-            platform::MsgIcon::Exclamation);
+        platform::MsgBox(tr("Only tables: write the tables from 1 to 20 to print, such as 2-5, 7, 10.").toStdString(),
+            tr("Print").toStdString(), platform::MsgIcon::Exclamation);
         txtTables->setFocus();
         return false;
     }
@@ -268,7 +275,8 @@ bool PrintDialog::MakeJob(PrintJob &job)
         core::ReportUnreadablePupilFile(file.path, read.error);
     job.tallies = read.tallies;
     if (job.kind == PrintJob::Kind::Worksheet && job.tallies.facts.empty()) {
-        platform::MsgBox("There are no missed questions to print.", "Print", platform::MsgIcon::Information);
+        platform::MsgBox(tr("There are no missed questions to print.").toStdString(), tr("Print").toStdString(),
+            platform::MsgIcon::Information);
         return false;
     }
     return true;
@@ -285,9 +293,9 @@ void PrintDialog::runShowingProgress(
         std::atomic<int> total {0};
     };
     auto shared = std::make_shared<Shared>();
-    QProgressDialog box(label, QStringLiteral("&Cancel"), 0, 1000, this);
+    QProgressDialog box(label, tr("&Cancel"), 0, 1000, this);
     box.setObjectName(QStringLiteral("PrintProgress"));
-    box.setWindowTitle(QStringLiteral("Print"));
+    box.setWindowTitle(tr("Print"));
     box.setAccessibleName(label);
     box.setWindowModality(Qt::WindowModal);
     box.setMinimumDuration(400);
@@ -304,7 +312,7 @@ void PrintDialog::runShowingProgress(
     // Cancel sets the flag; the box stays until the work has seen it and ended.
     connect(&box, &QProgressDialog::canceled, &box, [&box, shared] {
         shared->cancel = true;
-        box.setLabelText(QStringLiteral("Cancelling..."));
+        box.setLabelText(tr("Cancelling..."));
     });
     QEventLoop loop;
     QFutureWatcher<void> watcher;
@@ -327,9 +335,10 @@ QString PrintDialog::skippedNote(const PrintPlan &plan) const
 {
     if (plan.skipped == 0 || cboPupil->currentIndex() != WholeClassItem)
         return QString();
-    return QStringLiteral(" %1 %2 skipped: nothing to print.")
-        .arg(plan.skipped)
-        .arg(plan.skipped == 1 ? QStringLiteral("pupil") : QStringLiteral("pupils"));
+    // Follows a sentence of the status line, hence the blank before it.
+    return QLatin1Char(' ')
+        + (plan.skipped == 1 ? tr("%1 pupil skipped: nothing to print.") : tr("%1 pupils skipped: nothing to print."))
+              .arg(plan.skipped);
 }
 
 bool PrintDialog::reportPlan(const PrintPlan &plan, const PrintRequest &request)
@@ -338,27 +347,28 @@ bool PrintDialog::reportPlan(const PrintPlan &plan, const PrintRequest &request)
     for (const auto &[path, error] : plan.errors)
         core::ReportUnreadablePupilFile(path, error);
     if (plan.cancelled) {
-        lblStatus->setText(QStringLiteral("Cancelled: nothing was printed or saved."));
+        lblStatus->setText(tr("Cancelled: nothing was printed or saved."));
         return false;
     }
     // Refused rather than cut short: a worksheet that quietly left out questions,
     // or a class print that stopped halfway through the class, would mislead.
     if (plan.TooLong()) {
-        const std::string text = "This would take " + std::to_string(plan.pages) + " pages; at most "
-            + std::to_string(MaxPrintPages)
-            + " pages are printed in one go. Print fewer questions (At most, Only tables) or fewer pupils.";
-        platform::MsgBox(text, "Print", platform::MsgIcon::Exclamation);
-        lblStatus->setText(
-            QStringLiteral("Not printed: %1 would be more than %2.").arg(pages(plan.pages)).arg(MaxPrintPages));
+        const QString text = tr("This would take %1 pages; at most %2 pages are printed in one go. Print fewer "
+                                "questions (At most, Only tables) or fewer pupils.")
+                                 .arg(plan.pages)
+                                 .arg(MaxPrintPages);
+        platform::MsgBox(text.toStdString(), tr("Print").toStdString(), platform::MsgIcon::Exclamation);
+        lblStatus->setText(tr("Not printed: %1 would be more than %2.").arg(pages(plan.pages)).arg(MaxPrintPages));
         return false;
     }
     if (plan.parts.empty()) {
         if (request.kind == PrintJob::Kind::Worksheet)
-            platform::MsgBox("There are no missed questions to print.", "Print", platform::MsgIcon::Information);
+            platform::MsgBox(tr("There are no missed questions to print.").toStdString(), tr("Print").toStdString(),
+                platform::MsgIcon::Information);
         else
-            platform::MsgBox(
-                "There is nothing to print for any pupil of the class.", "Print", platform::MsgIcon::Information);
-        lblStatus->setText(QStringLiteral("Nothing to print.") + skippedNote(plan));
+            platform::MsgBox(tr("There is nothing to print for any pupil of the class.").toStdString(),
+                tr("Print").toStdString(), platform::MsgIcon::Information);
+        lblStatus->setText(tr("Nothing to print.") + skippedNote(plan));
         return false;
     }
     return true;
@@ -373,7 +383,7 @@ void PrintDialog::SaveTo(const QString &path)
     int written = 0;
     bool cancelled = false;
     runShowingProgress(
-        QStringLiteral("Preparing the pages..."),
+        tr("Preparing the pages..."),
         [&](const PrintControl &control) {
             plan = PlanPrint(request, control);
             if (!plan.cancelled && !plan.TooLong() && !plan.parts.empty())
@@ -385,11 +395,11 @@ void PrintDialog::SaveTo(const QString &path)
     if (!reportPlan(plan, request))
         return;
     if (written == 0) {
-        lblStatus->setText(QStringLiteral("The file could not be written: ") + QDir::toNativeSeparators(path));
+        lblStatus->setText(tr("The file could not be written: %1").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    lblStatus->setText(
-        QStringLiteral("Saved %1 (%2).").arg(QDir::toNativeSeparators(path), pages(written)) + skippedNote(plan));
+    //: %1 is the file, %2 its number of pages
+    lblStatus->setText(tr("Saved %1 (%2).").arg(QDir::toNativeSeparators(path), pages(written)) + skippedNote(plan));
 }
 
 void PrintDialog::cmdSavePdf_Click()
@@ -400,13 +410,13 @@ void PrintDialog::cmdSavePdf_Click()
     if (what == TimesTableItem || what == DivisionTableItem)
         who = fromAnsi(core::State().UserName);
     else if (cboPupil->currentIndex() == WholeClassItem)
-        who = QStringLiteral("class");
+        who = QStringLiteral("class"); // file names stay the same in every language
     else
         who = fromAnsi(platform::UCase(pupils_[std::size_t(cboPupil->currentIndex() - FirstPupilItem)].pupil));
     const QString suggested = QDir::home().filePath(
         (who.isEmpty() ? QString() : who + QLatin1Char('-')) + QLatin1String(names[what]) + QStringLiteral(".pdf"));
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"), suggested,
-        QStringLiteral("PDF files (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
+    QString path = QFileDialog::getSaveFileName(
+        this, tr("Save as PDF"), suggested, tr("PDF files (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
@@ -422,8 +432,8 @@ void PrintDialog::cmdPrint_Click()
     PrintPlan plan;
     bool cancelled = false;
     runShowingProgress(
-        QStringLiteral("Reading the files..."),
-        [&](const PrintControl &control) { plan = PlanPrint(request, control); }, cancelled);
+        tr("Reading the files..."), [&](const PrintControl &control) { plan = PlanPrint(request, control); },
+        cancelled);
     plan.cancelled = plan.cancelled || cancelled;
     if (!reportPlan(plan, request))
         return;
@@ -432,7 +442,7 @@ void PrintDialog::cmdPrint_Click()
     if (request.worksheet.twoSided && request.kind == PrintJob::Kind::Worksheet)
         printer.setDuplex(QPrinter::DuplexLongSide);
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Print"));
+    dialog.setWindowTitle(tr("Print"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     // Painted off the GUI thread too: QPainter may paint a printer on any thread.
@@ -440,13 +450,13 @@ void PrintDialog::cmdPrint_Click()
     // wherever the printing system has not yet sent them on.
     int printed = 0;
     runShowingProgress(
-        QStringLiteral("Printing..."),
-        [&](const PrintControl &control) { printed = PaintPlan(printer, plan, control); }, cancelled);
+        tr("Printing..."), [&](const PrintControl &control) { printed = PaintPlan(printer, plan, control); },
+        cancelled);
     if (cancelled && printed == 0)
-        lblStatus->setText(QStringLiteral("Cancelled: nothing was printed."));
+        lblStatus->setText(tr("Cancelled: nothing was printed."));
     else
-        lblStatus->setText(printed > 0 ? QStringLiteral("Printed %1.").arg(pages(printed)) + skippedNote(plan)
-                                       : QStringLiteral("Nothing could be printed."));
+        lblStatus->setText(
+            printed > 0 ? tr("Printed %1.").arg(pages(printed)) + skippedNote(plan) : tr("Nothing could be printed."));
 }
 
 } // namespace ui

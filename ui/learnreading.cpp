@@ -1,5 +1,7 @@
 #include "learnreading.h"
 
+#include <QCoreApplication>
+#include <QDate>
 #include <QEventLoop>
 #include <QFuture>
 #include <QPointer>
@@ -59,9 +61,10 @@ core::TallyResult ReadTalliesShowingProgress(QWidget *parent, const std::string 
     core::TallyResult result;
     result.cancelled = true;
     QEventLoop loop;
-    QProgressDialog box(QStringLiteral("Reading the missed questions..."), QStringLiteral("&Cancel"), 0, 1000, parent);
-    box.setWindowTitle(QStringLiteral("Practise Missed Questions"));
-    box.setAccessibleName(QStringLiteral("Reading the missed questions"));
+    QProgressDialog box(QCoreApplication::translate("ui::TallyReader", "Reading the missed questions..."),
+        QCoreApplication::translate("ui::TallyReader", "&Cancel"), 0, 1000, parent);
+    box.setWindowTitle(QCoreApplication::translate("ui::TallyReader", "Practise Missed Questions"));
+    box.setAccessibleName(QCoreApplication::translate("ui::TallyReader", "Reading the missed questions"));
     box.setWindowModality(Qt::WindowModal);
     box.setMinimumDuration(400);
     box.setAutoReset(false);
@@ -85,6 +88,19 @@ QString FactCaption(const core::Fact &fact)
     return QString::number(fact.first)
         + (fact.kind == core::FactKind::Times ? QStringLiteral(" x ") : QStringLiteral(" \u00F7 "))
         + QString::number(fact.second);
+}
+
+QString DateCaption(const QDate &date)
+{
+    const QLocale locale;
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return date.toString(Qt::ISODate);
+    return locale.toString(date, QLocale::ShortFormat);
+}
+
+QString DayCaption(core::Day day)
+{
+    return DateCaption(QDate(1970, 1, 1).addDays(day));
 }
 
 } // namespace ui

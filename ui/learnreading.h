@@ -8,8 +8,10 @@
 
 #include "backgroundruns.h"
 
+#include "core/answerlog.h"
 #include "core/missedfacts.h"
 
+class QDate;
 class QWidget;
 
 namespace ui {
@@ -42,6 +44,11 @@ core::TallyResult ReadTalliesShowingProgress(QWidget *parent, const std::string 
 
 // "7 x 8", "58 ÷ 7": a fact as a pupil reads it.
 QString FactCaption(const core::Fact &fact);
+
+// A day as the windows show it: "2026-12-18" in English, as the answer logs write
+// it, and the locale's short date in any other language.
+QString DateCaption(const QDate &date);
+QString DayCaption(core::Day day);
 
 } // namespace ui
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "coretext.h"
 #include "platform/runtime/program.h"
 
 namespace ui {
@@ -22,13 +23,14 @@ QMessageBox::Icon iconFor(platform::MsgIcon icon)
 
 void showMessageBox(const platform::MessageBoxRequest &request)
 {
-    QString title = QString::fromLocal8Bit(request.title);
+    // The practice logic's messages are English; they are shown in the language in use.
+    QString title = CoreMessage(request.title);
     if (title.isEmpty())
-        title = QString::fromLocal8Bit(platform::DefaultMessageTitle());
+        title = CoreMessage(platform::DefaultMessageTitle());
     if (title.isEmpty())
         title = QGuiApplication::applicationDisplayName();
-    QMessageBox box(iconFor(request.icon), title, QString::fromLocal8Bit(request.text), QMessageBox::Ok,
-        QApplication::activeWindow());
+    QMessageBox box(
+        iconFor(request.icon), title, CoreMessage(request.text), QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QPainter>
 #include <QPdfWriter>
@@ -14,6 +15,7 @@
 #include "core/answerlog.h"
 #include "core/questionengine.h"
 #include "core/tablelisting.h"
+#include "coretext.h"
 #include "learnreading.h"
 #include "platform/runtime/conversions.h"
 #include "printpage.h"
@@ -143,9 +145,15 @@ void addPart(PrintPlan &plan, PrintPart part, bool twoSided)
 
 // --- Painting ---
 
+// The texts of the printed pages, translated as the print dialog's.
+struct Printout {
+    Q_DECLARE_TR_FUNCTIONS(ui::PrintDialog)
+};
+
+// The date a page is printed on, as the windows show a date.
 QString today()
 {
-    return QDate::currentDate().toString(Qt::ISODate);
+    return DateCaption(QDate::currentDate());
 }
 
 // Paints page after page, with a new page before each but the first, a check of
@@ -247,8 +255,10 @@ QString answerLine(const core::Fact &fact)
 bool paintWorksheet(PagePainter &pages, const PrintPart &part, QPageSize::PageSizeId paper)
 {
     const QString pupil = fromAnsi(part.pupil);
-    const QString title = QStringLiteral("Missed Questions of ") + pupil;
-    const QString subtitle = QStringLiteral("Name: ____________________    Date: ") + today();
+    //: The heading of a worksheet; %1 is the pupil
+    const QString title = Printout::tr("Missed Questions of %1").arg(pupil);
+    //: The top of a worksheet: a line to write the name on, then the date
+    const QString subtitle = Printout::tr("Name: ____________________    Date: %1").arg(today());
     const std::size_t facts = part.facts.size();
     if (!part.answersApart) {
         return paintColumns(
@@ -257,7 +267,8 @@ bool paintWorksheet(PagePainter &pages, const PrintPart &part, QPageSize::PageSi
                 if (i < facts)
                     return questionLine(part.facts[i]);
                 bold = i == facts;
-                return i == facts ? QStringLiteral("Answers") : answerLine(part.facts[i - facts - 1]);
+                //: The heading above the answers of a worksheet
+                return i == facts ? Printout::tr("Answers") : answerLine(part.facts[i - facts - 1]);
             },
             WorksheetColumns, paper);
     }
@@ -266,8 +277,9 @@ bool paintWorksheet(PagePainter &pages, const PrintPart &part, QPageSize::PageSi
                [&part](std::size_t i, bool &) { return questionLine(part.facts[i]); }, WorksheetColumns, paper)
         && paintBlank(pages, part.pupil, part.blankBeforeAnswers)
         && paintColumns(
-            pages, part.pupil, PageRecord::Role::Answers, QStringLiteral("Answers"),
-            QStringLiteral("Missed questions of ") + pupil + QStringLiteral(", ") + today(), facts,
+            pages, part.pupil, PageRecord::Role::Answers, Printout::tr("Answers"),
+            //: %1 is the pupil, %2 the date
+            Printout::tr("Missed questions of %1, %2").arg(pupil, today()), facts,
             [&part](std::size_t i, bool &) { return answerLine(part.facts[i]); }, WorksheetColumns, paper);
 }
 
@@ -353,17 +365,28 @@ bool paintGridPage(PagePainter &pages, const std::string &pupil, const QString &
     return true;
 }
 
-QString gridTitle(const PrintPart &part, core::FactKind kind, const QString &what)
+// The heading of a grid page: which grid of which kind of fact, of whom.
+QString gridTitle(const PrintPart &part, core::FactKind kind, bool fluency)
 {
-    return (kind == core::FactKind::Times ? QStringLiteral("Times ") : QStringLiteral("Division ")) + what
-        + QStringLiteral(" of ") + fromAnsi(part.pupil);
+    const bool times = kind == core::FactKind::Times;
+    const QString title = fluency
+        ? (times ? Printout::tr("Times Fluency of %1") : Printout::tr("Division Fluency of %1"))
+        : (times ? Printout::tr("Times Facts of %1") : Printout::tr("Division Facts of %1"));
+    return title.arg(fromAnsi(part.pupil));
 }
 
-QString gridSubtitle(core::FactKind kind, const QString &squares)
+// How to read a grid page, and the date; %1 in each text is the date.
+QString gridSubtitle(core::FactKind kind, bool fluency)
 {
-    return (kind == core::FactKind::Times ? QStringLiteral("First factor down, second factor across; ")
-                                          : QStringLiteral("Dividend down, divisor across; "))
-        + squares + QLatin1Char(' ') + today();
+    const bool times = kind == core::FactKind::Times;
+    const QString subtitle = fluency
+        ? (times ? Printout::tr(
+               "First factor down, second factor across; each square shows how well the fact is known. %1")
+                 : Printout::tr("Dividend down, divisor across; each square shows how well the fact is known. %1"))
+        : (times ? Printout::tr(
+               "First factor down, second factor across; each square shows how often the fact was missed. %1")
+                 : Printout::tr("Dividend down, divisor across; each square shows how often the fact was missed. %1"));
+    return subtitle.arg(today());
 }
 
 bool paintMissedGridPage(PagePainter &pages, const PrintPart &part, core::FactKind kind)
@@ -371,11 +394,10 @@ bool paintMissedGridPage(PagePainter &pages, const PrintPart &part, core::FactKi
     const MissedGridFigures &figures = part.missed;
     std::vector<KeyItem> key;
     for (const MissBand &band : MissBands())
-        key.push_back({band.color, Qt::black, QString(), QString::fromLatin1(band.label)});
+        key.push_back({band.color, Qt::black, QString(), QCoreApplication::translate("ProgressGrid", band.label)});
     const std::int64_t beyond = kind == core::FactKind::Times ? figures.outsideTimes : figures.outsideDivision;
     return paintGridPage(
-        pages, part.pupil, gridTitle(part, kind, QStringLiteral("Facts")),
-        gridSubtitle(kind, QStringLiteral("each square shows how often the fact was missed.")), kind,
+        pages, part.pupil, gridTitle(part, kind, false), gridSubtitle(kind, false), kind,
         [&figures](const core::Fact &fact) {
             const std::int64_t misses = figures.counts[gridIndex(fact)];
             const MissBand &band = BandOf(misses);
@@ -383,7 +405,7 @@ bool paintMissedGridPage(PagePainter &pages, const PrintPart &part, core::FactKi
                 misses > 0 ? QString::number(misses) : QString()};
         },
         key,
-        QStringLiteral("Missed questions in all: %1.  Beyond 20 (Master level): %2.  Unreadable lines: %3.")
+        Printout::tr("Missed questions in all: %1.  Beyond 20 (Master level): %2.  Unreadable lines: %3.")
             .arg(figures.missed)
             .arg(beyond)
             .arg(figures.unreadable));
@@ -394,22 +416,22 @@ bool paintFluencyGridPage(PagePainter &pages, const PrintPart &part, core::FactK
     const FluencyGridFigures &figures = part.fluency;
     std::vector<KeyItem> key;
     for (const FluencyBand &band : FluencyBands())
-        key.push_back({band.color, band.text, QString::fromUtf8(band.mark), QString::fromLatin1(band.label)});
+        key.push_back({band.color, band.text, QString::fromUtf8(band.mark),
+            QCoreApplication::translate("ProgressGrid", band.label)});
     std::array<int, FluencyCount> counts {};
     const std::size_t from = kind == core::FactKind::Division ? GridFacts / 2 : 0;
     for (std::size_t i = from; i < from + GridFacts / 2; ++i)
         ++counts[std::size_t(figures.states[i])];
     auto count = [&counts](Fluency state) { return counts[std::size_t(state)]; };
     return paintGridPage(
-        pages, part.pupil, gridTitle(part, kind, QStringLiteral("Fluency")),
-        gridSubtitle(kind, QStringLiteral("each square shows how well the fact is known.")), kind,
+        pages, part.pupil, gridTitle(part, kind, true), gridSubtitle(kind, true), kind,
         [&figures](const core::Fact &fact) {
             const FluencyBand &band = FluencyBandOf(figures.states[gridIndex(fact)]);
             return Square {band.color, band.text, QString::fromUtf8(band.mark)};
         },
         key,
-        QStringLiteral("In this grid: never answered %1, missed last time %2, right but slow %3, fluent %4, "
-                       "long-term %5.  Answers in all: %6.  Unreadable lines: %7.")
+        Printout::tr("In this grid: never answered %1, missed last time %2, right but slow %3, fluent %4, "
+                     "long-term %5.  Answers in all: %6.  Unreadable lines: %7.")
             .arg(count(Fluency::NeverAnswered))
             .arg(count(Fluency::MissedLastTime))
             .arg(count(Fluency::RightButSlow))
@@ -425,8 +447,8 @@ bool paintTable(PagePainter &pages, const PrintPart &part, QPageSize::PageSizeId
     const std::string item = std::to_string(part.table);
     const std::vector<std::string> rows = core::TableRows(mode, item, core::LevelBound(part.level));
     return paintColumns(
-        pages, std::string(), PageRecord::Role::Table, fromAnsi(core::TableCaption(mode, item)).trimmed(),
-        QString::fromLatin1(core::LevelCaption(part.level)), rows.size(),
+        pages, std::string(), PageRecord::Role::Table, CoreText(core::TableCaption(mode, item)).trimmed(),
+        CoreText(core::LevelCaption(part.level)), rows.size(),
         [&rows](std::size_t i, bool &) { return fromAnsi(rows[i]).trimmed(); }, TableColumns, paper);
 }
 

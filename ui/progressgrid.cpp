@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,11 +45,13 @@ QWidget *MakeKey(const QString &name, const std::vector<KeyEntry> &entries, QWid
     key->setAccessibleName(name);
     auto *row = new QHBoxLayout(key);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QLabel(QStringLiteral("Key:"), key));
+    //: Before the colours of a grid and what each stands for.
+    row->addWidget(new QLabel(ProgressGrid::tr("Key:"), key));
     for (const KeyEntry &entry : entries) {
         auto *swatch
             = new QLabel(entry.mark.isEmpty() ? entry.label : entry.mark + QLatin1Char(' ') + entry.label, key);
-        swatch->setAccessibleName(QStringLiteral("Key: ") + entry.label);
+        //: A colour of the key as a screen reader names it: %1 is what the colour stands for.
+        swatch->setAccessibleName(ProgressGrid::tr("Key: %1").arg(entry.label));
         swatch->setAutoFillBackground(true);
         QPalette colours = swatch->palette();
         colours.setColor(QPalette::Window, entry.color);
@@ -67,11 +70,14 @@ QWidget *MakeKey(const QString &name, const std::vector<KeyEntry> &entries, QWid
 const std::array<MissBand, 5> &MissBands()
 {
     static const std::array<MissBand, 5> bands {{
-        {0, "Never missed", QColor(255, 255, 255)},
-        {1, "Missed once", QColor(255, 236, 140)},
-        {2, "2 to 3 times", QColor(255, 178, 90)},
-        {4, "4 to 6 times", QColor(236, 96, 64)},
-        {7, "7 times or more", QColor(160, 24, 40)},
+        {0, QT_TRANSLATE_NOOP("ProgressGrid", "Never missed"), QColor(255, 255, 255)},
+        {1, QT_TRANSLATE_NOOP("ProgressGrid", "Missed once"), QColor(255, 236, 140)},
+        //: How often a fact was missed.
+        {2, QT_TRANSLATE_NOOP("ProgressGrid", "2 to 3 times"), QColor(255, 178, 90)},
+        //: How often a fact was missed.
+        {4, QT_TRANSLATE_NOOP("ProgressGrid", "4 to 6 times"), QColor(236, 96, 64)},
+        //: How often a fact was missed.
+        {7, QT_TRANSLATE_NOOP("ProgressGrid", "7 times or more"), QColor(160, 24, 40)},
     }};
     return bands;
 }
@@ -104,11 +110,18 @@ const std::array<FluencyBand, FluencyCount> &FluencyBands()
     // Grey, vermilion, yellow, sky blue and blue of the Okabe-Ito set, which the
     // common kinds of colour blindness tell apart; in the order of Fluency.
     static const std::array<FluencyBand, FluencyCount> bands {{
-        {Fluency::NeverAnswered, "Never answered", "", QColor(204, 204, 204), QColor(Qt::black)},
-        {Fluency::MissedLastTime, "Missed last time", "\u2717", QColor(213, 94, 0), QColor(Qt::black)},
-        {Fluency::RightButSlow, "Right but slow", "\u2713", QColor(240, 228, 66), QColor(Qt::black)},
-        {Fluency::Fluent, "Fluent", "\u2713\u2713", QColor(86, 180, 233), QColor(Qt::black)},
-        {Fluency::LongTerm, "Long-term (box 4 or 5)", "\u2605", QColor(0, 114, 178), QColor(Qt::white)},
+        {Fluency::NeverAnswered, QT_TRANSLATE_NOOP("ProgressGrid", "Never answered"), "", QColor(204, 204, 204),
+            QColor(Qt::black)},
+        {Fluency::MissedLastTime, QT_TRANSLATE_NOOP("ProgressGrid", "Missed last time"), "\u2717", QColor(213, 94, 0),
+            QColor(Qt::black)},
+        {Fluency::RightButSlow, QT_TRANSLATE_NOOP("ProgressGrid", "Right but slow"), "\u2713", QColor(240, 228, 66),
+            QColor(Qt::black)},
+        //: A fact whose two newest answers were right and quick.
+        {Fluency::Fluent, QT_TRANSLATE_NOOP("ProgressGrid", "Fluent"), "\u2713\u2713", QColor(86, 180, 233),
+            QColor(Qt::black)},
+        //: A fact in review box 4 or 5, known for the long term.
+        {Fluency::LongTerm, QT_TRANSLATE_NOOP("ProgressGrid", "Long-term (box 4 or 5)"), "\u2605", QColor(0, 114, 178),
+            QColor(Qt::white)},
     }};
     return bands;
 }
@@ -134,13 +147,13 @@ ProgressGrid::ProgressGrid(QWidget *parent, const std::string &pupilPath)
     , fluencyReader_(new FluencyReader(this))
 {
     setObjectName(QStringLiteral("ProgressGrid"));
-    setWindowTitle(QStringLiteral("Progress Grid"));
+    setWindowTitle(tr("Progress Grid"));
     setWindowIcon(ProgramIcon());
 
-    auto *pupilLabel = new QLabel(QStringLiteral("&Pupil:"), this);
+    auto *pupilLabel = new QLabel(tr("&Pupil:"), this);
     cboPupil = new QComboBox(this);
     cboPupil->setObjectName(QStringLiteral("cboPupil"));
-    cboPupil->setAccessibleName(QStringLiteral("Pupil"));
+    cboPupil->setAccessibleName(tr("Pupil"));
     pupilLabel->setBuddy(cboPupil);
     pupils_ = core::PupilFiles(core::State().AppPath);
     // The signed-in pupil's entry is the first of that name in listing order, found
@@ -160,13 +173,16 @@ ProgressGrid::ProgressGrid(QWidget *parent, const std::string &pupilPath)
             current = int(i);
     }
 
-    auto *viewLabel = new QLabel(QStringLiteral("&View:"), this);
+    auto *viewLabel = new QLabel(tr("&View:"), this);
     cboView = new QComboBox(this);
     cboView->setObjectName(QStringLiteral("cboView"));
-    cboView->setAccessibleName(QStringLiteral("View"));
+    cboView->setAccessibleName(tr("View"));
     cboView->setAccessibleDescription(
-        QStringLiteral("Missed: how often each fact was missed. Fluency: how well each fact is known."));
-    cboView->addItems({QStringLiteral("Missed"), QStringLiteral("Fluency")});
+        tr("Missed: how often each fact was missed. Fluency: how well each fact is known."));
+    //: The view that colours each fact by how often it was missed.
+    cboView->addItem(tr("Missed"));
+    //: The view that colours each fact by how well it is known.
+    cboView->addItem(tr("Fluency"));
     viewLabel->setBuddy(cboView);
 
     // The view list and the tabs are made before the grids so that Tab goes from
@@ -174,46 +190,47 @@ ProgressGrid::ProgressGrid(QWidget *parent, const std::string &pupilPath)
     // to the buttons.
     tabGrids = new QTabWidget(this);
     tabGrids->setObjectName(QStringLiteral("tabGrids"));
-    tabGrids->setAccessibleName(QStringLiteral("Grids"));
+    tabGrids->setAccessibleName(tr("Grids"));
     grdTimes = new FactGrid(core::FactKind::Times, this);
     grdTimes->setObjectName(QStringLiteral("grdTimes"));
-    grdTimes->setAccessibleName(QStringLiteral("Times facts: first factor down, second factor across"));
+    grdTimes->setAccessibleName(tr("Times facts: first factor down, second factor across"));
     grdDivision = new FactGrid(core::FactKind::Division, this);
     grdDivision->setObjectName(QStringLiteral("grdDivision"));
-    grdDivision->setAccessibleName(QStringLiteral("Division facts: dividend down, divisor across"));
+    grdDivision->setAccessibleName(tr("Division facts: dividend down, divisor across"));
     // The class's facts, where its teacher chose them, are outlined in both grids.
     const core::ClassFactsRead classFacts = core::ReadClassFacts(core::State().AppPath);
     grdTimes->SetClassFacts(classFacts.facts);
     grdDivision->SetClassFacts(classFacts.facts);
-    tabGrids->addTab(grdTimes, QStringLiteral("&Times"));
-    tabGrids->addTab(grdDivision, QStringLiteral("&Division"));
+    tabGrids->addTab(grdTimes, tr("&Times"));
+    tabGrids->addTab(grdDivision, tr("&Division"));
     if (auto *pages = tabGrids->findChild<QStackedWidget *>())
-        pages->setAccessibleName(QStringLiteral("Grid"));
+        pages->setAccessibleName(tr("Grid"));
 
     std::vector<KeyEntry> missedKey;
     for (const MissBand &band : MissBands())
-        missedKey.push_back({QString(), QString::fromLatin1(band.label), band.color,
+        missedKey.push_back({QString(), QCoreApplication::translate("ProgressGrid", band.label), band.color,
             band.from >= 4 ? QColor(Qt::white) : QColor(Qt::black)});
-    keyMissed = MakeKey(QStringLiteral("Key: how often missed"), missedKey, this);
+    keyMissed = MakeKey(tr("Key: how often missed"), missedKey, this);
     keyMissed->setObjectName(QStringLiteral("keyMissed"));
     std::vector<KeyEntry> fluencyKey;
     for (const FluencyBand &band : FluencyBands())
-        fluencyKey.push_back({QString::fromUtf8(band.mark), QString::fromLatin1(band.label), band.color, band.text});
-    keyFluency = MakeKey(QStringLiteral("Key: how well known"), fluencyKey, this);
+        fluencyKey.push_back({QString::fromUtf8(band.mark), QCoreApplication::translate("ProgressGrid", band.label),
+            band.color, band.text});
+    keyFluency = MakeKey(tr("Key: how well known"), fluencyKey, this);
     keyFluency->setObjectName(QStringLiteral("keyFluency"));
     keyFluency->hide();
 
-    auto *classFactsKey = new QLabel(QStringLiteral("Outlined: the facts the class works on."), this);
+    auto *classFactsKey = new QLabel(tr("Outlined: the facts the class works on."), this);
     classFactsKey->setObjectName(QStringLiteral("lblClassFacts"));
     classFactsKey->setVisible(classFacts.facts.has_value());
 
     lblSummary = new QLabel(this);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
-    lblSummary->setAccessibleName(QStringLiteral("Summary"));
+    lblSummary->setAccessibleName(tr("Summary"));
     lblSummary->setWordWrap(true);
     barReading = new QProgressBar(this);
     barReading->setObjectName(QStringLiteral("barReading"));
-    barReading->setAccessibleName(QStringLiteral("Reading the file"));
+    barReading->setAccessibleName(tr("Reading the file"));
     barReading->setRange(0, 1000);
     barReading->hide();
     showBarLater = new QTimer(this);
@@ -222,9 +239,9 @@ ProgressGrid::ProgressGrid(QWidget *parent, const std::string &pupilPath)
     connect(showBarLater, &QTimer::timeout, barReading, &QWidget::show);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton *weeks = buttons->addButton(QStringLiteral("&Weeks..."), QDialogButtonBox::ActionRole);
+    QPushButton *weeks = buttons->addButton(tr("&Weeks..."), QDialogButtonBox::ActionRole);
     weeks->setObjectName(QStringLiteral("cmdWeeks"));
-    weeks->setAccessibleName(QStringLiteral("Progress over weeks"));
+    weeks->setAccessibleName(tr("Progress over weeks"));
     weeks->setAutoDefault(false);
     connect(weeks, &QPushButton::clicked, this, [this] {
         const int index = cboPupil->currentIndex();
@@ -234,9 +251,9 @@ ProgressGrid::ProgressGrid(QWidget *parent, const std::string &pupilPath)
             core::AnswerLogPath(pupils_[std::size_t(index)].path), states_.FluencyMs(), this);
         dialog.exec();
     });
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Close"));
-    buttons->button(QDialogButtonBox::Close)->setAccessibleName(QStringLiteral("Close"));
-    buttons->setAccessibleName(QStringLiteral("Buttons"));
+    buttons->button(QDialogButtonBox::Close)->setText(tr("&Close"));
+    buttons->button(QDialogButtonBox::Close)->setAccessibleName(tr("Close"));
+    buttons->setAccessibleName(tr("Buttons"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *top = new QHBoxLayout;
@@ -356,16 +373,17 @@ void ProgressGrid::showView()
         grdDivision->ShowTallies(tallies_);
     }
     if (shownPath_.empty()) {
-        lblSummary->setText(QStringLiteral("No pupil has a missed-questions file yet."));
+        lblSummary->setText(tr("No pupil has a missed-questions file yet."));
         return;
     }
     if (!talliesRead_ || !statesRead_) {
-        lblSummary->setText(QStringLiteral("Reading..."));
+        lblSummary->setText(tr("Reading..."));
         return;
     }
     if (!fluency) {
-        lblSummary->setText(QStringLiteral("Missed questions: %1.  Beyond 20 (Master level): times %2, division %3.  "
-                                           "Unreadable lines: %4.")
+        //: %2 and %3 count the missed times and division facts beyond 20.
+        lblSummary->setText(tr("Missed questions: %1.  Beyond 20 (Master level): times %2, division %3.  "
+                               "Unreadable lines: %4.")
                                 .arg(tallies_.missed)
                                 .arg(tallies_.outsideTimes)
                                 .arg(tallies_.outsideDivision)
@@ -380,8 +398,8 @@ void ProgressGrid::showView()
     auto both = [&](Fluency state) { return times[std::size_t(state)] + division[std::size_t(state)]; };
     // One line, as in the Missed view; the facts never answered are the rest of the 800.
     lblSummary->setText(
-        QStringLiteral("Answers: %1.  Fluent %2, long-term %3, right but slow %4, missed last time %5.  "
-                       "Unreadable lines: %6.")
+        //: Counts of facts: %2 fluent, %3 long-term, %4 right but slow, %5 missed last time.
+        tr("Answers: %1.  Fluent %2, long-term %3, right but slow %4, missed last time %5.  Unreadable lines: %6.")
             .arg(answers)
             .arg(both(Fluency::Fluent))
             .arg(both(Fluency::LongTerm))

@@ -26,7 +26,7 @@ class TallyReader;
 // How often a fact was missed, in five steps, with the colour that shows it.
 struct MissBand {
     int from;          // the fewest misses of the band
-    const char *label; // as the legend reads it
+    const char *label; // as the legend reads it, in English (marked for translation)
     QColor color;
 };
 const std::array<MissBand, 5> &MissBands();
@@ -46,7 +46,7 @@ Fluency FluencyOf(const core::FactState *state, std::int64_t fluencyMs);
 // are told apart without their colours too.
 struct FluencyBand {
     Fluency state;
-    const char *label; // as the key reads it
+    const char *label; // as the key reads it, in English (marked for translation)
     const char *mark;  // UTF-8
     QColor color;
     QColor text;

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTextToSpeech>
 
+#include "language.h"
+
 Q_LOGGING_CATEGORY(lcReadAloud, "tavrin.ui.readaloud", QtWarningMsg)
 
 namespace ui {
@@ -29,6 +31,7 @@ public:
         if (!speech_)
             return;
         speech_->stop();
+        useVoiceOfLanguage();
         speech_->say(sentence);
     }
     void Stop() override
@@ -38,6 +41,22 @@ public:
     }
 
 private:
+    // A voice of the language the program runs in, where the engine has one; in
+    // English the engine's own choice stands.
+    void useVoiceOfLanguage()
+    {
+        const QString language = LanguageInUse();
+        if (language.isEmpty() || speech_->locale().language() == QLocale(language).language())
+            return;
+        const QList<QLocale> locales = speech_->availableLocales();
+        for (const QLocale &locale : locales) {
+            if (locale.language() == QLocale(language).language()) {
+                speech_->setLocale(locale);
+                return;
+            }
+        }
+    }
+
     QPointer<QTextToSpeech> speech_;
 };
 
@@ -188,14 +207,43 @@ QString NumberWords(long long number)
     return (number < 0 ? QStringLiteral("minus ") : QString()) + groups.join(QLatin1Char(' '));
 }
 
+namespace {
+
+// Numbers are said as English words in English, so that every engine says them
+// alike; in another language the engine of that language reads the digits.
+QString spokenNumber(long long number)
+{
+    return LanguageInUse().isEmpty() ? NumberWords(number) : QString::number(number);
+}
+
+} // namespace
+
+QString TimesText(const QString &first, const QString &second)
+{
+    //: A times question as a sentence; %1 and %2 are its numbers.
+    return QCoreApplication::translate("ReadAloud", "%1 times %2").arg(first, second);
+}
+
+QString DivisionText(const QString &dividend, const QString &divisor)
+{
+    //: A division question as a sentence; %1 is divided by %2.
+    return QCoreApplication::translate("ReadAloud", "%1 divided by %2").arg(dividend, divisor);
+}
+
+QString RemainderText(const QString &quotient, const QString &remainder)
+{
+    //: A division's answer with a remainder as a sentence; %1 is the quotient.
+    return QCoreApplication::translate("ReadAloud", "%1 remainder %2").arg(quotient, remainder);
+}
+
 QString TimesSentence(long long first, long long second)
 {
-    return NumberWords(first) + QStringLiteral(" times ") + NumberWords(second);
+    return TimesText(spokenNumber(first), spokenNumber(second));
 }
 
 QString DivisionSentence(long long dividend, long long divisor)
 {
-    return NumberWords(dividend) + QStringLiteral(" divided by ") + NumberWords(divisor);
+    return DivisionText(spokenNumber(dividend), spokenNumber(divisor));
 }
 
 QString AnswerWords(const QString &answer)
@@ -209,9 +257,9 @@ QString AnswerWords(const QString &answer)
         const long long number = part.trimmed().toLongLong(&ok);
         if (!ok)
             return answer.trimmed();
-        words << NumberWords(number);
+        words << spokenNumber(number);
     }
-    return words.join(QStringLiteral(" remainder "));
+    return words.size() == 2 ? RemainderText(words[0], words[1]) : words.value(0);
 }
 
 } // namespace ui

@@ -29,8 +29,14 @@ void SayAloud(const QString &sentence);
 // brings back Qt's engine.
 void SetSpeechEngineFactory(std::function<std::unique_ptr<SpeechEngine>()> factory);
 
-// Sentences as they are read aloud: numbers as words ("seven times eight",
-// "fifty-eight divided by seven"), so that every engine says them alike.
+// The questions and answers as sentences in the language in use, as the screen
+// shows them or as they are said: "7 times 8", "58 divided by 7", "8 remainder 2".
+QString TimesText(const QString &first, const QString &second);
+QString DivisionText(const QString &dividend, const QString &divisor);
+QString RemainderText(const QString &quotient, const QString &remainder);
+
+// Sentences as they are read aloud: in English numbers as words ("seven times
+// eight", "fifty-eight divided by seven"), so that every engine says them alike.
 QString NumberWords(long long number);
 QString TimesSentence(long long first, long long second);
 QString DivisionSentence(long long dividend, long long divisor);

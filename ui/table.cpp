@@ -7,6 +7,7 @@
 #include "ansitext.h"
 #include "core/sharedstate.h"
 #include "core/tablelisting.h"
+#include "coretext.h"
 #include "formlistbox.h"
 #include "platform/forms/common/formsupport.h"
 
@@ -19,7 +20,7 @@ namespace ui {
 Table::Table(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("Table"));
+    setObjectName(tr("Table"));
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
     resize(twipsRect(0, 0, 3105, 7140).size());
     setFixedSize(size());
@@ -29,10 +30,10 @@ Table::Table(QWidget *parent)
 
     List2 = new FormListBox(this);
     List2->setObjectName(QStringLiteral("List2"));
-    List2->setAccessibleName(QStringLiteral("Select Number"));
+    List2->setAccessibleName(tr("Select Number"));
     List2->setGeometry(twipsRect(0, 0, 585, 6660));
     List2->setFont(listFont);
-    List2->setToolTip(QStringLiteral(" Select table to show   "));
+    List2->setToolTip(tr(" Select table to show   "));
     for (int n = 1; n <= 20; ++n)
         List2->addItem(QString::number(n));
     QPalette numbers = List2->palette();
@@ -41,7 +42,7 @@ Table::Table(QWidget *parent)
 
     List1 = new FormListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setAccessibleName(QStringLiteral("Table"));
+    List1->setAccessibleName(tr("Table"));
     List1->setGeometry(twipsRect(600, 0, 2505, 6660));
     List1->setFont(listFont);
     QPalette rows = List1->palette();
@@ -49,7 +50,7 @@ Table::Table(QWidget *parent)
     rows.setColor(QPalette::Text, layoutColor(0x8000000D));
     List1->setPalette(rows);
 
-    btnOK = new QPushButton(QStringLiteral("&Done"), this);
+    btnOK = new QPushButton(tr("&Done"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(twipsRect(90, 6720, 2955, 375));
     // Done is no default button: Enter in a list must not close the dialog. It is
@@ -71,7 +72,7 @@ Table::Table(QWidget *parent)
 void Table::Form_Load()
 {
     List1->clearItems();
-    setWindowTitle(QStringLiteral("Select Number "));
+    setWindowTitle(tr("Select Number "));
     fillRows(QStringLiteral("1"));
 }
 
@@ -79,7 +80,7 @@ void Table::List2_Click()
 {
     const QString item = List2->selectedText();
     List1->clearItems();
-    setWindowTitle(fromAnsi(core::TableCaption(core::State().DivisionMode, toAnsi(item))));
+    setWindowTitle(CoreText(core::TableCaption(core::State().DivisionMode, toAnsi(item))));
     fillRows(item);
 }
 

@@ -73,6 +73,13 @@ void scaleTree(QWidget *widget, double factor, bool isRoot)
 
 } // namespace
 
+void RebaseWidgetTree(QWidget *root)
+{
+    for (QWidget *widget : root->findChildren<QWidget *>())
+        if (widget->property(BaseGeometry).isValid())
+            widget->setProperty(BaseGeometry, widget->geometry());
+}
+
 void ScaleAsOnePiece(QWidget *control)
 {
     if (control)

@@ -15,6 +15,10 @@ inline constexpr double LargestTextScale = 1.5;
 // window back exactly as built. A child placed by a layout keeps to it and has
 // only its font scaled.
 void ScaleWidgetTree(QWidget *root, double factor);
+// Takes the places of a window's controls as they stand, at a factor of 1, as
+// the ones it was built with (the window was mirrored for a language written
+// right to left).
+void RebaseWidgetTree(QWidget *root);
 // A hosted control lays out its own inside when it is resized: it is scaled as
 // one piece, its children left to it.
 void ScaleAsOnePiece(QWidget *control);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -48,7 +49,7 @@ TimedCheckDialog::TimedCheckDialog(std::vector<core::Fact> facts, std::int64_t l
     , check_(std::move(facts), limitMs)
 {
     setObjectName(QStringLiteral("TimedCheck"));
-    setWindowTitle(QString::fromLatin1(Title));
+    setWindowTitle(tr(Title));
     setWindowIcon(ProgramIcon());
     elapsed_.start();
     clock_ = [this] { return elapsed_.elapsed(); };
@@ -56,18 +57,19 @@ TimedCheckDialog::TimedCheckDialog(std::vector<core::Fact> facts, std::int64_t l
     // --- The check ---
     auto *checkPage = new QWidget(this);
     checkPage->setObjectName(QStringLiteral("pgeCheck"));
-    checkPage->setAccessibleName(QStringLiteral("Question"));
+    //: The page that shows the question being asked
+    checkPage->setAccessibleName(tr("Question"));
     lblNumber = new QLabel(checkPage);
     lblNumber->setObjectName(QStringLiteral("lblNumber"));
     lblQuestion = new QLabel(checkPage);
     lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
     lblQuestion->setAlignment(Qt::AlignCenter);
     lblQuestion->setFont(scaledFont(font(), 3.0, true));
-    lblQuestion->setMinimumWidth(lblQuestion->fontMetrics().horizontalAdvance(QStringLiteral("Get ready...")) + 24);
-    auto *answerLabel = new QLabel(QStringLiteral("Your &answer:"), checkPage);
+    lblQuestion->setMinimumWidth(lblQuestion->fontMetrics().horizontalAdvance(tr("Get ready...")) + 24);
+    auto *answerLabel = new QLabel(tr("Your &answer:"), checkPage);
     txtAnswer = new QLineEdit(checkPage);
     txtAnswer->setObjectName(QStringLiteral("txtAnswer"));
-    txtAnswer->setAccessibleName(QStringLiteral("Your answer"));
+    txtAnswer->setAccessibleName(tr("Your answer"));
     txtAnswer->setFont(scaledFont(font(), 2.0, false));
     txtAnswer->setAlignment(Qt::AlignCenter);
     txtAnswer->setMaximumWidth(txtAnswer->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 24);
@@ -77,7 +79,7 @@ TimedCheckDialog::TimedCheckDialog(std::vector<core::Fact> facts, std::int64_t l
     answerLabel->setBuddy(txtAnswer);
     prgTimeLeft = new QProgressBar(checkPage);
     prgTimeLeft->setObjectName(QStringLiteral("prgTimeLeft"));
-    prgTimeLeft->setAccessibleName(QStringLiteral("Time left"));
+    prgTimeLeft->setAccessibleName(tr("Time left"));
     prgTimeLeft->setRange(0, int(check_.LimitMs()));
     prgTimeLeft->setTextVisible(false);
     prgTimeLeft->setVisible(check_.LimitMs() > 0);
@@ -103,23 +105,26 @@ TimedCheckDialog::TimedCheckDialog(std::vector<core::Fact> facts, std::int64_t l
     // --- The end ---
     auto *endPage = new QWidget(this);
     endPage->setObjectName(QStringLiteral("pgeEnd"));
-    endPage->setAccessibleName(QStringLiteral("Your score"));
+    endPage->setAccessibleName(tr("Your score"));
     lblScore = new QLabel(endPage);
     lblScore->setObjectName(QStringLiteral("lblScore"));
     lblScore->setFont(scaledFont(font(), 1.6, true));
     grdAnswers = new QTableWidget(0, AnswerColumnCount, endPage);
     grdAnswers->setObjectName(QStringLiteral("grdAnswers"));
-    grdAnswers->setAccessibleName(QStringLiteral("Your answers"));
-    grdAnswers->setHorizontalHeaderLabels(
-        {QStringLiteral("Question"), QStringLiteral("Your answer"), QStringLiteral("Result"), QStringLiteral("Time")});
+    grdAnswers->setAccessibleName(tr("Your answers"));
+    grdAnswers->setHorizontalHeaderLabels({tr("Question"), tr("Your answer"),
+        //: Column header: right, wrong or no answer
+        tr("Result"),
+        //: Column header: the time the question took
+        tr("Time")});
     grdAnswers->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdAnswers->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdAnswers->setTabKeyNavigation(false);
     grdAnswers->verticalHeader()->setVisible(false);
     grdAnswers->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    cmdPractise = new QPushButton(QStringLiteral("Practise the &Missed Ones"), endPage);
+    cmdPractise = new QPushButton(tr("Practise the &Missed Ones"), endPage);
     cmdPractise->setObjectName(QStringLiteral("cmdPractise"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), endPage);
+    cmdClose = new QPushButton(tr("&Close"), endPage);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     connect(cmdPractise, &QPushButton::clicked, this, &TimedCheckDialog::cmdPractise_Click);
     connect(cmdClose, &QPushButton::clicked, this, &TimedCheckDialog::reject);
@@ -135,7 +140,7 @@ TimedCheckDialog::TimedCheckDialog(std::vector<core::Fact> facts, std::int64_t l
 
     pages = new QStackedWidget(this);
     pages->setObjectName(QStringLiteral("stkPages"));
-    pages->setAccessibleName(QString::fromLatin1(Title));
+    pages->setAccessibleName(tr(Title));
     pages->addWidget(checkPage);
     pages->addWidget(endPage);
     auto *layout = new QVBoxLayout(this);
@@ -206,8 +211,8 @@ void TimedCheckDialog::showPhase()
     case core::CheckPhase::Pause:
         if (shownPhase_ != phase) {
             shownQuestion_.reset();
-            lblNumber->setText(QStringLiteral("Question %1 of %2").arg(check_.Index() + 1).arg(check_.Facts().size()));
-            lblQuestion->setText(QStringLiteral("Get ready..."));
+            lblNumber->setText(tr("Question %1 of %2").arg(check_.Index() + 1).arg(check_.Facts().size()));
+            lblQuestion->setText(tr("Get ready..."));
             txtAnswer->clear();
             txtAnswer->setEnabled(false);
             txtAnswer->setAccessibleDescription({});
@@ -220,7 +225,8 @@ void TimedCheckDialog::showPhase()
             const core::Fact fact = *check_.Current();
             lblQuestion->setText(questionText(fact));
             // The focused box carries the question, so a screen reader reads it with the box.
-            txtAnswer->setAccessibleDescription(QStringLiteral("%1 times %2").arg(fact.first).arg(fact.second));
+            //: The question as a screen reader reads it, such as "7 times 8"
+            txtAnswer->setAccessibleDescription(tr("%1 times %2").arg(fact.first).arg(fact.second));
             txtAnswer->clear();
             txtAnswer->setEnabled(true);
             txtAnswer->setFocus();
@@ -242,13 +248,14 @@ void TimedCheckDialog::showPhase()
 void TimedCheckDialog::showCountdown()
 {
     if (check_.LimitMs() == 0) {
-        lblTimeLeft->setText(QStringLiteral("No time limit"));
+        lblTimeLeft->setText(tr("No time limit"));
         return;
     }
     const std::int64_t left = check_.RemainingMs();
     prgTimeLeft->setValue(int(left));
     // Whole seconds, rounded up: "1 s left" until the time is up.
-    const QString text = QStringLiteral("%1 s left").arg((left + 999) / 1000);
+    //: %1 is a number of seconds
+    const QString text = tr("%1 s left").arg((left + 999) / 1000);
     if (lblTimeLeft->text() != text) {
         lblTimeLeft->setText(text);
         prgTimeLeft->setAccessibleDescription(text);
@@ -258,24 +265,31 @@ void TimedCheckDialog::showCountdown()
 void TimedCheckDialog::showEnd()
 {
     const std::vector<core::CheckResult> &results = check_.Results();
-    lblScore->setText(
-        QStringLiteral("Your score: %1 out of %2").arg(check_.Score().value_or(0)).arg(check_.Facts().size()));
+    lblScore->setText(tr("Your score: %1 out of %2").arg(check_.Score().value_or(0)).arg(check_.Facts().size()));
     grdAnswers->setRowCount(int(results.size()));
+    // The times with the language's decimal point; no thousands separator, as ever.
+    QLocale seconds;
+    seconds.setNumberOptions(QLocale::OmitGroupSeparator);
     for (int row = 0; row < int(results.size()); ++row) {
         const core::CheckResult &result = results[std::size_t(row)];
         const QString cells[AnswerColumnCount] = {
             questionText(result.fact) + QStringLiteral(" ") + QString::fromStdString(result.fact.ExpectedAnswer()),
             QString::fromStdString(result.typed),
-            !result.answered   ? QStringLiteral("no answer")
-                : result.right ? QStringLiteral("right")
-                               : QStringLiteral("wrong"),
-            QStringLiteral("%1 s").arg(double(result.ms) / 1000.0, 0, 'f', 1),
+            //: The result of a question at the end of the check
+            !result.answered ? tr("no answer")
+                //: The result of a question at the end of the check: the answer was right
+                : result.right ? tr("right")
+                               //: The result of a question at the end of the check: the answer was wrong
+                               : tr("wrong"),
+            //: The time a question took; %1 is a number of seconds such as 2.5
+            tr("%1 s").arg(seconds.toString(double(result.ms) / 1000.0, 'f', 1)),
         };
         for (int column = 0; column < AnswerColumnCount; ++column)
             grdAnswers->setItem(row, column, new QTableWidgetItem(cells[column]));
         // An empty cell is read as nothing at all: a screen reader hears what it means.
         if (result.typed.empty())
-            grdAnswers->item(row, AnswerColumn)->setData(Qt::AccessibleTextRole, QStringLiteral("none"));
+            //: What a screen reader says for an answer cell left empty
+            grdAnswers->item(row, AnswerColumn)->setData(Qt::AccessibleTextRole, tr("none"));
     }
     if (!results.empty())
         grdAnswers->setCurrentCell(0, 0);
@@ -302,8 +316,8 @@ void TimedCheckDialog::reject()
     // The clock stands still while the pupil decides; No goes on where it was.
     check_.Hold(now());
     timer_.stop();
-    const bool stop = QMessageBox::question(this, QString::fromLatin1(Title), QString::fromLatin1(StopQuestion),
-                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+    const bool stop
+        = QMessageBox::question(this, tr(Title), tr(StopQuestion), QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
     if (stop) {
         check_.Stop();

@@ -36,8 +36,9 @@ class TimedCheckDialog : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr char Title[] = "Timed Check";
-    static constexpr char StopQuestion[] = "Stop the check? It will not be scored.";
+    // In English; the dialog shows them translated.
+    static constexpr char Title[] = QT_TR_NOOP("Timed Check");
+    static constexpr char StopQuestion[] = QT_TR_NOOP("Stop the check? It will not be scored.");
 
     // `limitMs` is the time for each question; 0 sets no limit.
     explicit TimedCheckDialog(

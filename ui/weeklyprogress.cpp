@@ -33,6 +33,8 @@
 #include "ansitext.h"
 #include "artwork.h"
 #include "core/csv.h"
+#include "coretext.h"
+#include "learnreading.h"
 #include "platform/runtime/program.h"
 #include "printpage.h"
 
@@ -50,11 +52,41 @@ const QColor FluentColour(0x22, 0x88, 0x33);
 const QColor ShareColour(0xCC, 0x33, 0x77);
 // The printed chart is laid out at this width and scaled to the page.
 constexpr double PrintChartWidth = 900;
-constexpr char Title[] = "Progress Over Weeks";
-constexpr char NoAnswers[] = "No answers have been logged yet.";
+constexpr char Title[] = QT_TRANSLATE_NOOP("ui::WeeklyProgressDialog", "Progress Over Weeks");
+constexpr char NoAnswers[] = QT_TRANSLATE_NOOP("ui::WeeklyProgressDialog", "No answers have been logged yet.");
 
-const char *const ColumnTitles[]
-    = {"Week starting", "Answers", "Right", "Share right", "Facts fluent", "Median answer time", "Timed Check"};
+const char *const ColumnTitles[] = {
+    //: Column title: the Monday of the week.
+    QT_TRANSLATE_NOOP("ui::WeeklyProgressDialog", "Week starting"),
+    //: Column title: the answers of the week.
+    QT_TRANSLATE_NOOP("ui::WeeklyProgressDialog", "Answers"),
+    //: Column title: the answers of the week that were right.
+    QT_TRANSLATE_NOOP("ui::WeeklyProgressDialog", "Right"),
+    //: Column title: the percentage of the week's answers that were right.
+    QT_TRANSLATE_NOOP("ui::WeeklyProgressDialog", "Share right"),
+    //: Column title: the facts known by heart at the end of the week.
+    QT_TRANSLATE_NOOP("ui::WeeklyProgressDialog", "Facts fluent"),
+    QT_TRANSLATE_NOOP("ui::WeeklyProgressDialog", "Median answer time"),
+    //: Column title: the week's Timed Check, right of asked.
+    QT_TRANSLATE_NOOP("ui::WeeklyProgressDialog", "Timed Check"),
+};
+
+QStringList columnTitles()
+{
+    QStringList titles;
+    for (const char *column : ColumnTitles)
+        titles << WeeklyProgressDialog::tr(column);
+    return titles;
+}
+
+// Seconds in tenths with the locale's decimal point, never grouped, as in "2.2 s".
+QString secondsText(std::int64_t tenths)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    //: A time in seconds: %1 is the number.
+    return WeeklyProgressDialog::tr("%1 s").arg(locale.toString(double(tenths) / 10, 'f', 1));
+}
 
 // A4, or Letter where the locale measures in inches, as the print dialog has it.
 QPageSize localPaper()
@@ -72,17 +104,17 @@ QDate dateOf(core::Day day)
 QString cellText(const core::WeekFigures &week, int column)
 {
     switch (column) {
-    case WeeklyProgressDialog::WeekColumn: return QString::fromStdString(core::DayText(week.monday));
+    case WeeklyProgressDialog::WeekColumn: return DayCaption(week.monday);
     case WeeklyProgressDialog::AnswersColumn: return QString::number(week.answers);
     case WeeklyProgressDialog::RightColumn: return QString::number(week.right);
     case WeeklyProgressDialog::ShareColumn:
-        return week.answers > 0 ? QStringLiteral("%1%").arg(week.ShareHundredths()) : QString();
+        return week.answers > 0 ? QLocale().toString(week.ShareHundredths()) + QLocale().percent() : QString();
     case WeeklyProgressDialog::FluentColumn: return QString::number(week.fluentFacts);
-    case WeeklyProgressDialog::MedianColumn:
-        return week.answers > 0 ? QString::fromStdString(core::TenthsText(week.MedianTenths())) + QStringLiteral(" s")
-                                : QString();
+    case WeeklyProgressDialog::MedianColumn: return week.answers > 0 ? secondsText(week.MedianTenths()) : QString();
     case WeeklyProgressDialog::CheckColumn:
-        return week.checkAsked > 0 ? QStringLiteral("%1 of %2").arg(week.checkRight).arg(week.checkAsked) : QString();
+        //: The week's Timed Check: %1 answers right of %2 asked.
+        return week.checkAsked > 0 ? WeeklyProgressDialog::tr("%1 of %2").arg(week.checkRight).arg(week.checkAsked)
+                                   : QString();
     default: return QString();
     }
 }
@@ -98,16 +130,16 @@ QChart *weeklyChart(const core::WeeklyProgress &progress, int fontPixels = 0)
     const std::vector<core::WeekFigures> &weeks = progress.weeks;
     const std::size_t first = weeks.size() > std::size_t(ChartWeeks) ? weeks.size() - ChartWeeks : 0;
     if (first > 0)
-        chart->setTitle(QStringLiteral("The newest %1 of %2 weeks").arg(ChartWeeks).arg(weeks.size()));
+        chart->setTitle(WeeklyProgressDialog::tr("The newest %1 of %2 weeks").arg(ChartWeeks).arg(weeks.size()));
 
-    auto *answers = new QBarSet(QStringLiteral("Answers"));
+    auto *answers = new QBarSet(WeeklyProgressDialog::tr("Answers"));
     answers->setColor(AnswersColour);
     answers->setBorderColor(AnswersColour.darker(130));
     auto *bars = new QBarSeries;
     bars->append(answers);
     bars->setBarWidth(0.6);
     auto *fluent = new QLineSeries;
-    fluent->setName(QStringLiteral("Facts fluent"));
+    fluent->setName(WeeklyProgressDialog::tr("Facts fluent"));
     fluent->setPen(QPen(FluentColour, 3));
     fluent->setPointsVisible(true);
     std::vector<QLineSeries *> shares;
@@ -118,13 +150,14 @@ QChart *weeklyChart(const core::WeeklyProgress &progress, int fontPixels = 0)
         const auto x = qreal(i - first);
         *answers << qreal(week.answers);
         fluent->append(x, qreal(week.fluentFacts));
-        categories << dateOf(week.monday).toString(QStringLiteral("d MMM"));
+        //: How the chart writes the Monday of a week under its bar (a QDate format: "5 Jan").
+        categories << QLocale().toString(dateOf(week.monday), WeeklyProgressDialog::tr("d MMM"));
         most = std::max({most, week.answers, week.fluentFacts});
         if (week.answers == 0)
             continue;
         if (i == first || weeks[i - 1].answers == 0) {
             shares.push_back(new QLineSeries);
-            shares.back()->setName(QStringLiteral("Share right"));
+            shares.back()->setName(WeeklyProgressDialog::tr("Share right"));
             shares.back()->setPen(QPen(ShareColour, 3, Qt::DashLine));
             shares.back()->setPointsVisible(true);
         }
@@ -140,18 +173,20 @@ QChart *weeklyChart(const core::WeeklyProgress &progress, int fontPixels = 0)
     const int firstYear = dateOf(weeks.empty() ? 0 : weeks[first].monday).year();
     const int lastYear = dateOf(weeks.empty() ? 0 : weeks.back().monday).year();
     axisWeeks->setTitleText(firstYear == lastYear
-            ? QStringLiteral("Week starting (%1)").arg(firstYear)
-            : QStringLiteral("Week starting (%1 to %2)").arg(firstYear).arg(lastYear));
+            //: %1 is a year.
+            ? WeeklyProgressDialog::tr("Week starting (%1)").arg(firstYear)
+            //: %1 and %2 are years.
+            : WeeklyProgressDialog::tr("Week starting (%1 to %2)").arg(firstYear).arg(lastYear));
     auto *axisCounts = new QValueAxis;
     axisCounts->setRange(0, qreal(most));
     axisCounts->applyNiceNumbers();
     axisCounts->setLabelFormat(QStringLiteral("%d"));
-    axisCounts->setTitleText(QStringLiteral("Answers, facts fluent"));
+    axisCounts->setTitleText(WeeklyProgressDialog::tr("Answers, facts fluent"));
     auto *axisShare = new QValueAxis;
     axisShare->setRange(0, 100);
     axisShare->setTickCount(6);
     axisShare->setLabelFormat(QStringLiteral("%d"));
-    axisShare->setTitleText(QStringLiteral("Share right (%)"));
+    axisShare->setTitleText(WeeklyProgressDialog::tr("Share right (%)"));
     chart->addAxis(axisWeeks, Qt::AlignBottom);
     chart->addAxis(axisCounts, Qt::AlignLeft);
     chart->addAxis(axisShare, Qt::AlignRight);
@@ -225,28 +260,27 @@ int PaintWeeklyProgress(QPagedPaintDevice &device, const QString &pupil, const c
         return 0;
     const PrintPage page(device);
     const QRectF body = page.body();
-    const QString title = QStringLiteral("%1 of %2").arg(QLatin1String(Title), pupil);
-    const QString printed = QDate::currentDate().toString(Qt::ISODate);
+    //: The printed heading: "Progress Over Weeks of" a pupil's name.
+    const QString title = WeeklyProgressDialog::tr("Progress Over Weeks of %1").arg(pupil);
+    const QString printed = DateCaption(QDate::currentDate());
     const std::vector<core::WeekFigures> &weeks = progress.weeks;
     int pages = 1;
     if (weeks.empty()) {
-        const double top = PaintPageHeading(painter, page, title, QStringLiteral("Printed ") + printed);
+        const double top = PaintPageHeading(painter, page, title, WeeklyProgressDialog::tr("Printed %1").arg(printed));
         painter.setFont(PrintFont(12));
         painter.drawText(QRectF(body.left(), top, body.width(), page.mm(10)), Qt::AlignLeft | Qt::AlignVCenter,
-            QLatin1String(NoAnswers));
+            WeeklyProgressDialog::tr(NoAnswers));
         return painter.end() ? pages : 0;
     }
-    const QString subtitle = QStringLiteral("Weeks starting %1 to %2, Monday to Sunday; printed %3")
-                                 .arg(QString::fromStdString(core::DayText(weeks.front().monday)),
-                                     QString::fromStdString(core::DayText(weeks.back().monday)), printed);
+    //: %1 and %2 are the Mondays of the first and last weeks, %3 the day of printing.
+    const QString subtitle = WeeklyProgressDialog::tr("Weeks starting %1 to %2, Monday to Sunday; printed %3")
+                                 .arg(DayCaption(weeks.front().monday), DayCaption(weeks.back().monday), printed);
     double y = PaintPageHeading(painter, page, title, subtitle);
     const double chartHeight = std::min(body.width() * 0.55, (body.bottom() - y) * 0.5);
     paintChart(painter, QRectF(body.left(), y, body.width(), chartHeight), progress);
     y += chartHeight + page.mm(6);
 
-    QStringList titles;
-    for (const char *column : ColumnTitles)
-        titles << QLatin1String(column);
+    const QStringList titles = columnTitles();
     const double rowHeight = page.mm(6.5);
     paintRow(painter, page, y, titles, true, false);
     y += rowHeight;
@@ -254,7 +288,8 @@ int PaintWeeklyProgress(QPagedPaintDevice &device, const QString &pupil, const c
         if (y + rowHeight > body.bottom()) {
             device.newPage();
             ++pages;
-            y = PaintPageHeading(painter, page, title, subtitle + QStringLiteral(" (continued)"));
+            //: The subtitle of a page the table of weeks goes on to.
+            y = PaintPageHeading(painter, page, title, WeeklyProgressDialog::tr("%1 (continued)").arg(subtitle));
             paintRow(painter, page, y, titles, true, false);
             y += rowHeight;
         }
@@ -276,10 +311,10 @@ WeeklyProgressDialog::WeeklyProgressDialog(
     , cancel_(std::make_shared<std::atomic<bool>>(false))
 {
     setObjectName(QStringLiteral("WeeklyProgress"));
-    setWindowTitle(QLatin1String(Title));
+    setWindowTitle(tr(Title));
     setWindowIcon(ProgramIcon());
 
-    lblPupil = new QLabel(QStringLiteral("Pupil: ") + fromAnsi(pupil), this);
+    lblPupil = new QLabel(tr("Pupil: %1").arg(fromAnsi(pupil)), this);
     lblPupil->setObjectName(QStringLiteral("lblPupil"));
     QFont bold = lblPupil->font();
     bold.setBold(true);
@@ -287,8 +322,8 @@ WeeklyProgressDialog::WeeklyProgressDialog(
 
     chtWeeks = new QChartView(this);
     chtWeeks->setObjectName(QStringLiteral("chtWeeks"));
-    chtWeeks->setAccessibleName(QStringLiteral("Chart of answers, share right and facts fluent by week"));
-    chtWeeks->setAccessibleDescription(QStringLiteral("The table of weeks holds the same figures."));
+    chtWeeks->setAccessibleName(tr("Chart of answers, share right and facts fluent by week"));
+    chtWeeks->setAccessibleDescription(tr("The table of weeks holds the same figures."));
     // The picture itself, which assistive tools find as a child of its own.
     chtWeeks->viewport()->setAccessibleName(chtWeeks->accessibleName());
     chtWeeks->setRenderHint(QPainter::Antialiasing);
@@ -302,11 +337,8 @@ WeeklyProgressDialog::WeeklyProgressDialog(
 
     tblWeeks = new QTableWidget(0, ColumnCount, this);
     tblWeeks->setObjectName(QStringLiteral("tblWeeks"));
-    tblWeeks->setAccessibleName(QStringLiteral("Weeks"));
-    QStringList titles;
-    for (const char *column : ColumnTitles)
-        titles << QLatin1String(column);
-    tblWeeks->setHorizontalHeaderLabels(titles);
+    tblWeeks->setAccessibleName(tr("Weeks"));
+    tblWeeks->setHorizontalHeaderLabels(columnTitles());
     tblWeeks->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblWeeks->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblWeeks->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -316,27 +348,27 @@ WeeklyProgressDialog::WeeklyProgressDialog(
 
     lblNotes = new QLabel(this);
     lblNotes->setObjectName(QStringLiteral("lblNotes"));
-    lblNotes->setAccessibleName(QStringLiteral("Notes"));
+    lblNotes->setAccessibleName(tr("Notes"));
     lblNotes->setWordWrap(true);
-    lblStatus = new QLabel(QStringLiteral("Reading..."), this);
+    lblStatus = new QLabel(tr("Reading..."), this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setAccessibleName(QStringLiteral("Status"));
+    lblStatus->setAccessibleName(tr("Status"));
     lblStatus->setWordWrap(true);
 
     auto *buttons = new QDialogButtonBox(this);
-    buttons->setAccessibleName(QStringLiteral("Buttons"));
-    cmdPrint = buttons->addButton(QStringLiteral("&Print..."), QDialogButtonBox::ActionRole);
+    buttons->setAccessibleName(tr("Buttons"));
+    cmdPrint = buttons->addButton(tr("&Print..."), QDialogButtonBox::ActionRole);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdPrint->setAccessibleName(QStringLiteral("Print"));
-    cmdSavePdf = buttons->addButton(QStringLiteral("Save as P&DF..."), QDialogButtonBox::ActionRole);
+    cmdPrint->setAccessibleName(tr("Print"));
+    cmdSavePdf = buttons->addButton(tr("Save as P&DF..."), QDialogButtonBox::ActionRole);
     cmdSavePdf->setObjectName(QStringLiteral("cmdSavePdf"));
-    cmdSavePdf->setAccessibleName(QStringLiteral("Save as PDF"));
-    cmdExportCsv = buttons->addButton(QStringLiteral("Export C&SV..."), QDialogButtonBox::ActionRole);
+    cmdSavePdf->setAccessibleName(tr("Save as PDF"));
+    cmdExportCsv = buttons->addButton(tr("Export C&SV..."), QDialogButtonBox::ActionRole);
     cmdExportCsv->setObjectName(QStringLiteral("cmdExportCsv"));
-    cmdExportCsv->setAccessibleName(QStringLiteral("Export CSV"));
+    cmdExportCsv->setAccessibleName(tr("Export CSV"));
     QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
-    close->setText(QStringLiteral("&Close"));
-    close->setAccessibleName(QStringLiteral("Close"));
+    close->setText(tr("&Close"));
+    close->setAccessibleName(tr("Close"));
     // Nothing to print or save until the figures are read.
     for (QPushButton *button : {cmdPrint, cmdSavePdf, cmdExportCsv}) {
         button->setAutoDefault(false);
@@ -380,9 +412,9 @@ void WeeklyProgressDialog::fillTable()
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // A blank cell is read as nothing: say why it is blank.
             if (week.answers == 0 && (column == ShareColumn || column == MedianColumn))
-                cell->setData(Qt::AccessibleTextRole, QStringLiteral("no answers"));
+                cell->setData(Qt::AccessibleTextRole, tr("no answers"));
             if (column == CheckColumn && week.checkAsked == 0)
-                cell->setData(Qt::AccessibleTextRole, QStringLiteral("no check"));
+                cell->setData(Qt::AccessibleTextRole, tr("no check"));
             tblWeeks->setItem(row, column, cell);
         }
     }
@@ -405,18 +437,19 @@ void WeeklyProgressDialog::showProgress()
         chtWeeks->setChart(weeklyChart(progress_));
         delete old;
         fillTable();
-        notes << QStringLiteral("A fact is fluent once its two newest answers were right, each within %1 s.")
-                     .arg(QString::fromStdString(core::TenthsText((fluencyMs_ + 50) / 100)));
+        //: %1 is the pupil's fluency time in seconds.
+        notes << tr("A fact is fluent once its two newest answers were right, each within %1.")
+                     .arg(secondsText((fluencyMs_ + 50) / 100));
     } else {
         lblEmpty->setText(progress_.summarisedFacts > 0
-                ? QStringLiteral("No answers have been logged since the log was last compacted.")
-                : QLatin1String(NoAnswers));
+                ? tr("No answers have been logged since the log was last compacted.")
+                : tr(NoAnswers));
     }
     if (progress_.summarisedFacts > 0)
-        notes << QStringLiteral("Answers from before the log was last compacted count toward the facts fluent, "
-                                "but toward no week's answers.");
+        notes << tr("Answers from before the log was last compacted count toward the facts fluent, but toward no "
+                    "week's answers.");
     if (progress_.unreadable > 0)
-        notes << QStringLiteral("Unreadable lines: %1.").arg(progress_.unreadable);
+        notes << tr("Unreadable lines: %1.").arg(progress_.unreadable);
     lblNotes->setText(notes.join(QLatin1Char(' ')));
     lblNotes->setVisible(!notes.isEmpty());
     chtWeeks->setVisible(any);
@@ -427,9 +460,11 @@ void WeeklyProgressDialog::showProgress()
     lblStatus->clear();
     if (!read.error.empty()) {
         // What could be read is shown; the user is told what could not.
-        lblStatus->setText(QStringLiteral("The answer log could not be read to its end."));
-        platform::MsgBox(
-            "The answer log could not be read:\n" + logPath_ + "\n" + read.error, {}, platform::MsgIcon::Exclamation);
+        lblStatus->setText(tr("The answer log could not be read to its end."));
+        // The path as it stands, in the program's 8-bit text.
+        platform::MsgBox(tr("The answer log could not be read:").toStdString() + "\n" + logPath_ + "\n"
+                + CoreText(read.error).toStdString(),
+            {}, platform::MsgIcon::Exclamation);
     }
     if (any)
         tblWeeks->setFocus();
@@ -440,8 +475,8 @@ void WeeklyProgressDialog::tellFailure(const QString &what, const QString &path,
 {
     lblStatus->setText(QStringLiteral("%1 %2").arg(what, QDir::toNativeSeparators(path)));
     platform::MsgBox(
-        (what + QLatin1Char('\n') + QDir::toNativeSeparators(path) + QLatin1Char('\n') + reason).toStdString(), Title,
-        platform::MsgIcon::Exclamation);
+        (what + QLatin1Char('\n') + QDir::toNativeSeparators(path) + QLatin1Char('\n') + reason).toStdString(),
+        tr(Title).toStdString(), platform::MsgIcon::Exclamation);
 }
 
 int WeeklyProgressDialog::SavePdfTo(const QString &path)
@@ -455,13 +490,13 @@ int WeeklyProgressDialog::SavePdfTo(const QString &path)
         QPdfWriter writer(&pdf);
         writer.setPageSize(localPaper());
         writer.setResolution(300);
-        writer.setTitle(QLatin1String(Title) + QStringLiteral(" of ") + fromAnsi(pupil_));
+        writer.setTitle(tr("Progress Over Weeks of %1").arg(fromAnsi(pupil_)));
         writer.setCreator(QStringLiteral("Tavrin"));
         pages = PaintWeeklyProgress(writer, fromAnsi(pupil_), progress_);
     }
-    const QString notSaved = QStringLiteral("The PDF file could not be saved:");
+    const QString notSaved = tr("The PDF file could not be saved:");
     if (pages == 0) {
-        tellFailure(notSaved, path, QStringLiteral("the pages could not be drawn"));
+        tellFailure(notSaved, path, tr("the pages could not be drawn"));
         return 0;
     }
     QSaveFile file(path);
@@ -469,10 +504,9 @@ int WeeklyProgressDialog::SavePdfTo(const QString &path)
         tellFailure(notSaved, path, file.errorString());
         return 0;
     }
-    lblStatus->setText(QStringLiteral("Saved %1 (%2 %3).")
-                           .arg(QDir::toNativeSeparators(path))
-                           .arg(pages)
-                           .arg(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages")));
+    const QString saved = QDir::toNativeSeparators(path);
+    lblStatus->setText(
+        pages == 1 ? tr("Saved %1 (1 page).").arg(saved) : tr("Saved %1 (%2 pages).").arg(saved).arg(pages));
     return pages;
 }
 
@@ -481,13 +515,13 @@ bool WeeklyProgressDialog::SaveCsvTo(const QString &path)
     const std::string reason
         = core::WriteCsvFile(QFile::encodeName(path).toStdString(), core::WeeklyProgressCsv(progress_));
     if (!reason.empty()) {
-        tellFailure(QStringLiteral("The CSV file could not be saved:"), path, QString::fromStdString(reason));
+        tellFailure(tr("The CSV file could not be saved:"), path, CoreText(reason));
         return false;
     }
-    lblStatus->setText(QStringLiteral("Exported %1 (%2 %3).")
-                           .arg(QDir::toNativeSeparators(path))
-                           .arg(progress_.weeks.size())
-                           .arg(progress_.weeks.size() == 1 ? QStringLiteral("week") : QStringLiteral("weeks")));
+    const QString exported = QDir::toNativeSeparators(path);
+    lblStatus->setText(progress_.weeks.size() == 1
+            ? tr("Exported %1 (1 week).").arg(exported)
+            : tr("Exported %1 (%2 weeks).").arg(exported).arg(progress_.weeks.size()));
     return true;
 }
 
@@ -508,16 +542,16 @@ QString askSavePath(
 
 void WeeklyProgressDialog::cmdSavePdf_Click()
 {
-    const QString path = askSavePath(this, QStringLiteral("Save as PDF"), fromAnsi(pupil_) + QStringLiteral("-weeks"),
-        QStringLiteral("PDF files (*.pdf)"), QStringLiteral(".pdf"));
+    const QString path = askSavePath(this, tr("Save as PDF"), fromAnsi(pupil_) + QStringLiteral("-weeks"),
+        tr("PDF files (*.pdf)"), QStringLiteral(".pdf"));
     if (!path.isEmpty())
         SavePdfTo(path);
 }
 
 void WeeklyProgressDialog::cmdExportCsv_Click()
 {
-    const QString path = askSavePath(this, QStringLiteral("Export CSV"), fromAnsi(pupil_) + QStringLiteral("-weeks"),
-        QStringLiteral("CSV files (*.csv)"), QStringLiteral(".csv"));
+    const QString path = askSavePath(this, tr("Export CSV"), fromAnsi(pupil_) + QStringLiteral("-weeks"),
+        tr("CSV files (*.csv)"), QStringLiteral(".csv"));
     if (!path.isEmpty())
         SaveCsvTo(path);
 }
@@ -527,12 +561,14 @@ void WeeklyProgressDialog::cmdPrint_Click()
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(localPaper());
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Print"));
+    dialog.setWindowTitle(tr("Print"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int pages = PaintWeeklyProgress(printer, fromAnsi(pupil_), progress_);
-    lblStatus->setText(pages > 0 ? QStringLiteral("Printed %1 %2.").arg(pages).arg(pages == 1 ? "page" : "pages")
-                                 : QStringLiteral("Nothing could be printed."));
+    if (pages == 0)
+        lblStatus->setText(tr("Nothing could be printed."));
+    else
+        lblStatus->setText(pages == 1 ? tr("Printed 1 page.") : tr("Printed %1 pages.").arg(pages));
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "bevelbutton.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 #include "bevelbutton_p.h"
@@ -174,6 +175,16 @@ QString BevelButton::caption() const
         || d->control->invoke(ctl::dispid::Caption, ctl::InvokeKind::PropertyGet, nullptr, 0, &result) != ctl::kOk)
         return QString();
     return result.string;
+}
+
+void BevelButton::retranslateCaption()
+{
+    if (!d->control || d->storedCaption.isEmpty())
+        return;
+    ctl::Value value;
+    value.type = ctl::Value::Type::String;
+    value.string = QCoreApplication::translate(d->form.toUtf8().constData(), d->storedCaption.toUtf8().constData());
+    d->control->invoke(ctl::dispid::Caption, ctl::InvokeKind::PropertyPut, &value, 1, nullptr);
 }
 
 void BevelButton::moveTwips(int left, int top)

@@ -34,6 +34,8 @@ public:
     // The control's live caption font (not a copy); changing it redraws the caption.
     ctl::IFontObject *font() const;
     QString caption() const;
+    // The stored caption shown again in the language now in use.
+    void retranslateCaption();
 
     // Places the control in its parent, in twips.
     void moveTwips(int left, int top);

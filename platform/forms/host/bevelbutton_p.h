@@ -31,6 +31,8 @@ struct BevelButton::Private final : public ctl::IControlSite, public ctl::IEvent
     // The extent as stored, kept while the size is the one it gave.
     int storedExtentX = -1;
     int storedExtentY = -1;
+    // The caption as the layout stores it, in English: shown translated.
+    QString storedCaption;
 };
 
 } // namespace platform

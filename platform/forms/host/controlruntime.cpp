@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -283,6 +284,19 @@ QString hresultText(ctl::HResult hr)
     }
 }
 
+// A stored caption is the English text; the button shows it in the language the
+// program runs in, the window's name being the translation's context. The
+// layout itself keeps the English text.
+void translateCaption(const QString &form, PropertyBag *bag)
+{
+    const QString name = QStringLiteral("caption");
+    ctl::Value caption = bag->value(name);
+    if (caption.type != ctl::Value::Type::String || caption.string.isEmpty())
+        return;
+    caption.string = QCoreApplication::translate(form.toUtf8().constData(), caption.string.toUtf8().constData());
+    bag->set(name, caption);
+}
+
 int storedExtent(const PropertyBag &bag, const char *name)
 {
     ctl::Value value;
@@ -318,8 +332,11 @@ BevelButton *ControlRuntime::createBevelButton(QWidget *parent, const QString &f
     if (!instance) {
         // A plain panel with the stored caption keeps the window usable and readable.
         auto *placeholder = new Panel3D(parent);
-        if (section)
-            placeholder->setCaption(section->bag.value(QStringLiteral("caption")).string);
+        if (section) {
+            PropertyBag bag = section->bag;
+            translateCaption(form, &bag);
+            placeholder->setCaption(bag.value(QStringLiteral("caption")).string);
+        }
         placeholder->setPanelEnabled(false);
         site->placeholder = placeholder;
         placeholder->show();
@@ -336,6 +353,8 @@ BevelButton *ControlRuntime::createBevelButton(QWidget *parent, const QString &f
             reportLayoutProblem(
                 form, site->name, QStringLiteral("a stored setting cannot be read (%1).").arg(section->error));
         PropertyBag bag = section->bag;
+        site->storedCaption = bag.value(QStringLiteral("caption")).string;
+        translateCaption(form, &bag);
         const ctl::HResult hr = instance->readProperties(&bag);
         if (hr != ctl::kOk)
             reportLayoutProblem(form, site->name,
