@@ -4,6 +4,7 @@
 #include "platform/runtime/filereplace.h"
 #include "platform/runtime/linereader.h"
 #include "startup.h"
+#include "texts.h"
 
 namespace core {
 
@@ -44,6 +45,19 @@ template <std::size_t N> bool parseSeconds(std::string_view text, const std::arr
     return false;
 }
 
+// A language code or nothing: two or three small letters, never anything that
+// could lead a file name elsewhere.
+bool parseLanguage(std::string_view text, std::string &value)
+{
+    if (!text.empty() && (text.size() < 2 || text.size() > 3))
+        return false;
+    for (char c : text)
+        if (c < 'a' || c > 'z')
+            return false;
+    value = std::string(text);
+    return true;
+}
+
 // Each setting's name in the file, how its value is read and how it is written: the
 // one table both directions use, in the order the file is written.
 struct Setting {
@@ -52,7 +66,7 @@ struct Setting {
     std::string (*format)(const PupilSettings &settings);
 };
 
-constexpr std::size_t SettingCount = 5;
+constexpr std::size_t SettingCount = 6;
 
 const std::array<Setting, SettingCount> &settingsTable()
 {
@@ -82,6 +96,8 @@ const std::array<Setting, SettingCount> &settingsTable()
                 return parseSeconds(text, FluencySecondsChoices, s.fluencySeconds);
             },
             [](const PupilSettings &s) { return secondsText(s.fluencySeconds); }},
+        {"language", [](std::string_view text, PupilSettings &s) { return parseLanguage(text, s.language); },
+            [](const PupilSettings &s) { return s.language; }},
     }};
     return table;
 }
@@ -141,8 +157,14 @@ std::string SettingsPath(const std::string &missedFilePath)
 std::string FormatPupilSettings(const PupilSettings &settings)
 {
     std::string text = std::string(PupilSettingsHeader) + "\n";
-    for (const Setting &setting : settingsTable())
-        text += std::string(setting.name) + "\t" + setting.format(settings) + "\n";
+    for (const Setting &setting : settingsTable()) {
+        const std::string value = setting.format(settings);
+        // The desktop's language is no line at all: the file of a pupil who never
+        // chose one is as it always was.
+        if (value.empty())
+            continue;
+        text += std::string(setting.name) + "\t" + value + "\n";
+    }
     return text;
 }
 
@@ -238,7 +260,7 @@ PupilSettingsRead ReadPupilSettings(const std::string &missedFilePath)
             text += '\n';
         }
     } catch (const FileError &) {
-        result.error = "the file could not be read to its end";
+        result.error = CORE_TEXT("core", "the file could not be read to its end");
         return result;
     }
     result.settings = ParsePupilSettings(text, result.error);
@@ -250,15 +272,15 @@ std::string WritePupilSettings(const std::string &missedFilePath, const PupilSet
     // The teacher's start writes no pupil's answers, but setting a pupil's way of
     // working (more time, larger text) is the teacher's to do.
     if (ReadOnlyStart() && !TeacherStart())
-        return "Tavrin was started read-only, so no pupil's settings are saved.";
+        return CORE_TEXT("core", "Tavrin was started read-only, so no pupil's settings are saved.");
     const std::string path = SettingsPath(missedFilePath);
     if (path.empty())
-        return "There is no pupil's file to keep the settings beside.";
+        return CORE_TEXT("core", "There is no pupil's file to keep the settings beside.");
     const std::string text = FormatPupilSettings(settings);
     // A value the file cannot hold would read back as damage: it is refused here.
     std::string damage;
     if (!(ParsePupilSettings(text, damage) == settings) || !damage.empty())
-        return "A setting has a value the file cannot hold.";
+        return CORE_TEXT("core", "A setting has a value the file cannot hold.");
     try {
         platform::ReplaceFile(path, text);
     } catch (const FileError &error) {

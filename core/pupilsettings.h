@@ -42,6 +42,9 @@ struct PupilSettings {
     bool highContrast = false;
     int checkSeconds = CheckSecondsChoices[0]; // NoTimeLimit: none
     int fluencySeconds = int(DefaultFluencyMs / 1000);
+    // The language the windows speak to this pupil in ("de", "ar"); empty: the
+    // desktop's. Only two or three small letters, as it names a translation file.
+    std::string language;
 
     // The fluency time as the fact states take it.
     std::int64_t FluencyMs() const { return std::int64_t(fluencySeconds) * 1000; }

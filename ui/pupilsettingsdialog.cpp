@@ -11,6 +11,8 @@
 #include "ansitext.h"
 #include "artwork.h"
 #include "core/sharedstate.h"
+#include "coretext.h"
+#include "language.h"
 #include "platform/runtime/program.h"
 #include "pupilsettingsui.h"
 
@@ -18,7 +20,7 @@ namespace ui {
 
 namespace {
 
-constexpr char Title[] = "Pupil Settings";
+constexpr char Title[] = QT_TRANSLATE_NOOP("ui::PupilSettingsDialog", "Pupil Settings");
 
 // A combo box of `choices`, each item holding its value; labelled by `label`.
 template <class Choices, class Caption>
@@ -45,61 +47,80 @@ PupilSettingsDialog::PupilSettingsDialog(const QString &pupil, const std::string
     , missedFilePath_(missedFilePath)
 {
     setObjectName(QStringLiteral("PupilSettings"));
-    setWindowTitle(QString::fromLatin1(Title));
+    setWindowTitle(tr(Title));
     setWindowIcon(ProgramIcon());
 
-    auto *about = new QLabel(QStringLiteral("How Tavrin works for %1. The settings are kept in the class folder "
-                                            "beside the pupil's missed questions.")
+    auto *about = new QLabel(tr("How Tavrin works for %1. The settings are kept in the class folder "
+                                "beside the pupil's missed questions.")
                                  .arg(pupil),
         this);
     about->setObjectName(QStringLiteral("lblAbout"));
     about->setWordWrap(true);
 
-    chkReadAloud = new QCheckBox(QStringLiteral("Read &aloud"), this);
+    chkReadAloud = new QCheckBox(tr("Read &aloud"), this);
     chkReadAloud->setObjectName(QStringLiteral("chkReadAloud"));
-    chkReadAloud->setAccessibleName(QStringLiteral("Read aloud"));
-    chkReadAloud->setAccessibleDescription(QStringLiteral("Each question and each verdict is spoken."));
+    chkReadAloud->setAccessibleName(tr("Read aloud"));
+    chkReadAloud->setAccessibleDescription(tr("Each question and each verdict is spoken."));
     cboTextSize = choiceBox(
-        "cboTextSize", QStringLiteral("Text size"), core::TextSizeChoices,
+        "cboTextSize", tr("Text size"), core::TextSizeChoices,
         [](core::TextSize size) {
-            const QString name = QString::fromLatin1(core::TextSizeName(size));
-            return name.left(1).toUpper() + name.mid(1);
+            // Not the size's name in the settings file, which is the same in every language.
+            switch (size) {
+            case core::TextSize::Normal: break;
+            //: A text size
+            case core::TextSize::Larger: return tr("Larger");
+            //: A text size
+            case core::TextSize::Largest: return tr("Largest");
+            }
+            //: A text size
+            return tr("Normal");
         },
         this);
-    chkHighContrast = new QCheckBox(QStringLiteral("&High contrast"), this);
+    chkHighContrast = new QCheckBox(tr("&High contrast"), this);
     chkHighContrast->setObjectName(QStringLiteral("chkHighContrast"));
-    chkHighContrast->setAccessibleName(QStringLiteral("High contrast"));
+    chkHighContrast->setAccessibleName(tr("High contrast"));
     cboCheckTime = choiceBox(
-        "cboCheckTime", QStringLiteral("Check time per question"), core::CheckSecondsChoices,
+        "cboCheckTime", tr("Check time per question"), core::CheckSecondsChoices,
         [](int seconds) {
-            return seconds == core::NoTimeLimit ? QStringLiteral("No limit")
-                                                : QStringLiteral("%1 seconds").arg(seconds);
+            //: The Timed Check gives as long as the pupil needs
+            return seconds == core::NoTimeLimit ? tr("No limit") : tr("%1 seconds").arg(seconds);
         },
         this);
-    cboCheckTime->setAccessibleDescription(QStringLiteral("How long the Timed Check gives for each question."));
+    cboCheckTime->setAccessibleDescription(tr("How long the Timed Check gives for each question."));
     cboFluencyTime = choiceBox(
-        "cboFluencyTime", QStringLiteral("Fluency time"), core::FluencySecondsChoices,
-        [](int seconds) { return QStringLiteral("%1 seconds").arg(seconds); }, this);
+        "cboFluencyTime", tr("Fluency time"), core::FluencySecondsChoices,
+        [](int seconds) { return tr("%1 seconds").arg(seconds); }, this);
     cboFluencyTime->setAccessibleDescription(
-        QStringLiteral("A right answer within this time counts as known by heart, in Review Due Facts and the "
-                       "progress grid."));
+        tr("A right answer within this time counts as known by heart, in Review Due Facts and the "
+           "progress grid."));
+
+    cboLanguage = new QComboBox(this);
+    cboLanguage->setObjectName(QStringLiteral("cboLanguage"));
+    cboLanguage->setAccessibleName(tr("Language"));
+    //: The choice of language that follows the computer's own
+    cboLanguage->addItem(tr("The computer's language"), QString());
+    // Each language by its own name, which its readers find whatever language is on.
+    cboLanguage->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    for (const QString &language : ShippedLanguages())
+        cboLanguage->addItem(LanguageName(language), language);
 
     lblProblem = new QLabel(this);
     lblProblem->setObjectName(QStringLiteral("lblProblem"));
-    lblProblem->setAccessibleName(QStringLiteral("Problem"));
+    //: What is wrong with the pupil's settings file
+    lblProblem->setAccessibleName(tr("Problem"));
     lblProblem->setWordWrap(true);
     lblProblem->hide();
 
     auto *buttons = new QDialogButtonBox(this);
-    buttons->setAccessibleName(QStringLiteral("Buttons"));
-    QPushButton *save = buttons->addButton(QStringLiteral("&Save"), QDialogButtonBox::AcceptRole);
+    buttons->setAccessibleName(tr("Buttons"));
+    QPushButton *save = buttons->addButton(tr("&Save"), QDialogButtonBox::AcceptRole);
     save->setObjectName(QStringLiteral("cmdSave"));
-    save->setAccessibleName(QStringLiteral("Save"));
+    save->setAccessibleName(tr("Save"));
     save->setDefault(true);
     QPushButton *cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
-    cancel->setText(QStringLiteral("Cancel"));
-    cancel->setAccessibleName(QStringLiteral("Cancel"));
+    cancel->setText(tr("Cancel"));
+    cancel->setAccessibleName(tr("Cancel"));
     connect(save, &QPushButton::clicked, this, [this] {
         if (cmdSave_Click().isEmpty())
             accept();
@@ -108,10 +129,11 @@ PupilSettingsDialog::PupilSettingsDialog(const QString &pupil, const std::string
 
     auto *form = new QFormLayout;
     form->addRow(chkReadAloud);
-    form->addRow(QStringLiteral("&Text size:"), cboTextSize);
+    form->addRow(tr("&Text size:"), cboTextSize);
     form->addRow(chkHighContrast);
-    form->addRow(QStringLiteral("&Check time per question:"), cboCheckTime);
-    form->addRow(QStringLiteral("&Fluency time:"), cboFluencyTime);
+    form->addRow(tr("&Check time per question:"), cboCheckTime);
+    form->addRow(tr("&Fluency time:"), cboFluencyTime);
+    form->addRow(tr("&Language:"), cboLanguage);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(about);
     layout->addLayout(form);
@@ -121,9 +143,9 @@ PupilSettingsDialog::PupilSettingsDialog(const QString &pupil, const std::string
     const core::PupilSettingsRead read = core::ReadPupilSettings(missedFilePath_);
     Choose(read.settings);
     if (!read.error.empty()) {
-        lblProblem->setText(QStringLiteral("The settings file %1 could not be used (%2), so the usual settings are "
-                                           "shown. Save writes them anew.")
-                                .arg(fromAnsi(core::SettingsPath(missedFilePath_)), fromAnsi(read.error)));
+        lblProblem->setText(tr("The settings file %1 could not be used (%2), so the usual settings are "
+                               "shown. Save writes them anew.")
+                                .arg(fromAnsi(core::SettingsPath(missedFilePath_)), CoreText(read.error)));
         lblProblem->show();
     }
     setMinimumWidth(fontMetrics().averageCharWidth() * 50);
@@ -137,6 +159,7 @@ core::PupilSettings PupilSettingsDialog::Chosen() const
     settings.highContrast = chkHighContrast->isChecked();
     settings.checkSeconds = cboCheckTime->currentData().toInt();
     settings.fluencySeconds = cboFluencyTime->currentData().toInt();
+    settings.language = cboLanguage->currentData().toString().toStdString();
     return settings;
 }
 
@@ -147,6 +170,8 @@ void PupilSettingsDialog::Choose(const core::PupilSettings &settings)
     chkHighContrast->setChecked(settings.highContrast);
     select(cboCheckTime, settings.checkSeconds);
     select(cboFluencyTime, settings.fluencySeconds);
+    // A language not shipped (any more) shows as the computer's.
+    cboLanguage->setCurrentIndex(qMax(0, cboLanguage->findData(QString::fromStdString(settings.language))));
 }
 
 QString PupilSettingsDialog::cmdSave_Click()
@@ -154,8 +179,11 @@ QString PupilSettingsDialog::cmdSave_Click()
     const core::PupilSettings settings = Chosen();
     const std::string problem = core::WritePupilSettings(missedFilePath_, settings);
     if (!problem.empty()) {
-        platform::MsgBox("The settings could not be saved:\n" + core::SettingsPath(missedFilePath_) + "\n" + problem,
-            Title, platform::MsgIcon::Exclamation);
+        //: %1 is the settings file, %2 why it could not be written
+        platform::MsgBox(tr("The settings could not be saved:\n%1\n%2")
+                             .arg(QString::fromLocal8Bit(core::SettingsPath(missedFilePath_)), CoreText(problem))
+                             .toStdString(),
+            tr(Title).toStdString(), platform::MsgIcon::Exclamation);
         return fromAnsi(problem);
     }
     // The signed-in pupil's settings take effect now, not at the next sign-in.

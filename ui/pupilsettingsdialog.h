@@ -38,6 +38,7 @@ private:
     QCheckBox *chkHighContrast;
     QComboBox *cboCheckTime;   // seconds per question in the Timed Check, or no limit
     QComboBox *cboFluencyTime; // seconds within which a right answer counts as known by heart
+    QComboBox *cboLanguage;    // the computer's, English, or a shipped translation
     QLabel *lblProblem;        // why the file as it stands could not be used
 };
 

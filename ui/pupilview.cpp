@@ -6,6 +6,7 @@
 
 #include "frmmain.h"
 #include "highcontrast.h"
+#include "language.h"
 #include "textscale.h"
 
 namespace ui {
@@ -35,6 +36,14 @@ PupilView::PupilView(frmMain *window)
 
 void PupilView::Apply(const core::PupilSettings &settings)
 {
+    // The pupil's own language, or the computer's for a pupil without one; the
+    // windows follow it as the change reaches them.
+    const QString language = QString::fromStdString(settings.language);
+    const QString wanted = language.isEmpty() ? DesktopLanguage()
+        : language == QLatin1String("en")     ? QString()
+                                              : language;
+    if (wanted != LanguageInUse())
+        UseLanguage(language);
     scale_ = TextScaleOf(settings.textSize);
     highContrast_ = settings.highContrast;
     window_->SetTextScale(scale_);

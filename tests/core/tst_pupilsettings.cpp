@@ -19,7 +19,8 @@ Q_DECLARE_METATYPE(core::PupilSettings)
 
 namespace {
 
-PupilSettings settingsOf(bool readAloud, TextSize size, bool contrast, int check, int fluency)
+PupilSettings settingsOf(
+    bool readAloud, TextSize size, bool contrast, int check, int fluency, const std::string &language = {})
 {
     PupilSettings settings;
     settings.readAloud = readAloud;
@@ -27,13 +28,14 @@ PupilSettings settingsOf(bool readAloud, TextSize size, bool contrast, int check
     settings.highContrast = contrast;
     settings.checkSeconds = check;
     settings.fluencySeconds = fluency;
+    settings.language = language;
     return settings;
 }
 
 // A file whose every setting differs from its default, so that a file read as the
 // defaults cannot pass for it.
 const QByteArray AllChanged = "tavrin-pupil-settings 1\nread-aloud\tyes\ntext-size\tlargest\nhigh-contrast\tyes\n"
-                              "check-seconds\tnone\nfluency-seconds\t6\n";
+                              "check-seconds\tnone\nfluency-seconds\t6\nlanguage\tde\n";
 
 } // namespace
 
@@ -160,6 +162,13 @@ void TestPupilSettings::aDamagedFileGivesTheDefaultsAndNamesTheLine_data()
                                           << "line 3: fluency-seconds cannot be \"0\"";
     QTest::newRow("fluency time too long") << good + "fluency-seconds\t30\n"
                                            << "line 3: fluency-seconds cannot be \"30\"";
+    // The language names a translation file: nothing but two or three small letters.
+    QTest::newRow("language as a path") << good + "language\t../../x\n"
+                                        << "line 3: language cannot be \"../../x\"";
+    QTest::newRow("language in capitals") << good + "language\tDE\n"
+                                          << "line 3: language cannot be \"DE\"";
+    QTest::newRow("language too long") << good + "language\tdeutsch\n"
+                                       << "line 3: language cannot be \"deutsch\"";
     QTest::newRow("a setting twice") << good + "text-size\tlarger\nread-aloud\tno\n"
                                      << "line 4: read-aloud is given a second time";
     QTest::newRow("a long value quoted in part") << good + "text-size\t" + QByteArray(60, 'x') + "\n"
@@ -196,13 +205,20 @@ void TestPupilSettings::whatAFileMayHoldBesidesTheWrittenForm_data()
         << settingsOf(true, TextSize::Larger, false, 12, 3);
     QTest::newRow("lone CR line ends") << QByteArray("tavrin-pupil-settings 1\rhigh-contrast\tyes\r")
                                        << settingsOf(false, TextSize::Normal, true, 6, 3);
+    QTest::newRow("a language chosen") << QByteArray("tavrin-pupil-settings 1\nlanguage\tuk\n") << [] {
+        PupilSettings settings;
+        settings.language = "uk";
+        return settings;
+    }();
+    QTest::newRow("an empty language is the desktop's")
+        << QByteArray("tavrin-pupil-settings 1\nlanguage\t\n") << PupilSettings {};
     QTest::newRow("a later version's setting is passed over")
         << QByteArray("tavrin-pupil-settings 1\nvoice\tslow\nread-aloud\tyes\n")
         << settingsOf(true, TextSize::Normal, false, 6, 3);
     QTest::newRow("blank lines") << QByteArray("tavrin-pupil-settings 1\n\ncheck-seconds\t9\n\n")
                                  << settingsOf(false, TextSize::Normal, false, 9, 3);
     QTest::newRow("every setting changed")
-        << AllChanged << settingsOf(true, TextSize::Largest, true, core::NoTimeLimit, 6);
+        << AllChanged << settingsOf(true, TextSize::Largest, true, core::NoTimeLimit, 6, "de");
 }
 
 void TestPupilSettings::whatAFileMayHoldBesidesTheWrittenForm()
@@ -262,8 +278,8 @@ void TestPupilSettings::settingsRoundTripThroughTheFile()
 
 void TestPupilSettings::theWrittenFileIsTheDocumentedText()
 {
-    QCOMPARE(
-        core::WritePupilSettings(fx.spath("bob.mis"), settingsOf(true, TextSize::Largest, true, core::NoTimeLimit, 6)),
+    QCOMPARE(core::WritePupilSettings(
+                 fx.spath("bob.mis"), settingsOf(true, TextSize::Largest, true, core::NoTimeLimit, 6, "de")),
         std::string());
     QCOMPARE(fx.files(), QStringList {"bob.set"});
     QCOMPARE(fx.readRaw("bob.set"), AllChanged);
@@ -309,7 +325,7 @@ void TestPupilSettings::aReadOnlyStartWritesNothing()
     QCOMPARE(fx.readRaw("ANNA.SET"), AllChanged);
     // Reading goes on as ever.
     QCOMPARE(core::ReadPupilSettings(fx.spath("ANNA.MIS")).settings,
-        settingsOf(true, TextSize::Largest, true, core::NoTimeLimit, 6));
+        settingsOf(true, TextSize::Largest, true, core::NoTimeLimit, 6, "de"));
 }
 
 void TestPupilSettings::aFolderTheAccountCannotWriteKeepsTheOldFile()
