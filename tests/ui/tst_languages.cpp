@@ -1,0 +1,501 @@
+// The program in every language it ships: every window drawn in each, its texts
+// fitting their controls and nothing overlapping that does not overlap in English,
+// Arabic laid out right to left, and the pupils' files the same bytes whatever
+// the language. Pictures of every window in every language are written to
+// screenshots/languages/ beside this test.
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+#include "core/answerlog.h"
+#include "core/classfacts.h"
+#include "core/timedcheck.h"
+#include "platform/runtime/random.h"
+#include "ui/classfactsdialog.h"
+#include "ui/classoverview.h"
+#include "ui/frmlogin.h"
+#include "ui/frmmain.h"
+#include "ui/frmmissed.h"
+#include "ui/frmusers.h"
+#include "ui/language.h"
+#include "ui/learnprint.h"
+#include "ui/progressgrid.h"
+#include "ui/pupilsettingsdialog.h"
+#include "ui/table.h"
+#include "ui/textfit.h"
+#include "ui/timedcheckdialog.h"
+#include "ui/weeklyprogress.h"
+#include "ui/windowhooks.h"
+#include "uitestsupport.h"
+
+namespace {
+
+const QStringList Shipped
+    = {"ar", "de", "es", "fr", "it", "nl", "pl", "pt", "tr", "uk"}; // as ShippedLanguages sorts them
+
+// The languages the windows are drawn in: all shipped, or those TAVRIN_TEST_LANGUAGES
+// names (a translator checks one language).
+QStringList drawnLanguages()
+{
+    const QString only = qEnvironmentVariable("TAVRIN_TEST_LANGUAGES");
+    return only.isEmpty() ? Shipped : only.split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+// The translations live beside the built program, while each test's program
+// path points at its scratch folder.
+void useLanguage(const QString &language)
+{
+    const QString used = ui::UseLanguage(language);
+    if (language != QLatin1String("en") && used != language)
+        qFatal("no translation for %s", qPrintable(language));
+}
+
+// A uniform source that gives the same draws in every run.
+class ScriptedDraws : public platform::UniformSource {
+public:
+    void Randomize() override { }
+    float Next() override
+    {
+        static const float draws[] = {0.31f, 0.72f, 0.05f, 0.58f, 0.93f, 0.44f, 0.17f, 0.66f};
+        return draws[next_++ % std::size(draws)];
+    }
+
+private:
+    std::size_t next_ = 0;
+};
+
+QByteArray weeksOfAnswers()
+{
+    QByteArray log = QByteArray(core::AnswerLogHeader) + '\n';
+    const core::Day today = core::TodayLocal();
+    for (int day = 20; day >= 0; day -= 3) {
+        for (int i = 0; i < 30; ++i) {
+            core::LoggedAnswer answer;
+            answer.day = today - day;
+            answer.when = core::DayText(answer.day) + "T10:15:00+01:00";
+            answer.fact = core::Fact::Times(2 + i % 9, 1 + (i * 7 + day) % 12);
+            answer.expected = answer.fact.ExpectedAnswer();
+            answer.right = (i + day) % 4 != 0;
+            answer.typed = answer.right ? answer.expected : "0";
+            answer.ms = 1500 + (i * 397) % 3000;
+            log += QByteArray::fromStdString(core::FormatAnswerLine(answer)) + '\n';
+        }
+    }
+    return log;
+}
+
+} // namespace
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        uitest::initProgram();
+        // The translations of the build; each test's program lives in a scratch folder.
+        ui::SetTranslationsFolder(QStringLiteral(TAVRIN_TRANSLATIONS_DIR));
+        QVERIFY(QDir().mkpath(SCREENSHOT_DIR "/languages"));
+        ui::FitTextsOfEveryWindow();
+    }
+    void init();
+    void cleanup();
+
+    void everyLanguageIsShipped();
+    void everyWindowHoldsItsTexts_data();
+    void everyWindowHoldsItsTexts();
+    void arabicIsLaidOutRightToLeft();
+    void eachPupilsLanguageTakesEffectAtSignIn();
+    void mainWindowPictures_data();
+    void mainWindowPictures();
+    void answersAndPercentInTheLanguage_data();
+    void answersAndPercentInTheLanguage();
+    void filesAreTheSameInEveryLanguage();
+
+private:
+    using Make = std::function<QWidget *()>;
+    struct Window {
+        QString name;
+        Make make;
+    };
+    QList<Window> windows();
+    QWidget *mainWindow(bool division);
+    void closeMainWindow();
+    static void show(QWidget *window);
+    static void save(QWidget *window, const QString &name);
+
+    std::unique_ptr<uitest::ScratchState> scratch_;
+};
+
+void TestLanguages::init()
+{
+    scratch_ = std::make_unique<uitest::ScratchState>();
+    scratch_->writeFile(QStringLiteral("DANAK.MIS"),
+        "7 x 8 = 56\t ***>  Your answer was  (54)\r\n"
+        "7 / 58 = 8r2\t ***>  Your answer was  (8r3)\r\n"
+        "12 x 12 = 144\t ***>  Your answer was  (124)\r\n");
+    scratch_->writeFile(QStringLiteral("DANAK.ANS"), weeksOfAnswers());
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"), "3 x 4 = 12\t ***>  Your answer was  (7)\r\n");
+    scratch_->writeFile(QStringLiteral("BOB.MIS"), "");
+    scratch_->writeFile(QString::fromLatin1(core::ClassFactsFileName),
+        "tavrin-class-facts 1\ntables\t3 4 6 7 8\ndivision\tyes\nup-to\t12\n");
+    core::State().UserName = "DANAK";
+    core::State().UserFilePath = scratch_->file(QStringLiteral("DANAK.MIS")).toStdString();
+}
+
+void TestLanguages::cleanup()
+{
+    closeMainWindow();
+    useLanguage(QStringLiteral("en"));
+    scratch_.reset();
+}
+
+void TestLanguages::show(QWidget *window)
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+void TestLanguages::save(QWidget *window, const QString &name)
+{
+    const QString scale = window->devicePixelRatio() > 1.5 ? QStringLiteral("-scale2") : QString();
+    QVERIFY(window->grab().save(QStringLiteral(SCREENSHOT_DIR "/languages/") + name + scale + QStringLiteral(".png")));
+}
+
+// The main window of a pupil who chose the language in use: signing in puts the
+// pupil's own language on.
+QWidget *TestLanguages::mainWindow(bool division)
+{
+    const QString language = ui::LanguageInUse().isEmpty() ? QStringLiteral("en") : ui::LanguageInUse();
+    scratch_->writeFile(
+        QStringLiteral("DANAK.SET"), "tavrin-pupil-settings 1\nlanguage\t" + language.toLatin1() + "\n");
+    ui::InstallWindowHooks();
+    if (core::SignIn("danak") != core::SignInResult::Accepted)
+        return nullptr;
+    core::State().LoginShown = core::True;
+    ui::frmMain *window = ui::MainForm();
+    window->findChild<QAction *>(division ? QStringLiteral("mnuFileDivision") : QStringLiteral("mnuTimes"))->trigger();
+    return window;
+}
+
+void TestLanguages::closeMainWindow()
+{
+    delete ui::MainForm();
+}
+
+// Every window of the program as a pupil or the teacher meets it.
+QList<TestLanguages::Window> TestLanguages::windows()
+{
+    const auto waitShown = [](auto *window) {
+        QSignalSpy shown(window, &std::remove_pointer_t<decltype(window)>::shown);
+        show(window);
+        if (!shown.count())
+            shown.wait(5000);
+        return window;
+    };
+    return {
+        {QStringLiteral("login"), [] { return new ui::frmLogin; }},
+        {QStringLiteral("main-times"), [this] { return mainWindow(false); }},
+        {QStringLiteral("main-division"), [this] { return mainWindow(true); }},
+        {QStringLiteral("users"), [] { return new ui::frmUsers; }},
+        {QStringLiteral("missed"), [] { return new ui::frmMissed; }},
+        {QStringLiteral("table"),
+            [] {
+                core::State().MaxNumber = 12;
+                return new ui::Table;
+            }},
+        {QStringLiteral("progress-grid"), [waitShown] { return waitShown(new ui::ProgressGrid); }},
+        {QStringLiteral("class-overview"), [waitShown] { return waitShown(new ui::ClassOverviewDialog); }},
+        {QStringLiteral("class-facts"), [] { return new ui::ClassFactsDialog; }},
+        {QStringLiteral("weekly-progress"),
+            [this, waitShown] {
+                return waitShown(
+                    new ui::WeeklyProgressDialog("DANAK", scratch_->file(QStringLiteral("DANAK.ANS")).toStdString()));
+            }},
+        {QStringLiteral("print"), [] { return new ui::PrintDialog; }},
+        {QStringLiteral("pupil-settings"),
+            [] { return new ui::PupilSettingsDialog(QStringLiteral("DANAK"), core::State().UserFilePath); }},
+        {QStringLiteral("timed-check"),
+            [] {
+                platform::RandomGenerator random(31);
+                return new ui::TimedCheckDialog(core::DrawCheck(random));
+            }},
+    };
+}
+
+void TestLanguages::everyLanguageIsShipped()
+{
+    QCOMPARE(ui::ShippedLanguages(), Shipped);
+    for (const QString &language : Shipped)
+        QVERIFY2(ui::LanguageName(language) != language, qPrintable(language));
+}
+
+void TestLanguages::everyWindowHoldsItsTexts_data()
+{
+    QTest::addColumn<int>("window");
+    int index = 0;
+    for (const Window &window : windows())
+        QTest::newRow(qPrintable(window.name)) << index++;
+}
+
+// Each window in English first, for the overlaps it is designed with, then in
+// every language: each text fits its control, no new overlap, and a picture.
+void TestLanguages::everyWindowHoldsItsTexts()
+{
+    QFETCH(int, window);
+    const Window shown = windows().at(window);
+    QStringList englishOverlaps;
+    QStringList failures;
+    for (const QString &language : QStringList {QStringLiteral("en")} + drawnLanguages()) {
+        useLanguage(language);
+        QWidget *made = shown.make();
+        QVERIFY(made);
+        show(made);
+        const QList<ui::TextMisfit> misfits = ui::FindTextMisfits(made);
+        for (const ui::TextMisfit &misfit : misfits)
+            failures << QStringLiteral("%1 %2 \"%3\": %4")
+                            .arg(language, misfit.widget->objectName(), misfit.text, misfit.why);
+        const QStringList overlaps = ui::OverlappingTexts(made);
+        if (language == QLatin1String("en"))
+            englishOverlaps = overlaps;
+        for (const QString &pair : overlaps)
+            if (!englishOverlaps.contains(pair))
+                failures << QStringLiteral("%1 overlap %2").arg(language, pair);
+        save(made, shown.name + QLatin1Char('-') + language);
+        if (made == ui::MainForm())
+            closeMainWindow();
+        else
+            delete made;
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+}
+
+void TestLanguages::arabicIsLaidOutRightToLeft()
+{
+    useLanguage(QStringLiteral("en"));
+    QWidget *english = mainWindow(false);
+    show(english);
+    const QRect quit = english->findChild<QWidget *>(QStringLiteral("TimesButtons3"))->geometry();
+    const QRect right = english->findChild<QLabel *>(QStringLiteral("Label5"))->geometry();
+    const int formWidth = english->findChild<QLabel *>(QStringLiteral("Label5"))->parentWidget()->width();
+    closeMainWindow();
+
+    useLanguage(QStringLiteral("ar"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    QWidget *arabic = mainWindow(false);
+    show(arabic);
+    QCOMPARE(arabic->layoutDirection(), Qt::RightToLeft);
+    // Each control as far from the right edge as it is from the left in English.
+    const QRect mirroredRight = arabic->findChild<QLabel *>(QStringLiteral("Label5"))->geometry();
+    QCOMPARE(mirroredRight.left(), formWidth - right.right() - 1);
+    const QWidget *quitButton = arabic->findChild<QWidget *>(QStringLiteral("TimesButtons3"));
+    QCOMPARE(quitButton->geometry().left(), quitButton->parentWidget()->width() - quit.right() - 1);
+    QCOMPARE(arabic->findChild<QLabel *>(QStringLiteral("Label5"))->text(),
+        QCoreApplication::translate("ui::frmMain", "Right:"));
+    QVERIFY(arabic->findChild<QLabel *>(QStringLiteral("Label5"))->text() != QStringLiteral("Right:"));
+}
+
+// A pupil who chose a language gets the whole window in it at sign-in; the next
+// pupil, who chose none, gets the computer's (English here) back, left to right.
+void TestLanguages::eachPupilsLanguageTakesEffectAtSignIn()
+{
+    useLanguage(QStringLiteral("en"));
+    scratch_->writeFile(QStringLiteral("ANNA.SET"), "tavrin-pupil-settings 1\nlanguage\tar\n");
+    ui::InstallWindowHooks();
+    QCOMPARE(core::SignIn("danak"), core::SignInResult::Accepted);
+    ui::frmMain *window = ui::MainForm();
+    show(window);
+    auto *right = window->findChild<QLabel *>(QStringLiteral("Label5"));
+    auto *learn = window->findChild<QMenu *>(QStringLiteral("mnuLearn"));
+    const QRect englishPlace = right->geometry();
+    QCOMPARE(right->text(), QStringLiteral("Right:"));
+    QCOMPARE(learn->title(), QStringLiteral("&Learn"));
+
+    QCOMPARE(core::SignIn("anna"), core::SignInResult::Accepted);
+    QTRY_COMPARE(ui::LanguageInUse(), QStringLiteral("ar"));
+    QTRY_COMPARE(right->text(), QCoreApplication::translate("ui::frmMain", "Right:"));
+    QVERIFY(right->text() != QStringLiteral("Right:"));
+    QCOMPARE(learn->title(), QCoreApplication::translate("ui::LearnMenu", "&Learn"));
+    QCOMPARE(window->timesButton(ui::frmMain::QuitButton)->caption(), QCoreApplication::translate("frmMain", "Quit"));
+    QCOMPARE(window->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(right->x(), right->parentWidget()->width() - englishPlace.right() - 1);
+
+    QCOMPARE(core::SignIn("danak"), core::SignInResult::Accepted);
+    QTRY_COMPARE(right->text(), QStringLiteral("Right:"));
+    QCOMPARE(learn->title(), QStringLiteral("&Learn"));
+    QCOMPARE(window->timesButton(ui::frmMain::QuitButton)->caption(), QStringLiteral("Quit"));
+    QCOMPARE(window->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(right->geometry(), englishPlace);
+}
+
+void TestLanguages::mainWindowPictures_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("division");
+    QTest::newRow("German, times") << "de" << false;
+    QTest::newRow("German, division") << "de" << true;
+    QTest::newRow("Arabic, times") << "ar" << false;
+    QTest::newRow("Arabic, division") << "ar" << true;
+}
+
+// The main window in German and Arabic with a question asked, for the README.
+void TestLanguages::mainWindowPictures()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, division);
+    useLanguage(language);
+    auto *window = static_cast<ui::frmMain *>(mainWindow(division));
+    show(window);
+    auto *list = window->findChild<QListWidget *>(QStringLiteral("List1"));
+    list->setCurrentRow(6);
+    emit list->itemClicked(list->item(6));
+    window->findChild<QLineEdit *>(division ? QStringLiteral("txtDivAnswer") : QStringLiteral("Text1"))
+        ->setText(division ? QStringLiteral("1") : QStringLiteral("14"));
+    save(window, (division ? QStringLiteral("main-division-") : QStringLiteral("main-times-")) + language);
+}
+
+void TestLanguages::answersAndPercentInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("percent");
+    QTest::newRow("English") << "en"
+                             << "8R2"
+                             << "8R2"
+                             << "100.00%";
+    QTest::newRow("German: R for Rest") << "de"
+                                        << "8R2"
+                                        << "8r2"
+                                        << "100,00\u00a0%";
+    QTest::newRow("German: r as well") << "de"
+                                       << "8r2"
+                                       << "8r2"
+                                       << "100,00\u00a0%";
+    QTest::newRow("Turkish: k for kalan, the sign first") << "tr"
+                                                          << "8k2"
+                                                          << "8r2"
+                                                          << "%100,00";
+    QTest::newRow("French: r for reste") << "fr"
+                                         << "8r2"
+                                         << "8r2"
+                                         << "100,00\u00a0%";
+    QTest::newRow("Arabic: its digits") << "ar"
+                                        << "٨ب٢"
+                                        << "8r2"
+                                        << "١٠٠٫٠٠٪";
+    QTest::newRow("a letter before the quotient stays") << "de"
+                                                        << "R82"
+                                                        << "R82"
+                                                        << "100,00\u00a0%";
+    QTest::newRow("a remainder not yet typed") << "uk"
+                                               << "8о"
+                                               << "8r"
+                                               << "100,00%";
+    QTest::newRow("another letter stays") << "tr"
+                                          << "8r2x"
+                                          << "8r2x"
+                                          << "%100,00";
+}
+
+void TestLanguages::answersAndPercentInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, read);
+    QFETCH(QString, percent);
+    useLanguage(language);
+    QCOMPARE(ui::WithRemainderR(typed), read);
+    QCOMPARE(ui::LocalPercent(QStringLiteral("100.00%")), percent);
+}
+
+// A pupil's practice, settings and the class's CSV in every language: the files
+// the program writes are the English run's, byte for byte.
+void TestLanguages::filesAreTheSameInEveryLanguage()
+{
+    std::map<QString, QByteArray> english;
+    for (const QString &language : QStringList {QStringLiteral("en")} + Shipped) {
+        scratch_ = std::make_unique<uitest::ScratchState>();
+        useLanguage(language);
+        auto *window = static_cast<ui::frmMain *>(mainWindow(false));
+        QVERIFY(window);
+        show(window);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        ScriptedDraws draws;
+        window->engine().SetRandomSource(draws);
+        window->engine().SetClock([] { return std::int64_t {1000}; });
+        window->engine().SetWallClock([] { return std::string("2026-12-16T09:30:00+01:00"); });
+        auto *list = window->findChild<QListWidget *>(QStringLiteral("List1"));
+        const auto answer = [&](const QString &typed) {
+            // Typed as a keyboard of the language gives it: Arabic or Cyrillic letters too.
+            auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            QVERIFY(box);
+            box->insert(typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        };
+        const auto label = [window](const char *name) {
+            return window->findChild<QLabel *>(QLatin1String(name))->text().trimmed().toInt();
+        };
+        list->setCurrentRow(6);
+        emit list->itemClicked(list->item(6));
+        answer(QString::number(label("Label3") * label("Label2")));
+        answer(QStringLiteral("1"));
+        window->findChild<QAction *>(QStringLiteral("mnuFileDivision"))->trigger();
+        list->setCurrentRow(4);
+        emit list->itemClicked(list->item(4));
+        const int divisor = label("txtDivByNum");
+        const int dividend = label("txtDivNum");
+        // The language's own remainder letter, read as "r".
+        answer(QStringLiteral("%1%2%3").arg(dividend / divisor).arg(ui::RemainderLetter()).arg(dividend % divisor));
+        answer(QStringLiteral("0%1").arg(ui::RemainderLetter()));
+        closeMainWindow();
+        // The language the pupil signed in with is the pupil's own choice, not the
+        // program's: the settings are written afresh below.
+        QVERIFY(QFile::remove(scratch_->file(QStringLiteral("DANAK.SET"))));
+
+        ui::PupilSettingsDialog settings(QStringLiteral("DANAK"), core::State().UserFilePath);
+        show(&settings);
+        settings.findChild<QCheckBox *>(QStringLiteral("chkReadAloud"))->setChecked(true);
+        QTest::mouseClick(settings.findChild<QPushButton *>(QStringLiteral("cmdSave")), Qt::LeftButton);
+
+        ui::ClassOverviewDialog overview;
+        QSignalSpy shown(&overview, &ui::ClassOverviewDialog::shown);
+        show(&overview);
+        QVERIFY(shown.count() || shown.wait(5000));
+        QCOMPARE(overview.SaveCsvTo(scratch_->file(QStringLiteral("class.csv"))), QString());
+
+        std::map<QString, QByteArray> files;
+        for (QDirIterator it(scratch_->path(), QDir::Files); it.hasNext();) {
+            const QString path = it.next();
+            files[QFileInfo(path).fileName()] = scratch_->readFile(QFileInfo(path).fileName());
+        }
+        QVERIFY(files.count(QStringLiteral("DANAK.MIS")) && files.count(QStringLiteral("DANAK.ANS")));
+        if (language == QLatin1String("en")) {
+            english = files;
+            continue;
+        }
+        QCOMPARE(files.size(), english.size());
+        for (const auto &[name, bytes] : english)
+            QVERIFY2(files[name] == bytes,
+                qPrintable(language + QLatin1Char(' ') + name + QLatin1Char('\n') + QString::fromUtf8(files[name])
+                    + QStringLiteral("\nnot as in English:\n") + QString::fromUtf8(bytes)));
+    }
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
