@@ -8,6 +8,7 @@
 //        bench_tavrin --halve FOLDER FILE   (one halving in a fresh process, for its peak memory)
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -32,6 +34,7 @@
 #include "core/roster.h"
 #include "core/sharedstate.h"
 #include "core/startup.h"
+#include "floors.h"
 #include "launch.h"
 #include "measure.h"
 #include "platform/runtime/linereader.h"
@@ -65,29 +68,41 @@ struct Row {
     double floor;
     std::string floorName;
     double goal;
+    double process; // the same work by other programs started as processes; 0: none
+    std::string processName;
 };
 
 std::vector<Row> rows;
 std::string self; // this program, run again for one halving
 
 void add(const std::string &figure, const std::string &unit, double value, double floor, const std::string &floorName,
-    double goal)
+    double goal, double process = 0, const std::string &processName = {})
 {
-    rows.push_back({figure, unit, value, floor, floorName, goal});
-    std::fprintf(stderr, "  %-44s %10.3f %-3s against %10.3f\n", figure.c_str(), value, unit.c_str(), floor);
+    rows.push_back({figure, unit, value, floor, floorName, goal, process, processName});
+    std::fprintf(stderr, "  %-44s %10.3f %-3s against %10.3f", figure.c_str(), value, unit.c_str(), floor);
+    if (process > 0)
+        std::fprintf(stderr, " (%s %.3f)", processName.c_str(), process);
+    std::fputc('\n', stderr);
 }
 
 void print()
 {
-    std::printf("\n%-46s %13s %13s %8s %7s  %-7s %s\n", "figure", "Tavrin", "floor", "ratio", "goal", "", "floor is");
+    std::printf("\n%-46s %13s %13s %8s %7s  %-7s %-34s %13s %8s  %s\n", "figure", "Tavrin", "floor", "ratio", "goal",
+        "", "floor is", "process floor", "ratio", "process floor is");
     for (const Row &row : rows) {
         const double ratio = row.floor > 0 ? row.value / row.floor : 0;
         char value[32], floor[32], goal[16];
         std::snprintf(value, sizeof value, "%.3f %s", row.value, row.unit.c_str());
         std::snprintf(floor, sizeof floor, "%.3f %s", row.floor, row.unit.c_str());
         std::snprintf(goal, sizeof goal, "<=%.2fx", row.goal);
-        std::printf("%-46s %13s %13s %7.2fx %7s  %-7s %s\n", row.figure.c_str(), value, floor, ratio, goal,
+        std::printf("%-46s %13s %13s %7.2fx %7s  %-7s %-34s", row.figure.c_str(), value, floor, ratio, goal,
             ratio <= row.goal ? "met" : "MISSED", row.floorName.c_str());
+        if (row.process > 0) {
+            char process[32];
+            std::snprintf(process, sizeof process, "%.3f %s", row.process, row.unit.c_str());
+            std::printf(" %13s %7.2fx  %s", process, row.value / row.process, row.processName.c_str());
+        }
+        std::putchar('\n');
     }
 }
 
@@ -136,8 +151,8 @@ void pointAt(const std::string &dir, const std::string &file)
     core::State().UserFilePath = file;
 }
 
-// The floor of a halving: the newer half by tail, made durable, moved into place
-// and the folder made durable, as a shell script would.
+// The process floor of a halving: the newer half by tail, made durable, moved
+// into place and the folder made durable, as a shell script would.
 void tailHalving(const std::string &dir, const std::string &file, long lines)
 {
     const std::string temp = dir + "/Question.New";
@@ -149,26 +164,99 @@ void tailHalving(const std::string &dir, const std::string &file, long lines)
     bench::run({"sync", dir});
 }
 
+// The floor of a halving, in this process (floors.h).
+void floorHalving(const std::string &dir)
+{
+    if (!floors::Halve(dir.c_str(), "BENCH.MIS", "Question.New"))
+        throw std::runtime_error("the floor's halving failed: " + std::string(std::strerror(errno)));
+}
+
+void programHalving(const std::string &dir, const std::string &file)
+{
+    pointAt(dir, file);
+    core::TrimMissedFile();
+}
+
+// Whether two files hold the same bytes.
+bool sameBytes(const std::string &a, const std::string &b)
+{
+    std::ifstream first(a, std::ios::binary), second(b, std::ios::binary);
+    std::vector<char> x(1 << 20), y(1 << 20);
+    while (first && second) {
+        first.read(x.data(), std::streamsize(x.size()));
+        second.read(y.data(), std::streamsize(y.size()));
+        if (first.gcount() != second.gcount() || !std::equal(x.begin(), x.begin() + first.gcount(), y.begin()))
+            return false;
+    }
+    return first.eof() && second.eof();
+}
+
+// The halving steps' results set side by side: `write` makes the pupil's file
+// afresh, each step halves it, and what each kept must be the program's bytes.
+void checkSameHalves(const std::string &dir, const std::function<void()> &write, const std::function<void()> &program,
+    const std::vector<std::pair<std::string, std::function<void()>>> &others)
+{
+    const std::string file = dir + "/BENCH.MIS";
+    const std::string kept = dir + "/KEPT.MIS";
+    write();
+    program();
+    fs::rename(file, kept);
+    for (const auto &[name, halve] : others) {
+        write();
+        halve();
+        if (!sameBytes(file, kept))
+            throw std::runtime_error("the " + name + " kept other bytes than the program");
+    }
+    fs::remove(kept);
+}
+
+// The floor's halving against the program's on files whose lines end every way:
+// CR LF, a lone LF, a lone CR, a CR LF split between two of the floor's blocks,
+// a last line with and without a line end, files under and over a megabyte (from
+// where the program reads larger blocks). Each kept half must be the program's.
+void checkMixedLineEnds(const std::string &dir)
+{
+    const std::string file = dir + "/BENCH.MIS";
+    const char *const ends[] = {"\r\n", "\n", "\r", "\r\n", "\r\n", "\r\n\r\n", "\n\r"};
+    for (unsigned variant = 0; variant < 12; ++variant) {
+        std::string bytes;
+        unsigned random = 12345 + variant * 7919;
+        const std::size_t size = floors::Block * (variant % 6) + 5000 * variant + 100;
+        while (bytes.size() < size) {
+            random = random * 1103515245 + 12345;
+            bytes.append(random >> 16 & 63, char('a' + variant));
+            // A block boundary between the CR and the LF of a line end.
+            const std::size_t next = (bytes.size() / floors::Block + 1) * floors::Block;
+            if (variant % 2 && next - bytes.size() < 64 && next - bytes.size() > 1) {
+                bytes.append(next - bytes.size() - 1, 'x');
+                bytes += "\r\n";
+            } else {
+                bytes += variant == 0 ? "\r\n" : ends[(random >> 24) % std::size(ends)];
+            }
+        }
+        if (variant % 3 == 1)
+            bytes += "no line end";
+        else if (variant % 3 == 2)
+            bytes += "\r";
+        const auto write = [&] { std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes; };
+        checkSameHalves(dir, write, [&] { programHalving(dir, file); }, {{"floor", [&] { floorHalving(dir); }}});
+    }
+}
+
 void halving(const std::string &dir, const std::string &label, long bytes, int rounds)
 {
     const std::string file = dir + "/BENCH.MIS";
     long lines = 0;
-    std::vector<double> tavrin, floor;
-    bench::alternate(
-        rounds, [&] { lines = writePupilFile(file, bytes); },
-        [&] {
-            pointAt(dir, file);
-            core::TrimMissedFile();
-        },
-        [&] { tailHalving(dir, file, lines); }, &tavrin, &floor);
-    // Both must have kept the same lines.
-    const auto tailSize = fs::file_size(file);
-    writePupilFile(file, bytes);
-    pointAt(dir, file);
-    core::TrimMissedFile();
-    if (fs::file_size(file) != tailSize)
-        throw std::runtime_error("the halving of " + label + " kept another size than tail");
-    add("halving a " + label + " file", "ms", median(tavrin) * 1e3, median(floor) * 1e3, "tail+sync+mv+sync", 1.0);
+    const auto write = [&] { lines = writePupilFile(file, bytes); };
+    const auto program = [&] { programHalving(dir, file); };
+    const auto floor = [&] { floorHalving(dir); };
+    const auto tail = [&] { tailHalving(dir, file, lines); };
+    std::vector<double> tavrin, inProcess, process;
+    bench::alternate(rounds, write, {program, floor, tail}, {&tavrin, &inProcess, &process});
+    // All three must have kept the same bytes.
+    checkSameHalves(dir, write, program, {{"floor", floor}, {"tail", tail}});
+    add("halving a " + label + " file", "ms", median(tavrin) * 1e3, median(inProcess) * 1e3,
+        "C read+write+fsync+rename", 1.2, median(process) * 1e3, "tail+sync+mv+sync");
 }
 
 long halvingPeakKb(const std::string &dir, long bytes)
@@ -184,26 +272,25 @@ void signIn(const std::string &root, int rounds)
     emptyFiles(dir, 10999, "P%05d.MIS");
     const std::string file = dir + "/BENCH.MIS";
     long lines = 0;
-    std::vector<double> tavrin, floor;
-    bench::alternate(
-        rounds, [&] { lines = writePupilFile(file, 32000); },
-        [&] {
-            core::ResetState();
-            core::State().AppPath = dir;
-            if (core::SignIn("bench") != core::SignInResult::Accepted)
-                throw std::runtime_error("the sign-in was refused");
-        },
-        [&] { tailHalving(dir, file, lines); }, &tavrin, &floor);
-    // The sign-in must have halved the file, as tail did.
-    const auto tailSize = fs::file_size(file);
-    writePupilFile(file, 32000);
-    core::ResetState();
-    core::State().AppPath = dir;
-    core::SignIn("bench");
-    if (fs::file_size(file) != tailSize)
-        throw std::runtime_error("the sign-in did not halve the pupil's file as tail did");
-    add("sign-in, 32000-byte file, 11,000 entries", "ms", median(tavrin) * 1e3, median(floor) * 1e3,
-        "tail+sync+mv+sync", 1.1);
+    const auto write = [&] { lines = writePupilFile(file, 32000); };
+    const auto program = [&] {
+        core::ResetState();
+        core::State().AppPath = dir;
+        if (core::SignIn("bench") != core::SignInResult::Accepted)
+            throw std::runtime_error("the sign-in was refused");
+    };
+    // The name as the sign-in makes it of what was typed: in capitals, with ".MIS".
+    const auto floor = [&] {
+        if (!floors::SignIn(dir.c_str(), "BENCH.MIS", "Question.New", 32000))
+            throw std::runtime_error("the floor's sign-in failed: " + std::string(std::strerror(errno)));
+    };
+    const auto tail = [&] { tailHalving(dir, file, lines); };
+    std::vector<double> tavrin, inProcess, process;
+    bench::alternate(rounds, write, {program, floor, tail}, {&tavrin, &inProcess, &process});
+    // The sign-in must have halved the pupil's file as the floors did.
+    checkSameHalves(dir, write, program, {{"floor", floor}, {"tail", tail}});
+    add("sign-in, 32000-byte file, 11,000 entries", "ms", median(tavrin) * 1e3, median(inProcess) * 1e3,
+        "C case-blind open + halving", 1.2, median(process) * 1e3, "tail+sync+mv+sync");
     fs::remove_all(dir);
 }
 
@@ -276,7 +363,7 @@ void recordAnswer(const std::string &dir, int rounds)
         },
         &tavrinAgain, &checked);
     add("recording one wrong answer", "us", median(tavrin) * 1e6 / Appends, median(plain) * 1e6 / Appends,
-        "open+lock+write+close", 1.3);
+        "open+lock+write+close", 1.2);
     add("  the same, against the same checks", "us", median(tavrinAgain) * 1e6 / Appends,
         median(checked) * 1e6 / Appends, "+fstat+stat", 1.1);
 }
@@ -285,18 +372,22 @@ void countLines(const std::string &dir, long bytes, const std::string &label, in
 {
     const std::string file = dir + "/BENCH.MIS";
     const long lines = writePupilFile(file, bytes);
-    std::vector<double> tavrin, floor;
-    bench::alternate(
-        rounds, [] {},
-        [&] {
-            if (core::CountMissedLines(file) != lines)
-                throw std::runtime_error("the count is wrong");
-        },
-        [&] {
-            bench::run({"wc", "-l", file});
-        },
-        &tavrin, &floor);
-    add("counting the lines of a " + label + " file", "ms", median(tavrin) * 1e3, median(floor) * 1e3, "wc -l", 1.2);
+    std::vector<double> tavrin, inProcess, process;
+    bench::alternate(rounds, [] {},
+        {[&] {
+             if (core::CountMissedLines(file) != lines)
+                 throw std::runtime_error("the count is wrong");
+         },
+            [&] {
+                if (floors::CountLines(file.c_str()) != lines)
+                    throw std::runtime_error("the floor's count is wrong");
+            },
+            [&] {
+                bench::run({"wc", "-l", file});
+            }},
+        {&tavrin, &inProcess, &process});
+    add("counting the lines of a " + label + " file", "ms", median(tavrin) * 1e3, median(inProcess) * 1e3,
+        "C read+vector count", 1.2, median(process) * 1e3, "wc -l");
 }
 
 // The day an answer log starts on; a log holds a hundred answers a day from it.
@@ -385,14 +476,14 @@ void answerLog(const std::string &dir, int rounds)
                 throw std::runtime_error("an answer was not logged");
         }
     };
-    bench::alternate(
-        rounds, prepareAppends, logAnswers,
-        [&] {
-            for (int i = 0; i < Appends; ++i)
-                core::AppendMissedLine(missedLine);
-        },
-        &logged, &missed);
-    // The last run was the floor's: the log is written once more to be checked.
+    const auto missAnswers = [&] {
+        for (int i = 0; i < Appends; ++i)
+            core::AppendMissedLine(missedLine);
+    };
+    bench::alternate(rounds, prepareAppends, logAnswers, missAnswers, &logged, &missed);
+    // Each side once more, to be checked.
+    prepareAppends();
+    missAnswers();
     const bool missedWhole = fs::file_size(missedFile) == (missedLine.size() + 2) * Appends;
     prepareAppends();
     logAnswers();
@@ -428,7 +519,7 @@ void answerLog(const std::string &dir, int rounds)
                 throw std::runtime_error("the states were computed differently");
         },
         &added, &full);
-    // The last run was the floor's: the answers are added once more to be checked.
+    // The answers are added once more to be checked.
     updated = all;
     addAnswers();
     if (updated.Of(answer.fact)->answers != all.Of(answer.fact)->answers + Appends)
@@ -540,20 +631,25 @@ void roster(const std::string &root, int rounds)
 {
     const std::string dir = root + "/roster";
     emptyFiles(dir, 10000, "P%05d.MIS");
-    std::vector<double> tavrin, floor;
-    bench::alternate(
-        rounds, [] {},
-        [&] {
-            core::ResetState();
-            core::State().AppPath = dir;
-            if (core::ListUserNames().size() != 10000)
-                throw std::runtime_error("the roster is not 10,000 pupils");
-        },
-        [&] {
-            bench::run({"find", dir, "-maxdepth", "1", "-iname", "*.mis"});
-        },
-        &tavrin, &floor);
-    add("the roster of 10,000 pupils", "ms", median(tavrin) * 1e3, median(floor) * 1e3, "find -iname '*.mis'", 1.0);
+    std::vector<double> tavrin, inProcess, process;
+    bench::alternate(rounds, [] {},
+        {[&] {
+             core::ResetState();
+             core::State().AppPath = dir;
+             if (core::ListUserNames().size() != 10000)
+                 throw std::runtime_error("the roster is not 10,000 pupils");
+         },
+            [&] {
+                const char *names = nullptr;
+                if (floors::ListMisFiles(dir.c_str(), &names) != 10000)
+                    throw std::runtime_error("the floor's roster is not 10,000 pupils");
+            },
+            [&] {
+                bench::run({"find", dir, "-maxdepth", "1", "-iname", "*.mis"});
+            }},
+        {&tavrin, &inProcess, &process});
+    add("the roster of 10,000 pupils", "ms", median(tavrin) * 1e3, median(inProcess) * 1e3, "C readdir+strcasecmp", 1.2,
+        median(process) * 1e3, "find -iname '*.mis'");
     fs::remove_all(dir);
 }
 
@@ -666,6 +762,7 @@ int main(int argc, char **argv)
         const std::string files = root + "/files";
         fs::create_directories(files);
         if (options.wants("halving")) {
+            checkMixedLineEnds(files);
             halving(files, "32 kB", 32000, options.rounds);
             halving(files, "2 MB", 2L << 20, options.rounds);
             halving(files, big, options.bigMb << 20, options.bigRounds);

@@ -51,11 +51,25 @@ double secondsOf(const std::function<void()> &step)
 void alternate(int rounds, const std::function<void()> &prepare, const std::function<void()> &a,
     const std::function<void()> &b, std::vector<double> *timesA, std::vector<double> *timesB)
 {
+    alternate(rounds, prepare, {a, b}, {timesA, timesB});
+}
+
+void alternate(int rounds, const std::function<void()> &prepare, const std::vector<std::function<void()>> &steps,
+    const std::vector<std::vector<double> *> &times)
+{
+    // The further steps first, then the two compared, the one and the other first
+    // in turn: each of the two follows the other and the further steps equally
+    // often, so that what a step leaves behind (another program ending, the disk
+    // still writing) falls on both alike.
+    const auto run = [&](std::size_t k) {
+        prepare();
+        times[k]->push_back(secondsOf(steps[k]));
+    };
     for (int i = 0; i < rounds; ++i) {
-        prepare();
-        timesA->push_back(secondsOf(a));
-        prepare();
-        timesB->push_back(secondsOf(b));
+        for (std::size_t k = 2; k < steps.size(); ++k)
+            run(k);
+        run(i % 2);
+        run(1 - i % 2);
     }
 }
 

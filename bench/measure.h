@@ -11,9 +11,15 @@ namespace bench {
 double secondsOf(const std::function<void()> &step);
 
 // Runs `prepare` (not timed) and then the step, for a and b in turn, `rounds`
-// times; the seconds of each run go to the two lists.
+// times (b first every other round); the seconds of each run go to the two lists.
 void alternate(int rounds, const std::function<void()> &prepare, const std::function<void()> &a,
     const std::function<void()> &b, std::vector<double> *timesA, std::vector<double> *timesB);
+
+// The same with further steps (at least two in all): each round runs the steps
+// from the third on, then the first two, the one and the other first in turn;
+// the seconds of steps[k] go to times[k].
+void alternate(int rounds, const std::function<void()> &prepare, const std::vector<std::function<void()>> &steps,
+    const std::vector<std::vector<double> *> &times);
 
 double median(std::vector<double> values);
 

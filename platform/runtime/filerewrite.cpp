@@ -57,7 +57,10 @@ FileRewrite::FileRewrite(const std::string &path, const std::string &tempPath)
             }
         }
         if (usable) {
-            temp_.Adopt(fd, TextFile::Mode::Output, tempPath, info.st_dev, info.st_ino);
+            temp_.Adopt(fd, TextFile::Mode::Output, tempPath, info);
+            tempOwner_ = info.st_uid;
+            tempGroup_ = info.st_gid;
+            tempPermissions_ = info.st_mode & 07777;
             break;
         }
         // Left behind by a rewrite that stopped, another user's, a link or some
@@ -80,7 +83,7 @@ FileRewrite::FileRewrite(const std::string &path, const std::string &tempPath)
         struct stat info { };
         const int fd = OpenLocked(
             path, O_RDONLY, F_RDLCK, info, [&](const struct stat &opened) { RefuseIfOpenHere(opened, false, path); });
-        source_.Adopt(fd, TextFile::Mode::Input, path, info.st_dev, info.st_ino);
+        source_.Adopt(fd, TextFile::Mode::Input, path, info);
         if (::geteuid() != 0 && info.st_uid != ::geteuid())
             throw FileError(ErrPermissionDenied, path, "the file belongs to another account, which keeps it");
         owner_ = info.st_uid;
@@ -112,11 +115,15 @@ void FileRewrite::Commit()
 {
     temp_.FlushBuffer();
     // Owner first: changing it may clear permission bits. Either can be refused
-    // (another user's file); the temporary then keeps what it was made with.
-    if (::fchown(temp_.fd_, owner_, group_) != 0 && ::fchown(temp_.fd_, static_cast<uid_t>(-1), group_) != 0) {
+    // (another user's file); the temporary then keeps what it was made with. What
+    // the temporary has already (this user's own file, the usual permissions) is
+    // not set again.
+    const bool sameOwner = owner_ == tempOwner_ && group_ == tempGroup_;
+    if (!sameOwner && ::fchown(temp_.fd_, owner_, group_) != 0
+        && ::fchown(temp_.fd_, static_cast<uid_t>(-1), group_) != 0) {
         // Not allowed here; the group stays this user's.
     }
-    if (::fchmod(temp_.fd_, permissions_) != 0) {
+    if ((!sameOwner || permissions_ != tempPermissions_) && ::fchmod(temp_.fd_, permissions_) != 0) {
         // Not allowed here; the permissions stay as made.
     }
     CheckFileFault(FileOp::Sync, tempPath_);

@@ -40,6 +40,9 @@ public:
     {
         temp_.WriteLine(line, end);
     }
+    // Writes the source's lines from its read position on to the temporary, each
+    // with CR LF, as reading and writing them one by one would.
+    void CopyRest() { source_.CopyLinesTo(temp_); }
     // Gives the temporary the file's owner (where allowed) and permissions, makes
     // it durable and renames it to the file's path. Throws FileError; until the
     // rename the file is untouched.
@@ -54,6 +57,10 @@ private:
     unsigned owner_ = 0;
     unsigned group_ = 0;
     unsigned permissions_ = 0;
+    // The temporary's as it was made.
+    unsigned tempOwner_ = 0;
+    unsigned tempGroup_ = 0;
+    unsigned tempPermissions_ = 0;
 };
 
 } // namespace platform

@@ -61,13 +61,21 @@ void SyncDirectory(const std::string &dir)
 
 std::vector<DirEntry> ListDirectory(const std::string &dir)
 {
+    std::vector<DirEntry> entries;
+    ForEachDirEntry(dir, [&entries](std::string_view name, PathKind kind) {
+        entries.push_back({std::string(name), kind});
+    });
+    return entries;
+}
+
+void ForEachDirEntry(const std::string &dir, const std::function<void(std::string_view name, PathKind kind)> &take)
+{
     CheckFileFault(FileOp::List, dir);
     const std::string where = dir.empty() ? "/" : dir;
     std::unique_ptr<DIR, int (*)(DIR *)> handle(::opendir(where.c_str()), &::closedir);
     if (!handle)
         throw FileError::FromErrno(errno == ENOENT ? ENOTDIR : errno, dir);
 
-    std::vector<DirEntry> entries;
     for (;;) {
         errno = 0;
         const dirent *entry = ::readdir(handle.get());
@@ -76,7 +84,7 @@ std::vector<DirEntry> ListDirectory(const std::string &dir)
                 throw FileError::FromErrno(errno, dir);
             break;
         }
-        std::string name = entry->d_name;
+        const std::string_view name = entry->d_name;
         if (name == "." || name == "..")
             continue;
         PathKind kind;
@@ -84,12 +92,11 @@ std::vector<DirEntry> ListDirectory(const std::string &dir)
         case DT_REG: kind = PathKind::Regular; break;
         case DT_DIR: kind = PathKind::Directory; break;
         case DT_UNKNOWN:
-        case DT_LNK: kind = KindOf(where + "/" + name); break;
+        case DT_LNK: kind = KindOf(where + "/" + std::string(name)); break;
         default: kind = PathKind::Other; break;
         }
-        entries.push_back({std::move(name), kind});
+        take(name, kind);
     }
-    return entries;
 }
 
 std::string ResolvePath(const std::string &path)

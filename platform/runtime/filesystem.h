@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -32,6 +34,12 @@ struct DirEntry {
 // The entries of a folder, bare names, in the order the file system returns them
 // (not sorted); "." and ".." are left out.
 std::vector<DirEntry> ListDirectory(const std::string &dir);
+
+// The same entries handed to `take` one at a time as they are read, none of them
+// kept: for a caller that keeps only some of a folder of thousands. The name is
+// valid during the call. Throws FileError as ListDirectory does, possibly after
+// some entries were handed on.
+void ForEachDirEntry(const std::string &dir, const std::function<void(std::string_view name, PathKind kind)> &take);
 
 // The path with every symbolic link in it resolved, so that it names the file
 // where it really lives; the path as given when it cannot be resolved (a missing

@@ -16,6 +16,10 @@ namespace platform {
 
 namespace {
 constexpr std::size_t BufferSize = 64 * 1024;
+// A file of a megabyte or more is read in larger blocks: a quarter of the system
+// calls, still within the processor's cache.
+constexpr std::int64_t LargeFile = 1024 * 1024;
+constexpr std::size_t LargeBufferSize = 256 * 1024;
 } // namespace
 
 LineReader::LineReader() = default;
@@ -38,6 +42,8 @@ LineReader &LineReader::operator=(LineReader &&other) noexcept
         owned_ = std::exchange(other.owned_, false);
         path_ = std::move(other.path_);
         input_ = std::move(other.input_);
+        capacity_ = std::exchange(other.capacity_, 0);
+        held_ = std::exchange(other.held_, 0);
         pos_ = std::exchange(other.pos_, 0);
         end_ = std::exchange(other.end_, 0);
         eof_ = std::exchange(other.eof_, false);
@@ -66,6 +72,11 @@ void LineReader::Attach(int fd, const std::string &path)
     start(fd, path, ::fstat(fd, &info) == 0 ? info.st_size : 0);
 }
 
+void LineReader::Attach(int fd, const std::string &path, std::int64_t length)
+{
+    start(fd, path, length);
+}
+
 void LineReader::start(int fd, const std::string &path, std::int64_t length)
 {
     Close();
@@ -92,17 +103,22 @@ void LineReader::Reset() noexcept
     end_ = 0;
     eof_ = false;
     skipLf_ = false;
+    held_ = 0;
 }
 
 void LineReader::Fill()
 {
     CheckFileFault(FileOp::Read, path_);
-    // Left uninitialised: every byte used is one read() wrote.
-    if (!input_)
-        input_ = std::make_unique_for_overwrite<char[]>(BufferSize);
+    // Left uninitialised: every byte used is one read() wrote. The buffer is used
+    // up here, so a larger one may take its place.
+    const std::size_t size = openedLength_ >= LargeFile ? LargeBufferSize : BufferSize;
+    if (capacity_ < size) {
+        input_ = std::make_unique_for_overwrite<char[]>(size);
+        capacity_ = size;
+    }
     ssize_t got;
     do {
-        got = ::read(fd_, input_.get(), BufferSize);
+        got = ::read(fd_, input_.get(), capacity_);
     } while (got < 0 && errno == EINTR);
     pos_ = 0;
     if (got < 0) {
@@ -110,6 +126,8 @@ void LineReader::Fill()
         throw FileError::FromErrno(errno, path_);
     }
     end_ = static_cast<std::size_t>(got);
+    if (got > 0)
+        held_ = bytesRead_ == 0 ? end_ : 0;
     bytesRead_ += got;
     if (got == 0)
         eof_ = true;
@@ -177,9 +195,73 @@ LineReader::Read LineReader::Next(std::string *line, std::size_t limit)
 std::int64_t LineReader::SkipLines(std::int64_t count)
 {
     std::int64_t skipped = 0;
-    while (skipped < count && Next(nullptr, 0) != Read::End)
-        ++skipped;
+    while (skipped < count && !AtEnd()) {
+        // At the start of a line: the line ends in the buffer are found many at a
+        // time rather than one line after another.
+        const char *start = input_.get() + pos_;
+        const std::size_t available = end_ - pos_;
+        std::int64_t left = count - skipped;
+        const std::size_t at = FindNthLineEnd(start, available, left, false);
+        if (at < available) {
+            skipLf_ = start[at] == '\r';
+            pos_ += at + 1;
+            return count;
+        }
+        skipped = count - left;
+        const char last = start[available - 1];
+        if (last == '\r' || last == '\n') {
+            skipLf_ = last == '\r';
+            pos_ = end_;
+            continue;
+        }
+        // A line still open at the end of the buffer: finished across the next reads.
+        std::size_t lineStart = available;
+        while (lineStart > 0 && start[lineStart - 1] != '\r' && start[lineStart - 1] != '\n')
+            --lineStart;
+        pos_ += lineStart;
+        if (Next(nullptr, 0) != Read::End)
+            ++skipped;
+    }
     return skipped;
+}
+
+void LineReader::CopyLines(const std::function<void(const char *, std::size_t)> &put)
+{
+    bool afterCr = false; // the last byte handed on is a CR: an LF next completes its CR LF
+    bool any = false;
+    char last = '\n';
+    while (!AtEnd()) {
+        const char *start = input_.get() + pos_;
+        const std::size_t available = end_ - pos_;
+        if (afterCr && start[0] != '\n')
+            put("\n", 1);
+        std::size_t from = 0;
+        while (from < available) {
+            const std::size_t at
+                = from + FindOddLineEnd(start + from, available - from, from == 0 ? afterCr : start[from - 1] == '\r');
+            if (at == available) {
+                put(start + from, available - from);
+                break;
+            }
+            if (start[at] == '\n') {
+                put(start + from, at - from);
+                put("\r\n", 2);
+            } else {
+                put(start + from, at + 1 - from);
+                put("\n", 1);
+            }
+            from = at + 1;
+        }
+        afterCr = start[available - 1] == '\r';
+        last = start[available - 1];
+        any = true;
+        pos_ = end_;
+    }
+    if (afterCr)
+        put("\n", 1);
+    else if (any && last != '\n')
+        put("\r\n", 2);
+    skipLf_ = false;
 }
 
 std::int64_t LineReader::CountLines()
@@ -211,6 +293,14 @@ void LineReader::Rewind()
 {
     if (fd_ < 0)
         throw FileError(ErrBadFileName, path_, "the file is not open for reading");
+    if (eof_ && held_ > 0 && static_cast<std::int64_t>(held_) == bytesRead_) {
+        // The whole file came in one read and is still in the buffer: it is read
+        // from there again.
+        pos_ = 0;
+        end_ = held_;
+        skipLf_ = false;
+        return;
+    }
     if (::lseek(fd_, 0, SEEK_SET) < 0)
         throw FileError::FromErrno(errno, path_);
     Reset();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ public:
     void Open(const std::string &path);
     // Reads from a descriptor that the caller owns and keeps open (a text file's).
     void Attach(int fd, const std::string &path);
+    // The same, the file's length being known already.
+    void Attach(int fd, const std::string &path, std::int64_t length);
     // Closes a file that Open opened; forgets an attached one.
     void Close() noexcept;
     bool IsOpen() const { return fd_ >= 0; }
@@ -48,6 +51,10 @@ public:
     Read Next(std::string *line, std::size_t limit = Unbounded);
     // Reads past up to `count` lines without copying them; returns how many there were.
     std::int64_t SkipLines(std::int64_t count);
+    // Hands the lines from here to the end of the file to `put`, each followed by
+    // CR LF, in runs of bytes: lines that end in CR LF already go as they are, a
+    // buffer at a time. The position is then the end.
+    void CopyLines(const std::function<void(const char *, std::size_t)> &put);
     // Counts the lines from here to the end of the file, by their line ends in the
     // buffer, without copying any; the position is then the end.
     std::int64_t CountLines();
@@ -69,6 +76,8 @@ private:
     bool owned_ = false;
     std::string path_;
     std::unique_ptr<char[]> input_; // bytes read: [pos_, end_) not yet used
+    std::size_t capacity_ = 0;      // the size of input_
+    std::size_t held_ = 0;          // bytes of the file's start in input_ from its first read, or 0
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool eof_ = false;

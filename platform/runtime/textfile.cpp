@@ -103,7 +103,7 @@ void TextFile::Open(const std::string &path, Mode mode)
             throw;
         }
     }
-    Adopt(fd, mode, path, info.st_dev, info.st_ino);
+    Adopt(fd, mode, path, info);
 }
 
 bool TextFile::IsFileAt(const std::string &path) const
@@ -112,17 +112,18 @@ bool TextFile::IsFileAt(const std::string &path) const
     return IsOpen() && ::stat(path.c_str(), &now) == 0 && now.st_dev == device_ && now.st_ino == inode_;
 }
 
-void TextFile::Adopt(int fd, Mode mode, const std::string &path, std::uint64_t device, std::uint64_t inode)
+void TextFile::Adopt(int fd, Mode mode, const std::string &path, const struct stat &info)
 {
     fd_ = fd;
     mode_ = mode;
     path_ = path;
     buffer_.clear();
+    // The file's length as the open found it: no second look needed.
     if (mode == Mode::Input)
-        reader_.Attach(fd, path);
-    device_ = device;
-    inode_ = inode;
-    CountOpen(device, inode, mode != Mode::Input);
+        reader_.Attach(fd, path, info.st_size);
+    device_ = info.st_dev;
+    inode_ = info.st_ino;
+    CountOpen(device_, inode_, mode != Mode::Input);
 }
 
 void TextFile::Forget() noexcept
@@ -227,6 +228,27 @@ void TextFile::WriteLine(const std::string &line, LineEnd end)
     }
     buffer_ += line;
     buffer_ += ending;
+    if (buffer_.size() >= BufferSize)
+        FlushBuffer();
+}
+
+void TextFile::CopyLinesTo(TextFile &to)
+{
+    LineReader &reader = Reader();
+    if (!to.IsOpen() || to.mode_ != Mode::Output)
+        throw FileError(ErrBadFileName, to.path_, "the file is not open for writing");
+    reader.CopyLines([&to](const char *data, std::size_t size) { to.WriteBytes(data, size); });
+}
+
+// Output: bytes that hold their line ends already; a buffer's worth goes out
+// without being copied first.
+void TextFile::WriteBytes(const char *data, std::size_t size)
+{
+    if (buffer_.empty() && size >= BufferSize) {
+        WriteAll(data, size, nullptr, 0);
+        return;
+    }
+    buffer_.append(data, size);
     if (buffer_.size() >= BufferSize)
         FlushBuffer();
 }

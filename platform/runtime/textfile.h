@@ -6,6 +6,8 @@
 
 #include "linereader.h"
 
+struct stat;
+
 namespace platform {
 
 // A sequential text file of 8-bit lines. Lines are byte strings, kept exactly;
@@ -72,6 +74,10 @@ public:
     // at once, whole or not at all: a failed write is cut back off the file so no
     // half line is left for the next one to run into.
     void WriteLine(const std::string &line, LineEnd end = LineEnd::CrLf);
+    // Writes the lines from the read position on to `to`, a file open for Output,
+    // each ending in CR LF, as ReadLine and WriteLine one line at a time would, but
+    // in runs of bytes; the read position is then the end.
+    void CopyLinesTo(TextFile &to);
     // Append: the file's length while the lock is held (0: the file is new or empty).
     std::int64_t AppendEnd() const { return appendEnd_; }
     // Writes out buffered lines and makes them durable (fsync).
@@ -82,9 +88,11 @@ public:
 private:
     friend class FileRewrite;
 
-    void Adopt(int fd, Mode mode, const std::string &path, std::uint64_t device, std::uint64_t inode);
+    // `info` is the opened file's, looked at once the file was open (and locked).
+    void Adopt(int fd, Mode mode, const std::string &path, const struct stat &info);
     LineReader &Reader();
     void FlushBuffer();
+    void WriteBytes(const char *data, std::size_t size);
     void WriteAll(const char *data, std::size_t size, const char *tail, std::size_t tailSize);
     void Forget() noexcept;
     void Release() noexcept;
