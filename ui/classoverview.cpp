@@ -32,6 +32,7 @@
 #include "core/csv.h"
 #include "core/sharedstate.h"
 #include "coretext.h"
+#include "language.h"
 #include "learnreading.h"
 #include "progressgrid.h"
 #include "pupilsettingsdialog.h"
@@ -287,8 +288,8 @@ void ClassOverviewDialog::showRows()
         auto *pupil = new SortedItem(fromAnsi(row.pupil));
         pupil->setData(FiguresIndexRole, i);
         const int percent = int(std::lround(row.ShareRightWeek() * 100));
-        auto *right = numberItem(row.answersWeek > 0 ? percent : -1,
-            row.answersWeek > 0 ? QLocale().toString(percent) + QLocale().percent() : QString());
+        auto *right
+            = numberItem(row.answersWeek > 0 ? percent : -1, row.answersWeek > 0 ? PercentText(percent) : QString());
         QStringList facts;
         for (const auto &[fact, count] : row.mostMissed)
             facts << QStringLiteral("%1 (%2)").arg(FactCaption(fact)).arg(count);

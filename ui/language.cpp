@@ -47,6 +47,13 @@ QString &namedFolder()
     return folder;
 }
 
+QString percentPattern()
+{
+    //: How a percent is written in this language: %1 is the number ("85,00"),
+    //: e.g. "%1 %" with a no-break space, or "%%1" where the sign comes first.
+    return QCoreApplication::translate("Percent", "%1%");
+}
+
 } // namespace
 
 void SetTranslationsFolder(const QString &folder)
@@ -138,9 +145,12 @@ QString LocalPercent(const QString &percent)
     const double value = percent.chopped(1).toDouble(&ok);
     if (!ok)
         return percent;
-    //: How a percent is written in this language: %1 is the number ("85,00"),
-    //: e.g. "%1 %" with a no-break space, or "%%1" where the sign comes first.
-    return QCoreApplication::translate("Percent", "%1%").arg(QLocale().toString(value, 'f', 2));
+    return percentPattern().arg(QLocale().toString(value, 'f', 2));
+}
+
+QString PercentText(long long percent)
+{
+    return percentPattern().arg(QLocale().toString(percent));
 }
 
 QString RemainderLetter()

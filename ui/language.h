@@ -39,6 +39,9 @@ QString LanguageName(const QString &language);
 // the language's own form ("85,00 %"); in English as given.
 QString LocalPercent(const QString &percent);
 
+// A whole percent as the windows show it: "77%", "77 %", "%77".
+QString PercentText(long long percent);
+
 // The letter a pupil of the language in use writes for a remainder ("R" for
 // Rest, "k" for kalan); "r" in English.
 QString RemainderLetter();

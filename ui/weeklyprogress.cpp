@@ -34,6 +34,7 @@
 #include "artwork.h"
 #include "core/csv.h"
 #include "coretext.h"
+#include "language.h"
 #include "learnreading.h"
 #include "platform/runtime/program.h"
 #include "printpage.h"
@@ -107,8 +108,7 @@ QString cellText(const core::WeekFigures &week, int column)
     case WeeklyProgressDialog::WeekColumn: return DayCaption(week.monday);
     case WeeklyProgressDialog::AnswersColumn: return QString::number(week.answers);
     case WeeklyProgressDialog::RightColumn: return QString::number(week.right);
-    case WeeklyProgressDialog::ShareColumn:
-        return week.answers > 0 ? QLocale().toString(week.ShareHundredths()) + QLocale().percent() : QString();
+    case WeeklyProgressDialog::ShareColumn: return week.answers > 0 ? PercentText(week.ShareHundredths()) : QString();
     case WeeklyProgressDialog::FluentColumn: return QString::number(week.fluentFacts);
     case WeeklyProgressDialog::MedianColumn: return week.answers > 0 ? secondsText(week.MedianTenths()) : QString();
     case WeeklyProgressDialog::CheckColumn:
