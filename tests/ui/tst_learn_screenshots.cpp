@@ -15,6 +15,7 @@
 #include "ui/highcontrast.h"
 #include "ui/learnprint.h"
 #include "ui/progressgrid.h"
+#include "ui/pupilsettingsdialog.h"
 #include "ui/textscale.h"
 #include "ui/timedcheckdialog.h"
 #include "ui/weeklyprogress.h"
@@ -59,6 +60,7 @@ private slots:
     void checkQuestion_data();
     void checkQuestion();
     void checkEnd();
+    void pupilSettings();
 
 private:
     static void shoot(QWidget *window, const QString &name)
@@ -295,6 +297,15 @@ void TestLearnScreenshots::checkEnd()
     }
     QCOMPARE(check.Check().Phase(), core::CheckPhase::Done);
     shoot(&check, QStringLiteral("learn-check-end"));
+}
+
+// A pupil's settings with some chosen: read aloud, larger text, a longer check time.
+void TestLearnScreenshots::pupilSettings()
+{
+    scratch_->writeFile(
+        QStringLiteral("DANAK.SET"), "tavrin-pupil-settings 1\nread-aloud\tyes\ntext-size\tlarger\ncheck-seconds\t9\n");
+    ui::PupilSettingsDialog settings(QStringLiteral("DANAK"), core::State().UserFilePath);
+    shoot(&settings, QStringLiteral("pupil-settings"));
 }
 
 QTEST_MAIN(TestLearnScreenshots)
