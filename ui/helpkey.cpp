@@ -9,6 +9,7 @@
 
 #include "helpwindow.h"
 #include "platform/runtime/program.h"
+#include "programfiles.h"
 
 namespace ui {
 
@@ -63,17 +64,9 @@ QString &namedHelpFile()
     return path;
 }
 
-// The help is the program's own, kept with its code and never in the pupils'
-// folder, which the class may write to. Installed, the program lives in
-// <prefix>/lib/tavrin and the help in <prefix>/share/tavrin/help; in the build,
-// the program lives in <build>/bin and the help in <build>/share/tavrin/help.
 QString helpFileBesideProgram()
 {
-    const QString code = QFile::decodeName(platform::CodeDirectory().c_str());
-    const QString installed = QDir::cleanPath(code + QStringLiteral("/../../share/tavrin/help/vantro.hlp"));
-    const QString built = QDir::cleanPath(code + QStringLiteral("/../share/tavrin/help/vantro.hlp"));
-    // With neither there, the installed place is named: where the help belongs.
-    return !QFileInfo(installed).isFile() && QFileInfo(built).isFile() ? built : installed;
+    return ProgramDataPath(QStringLiteral("help/vantro.hlp"));
 }
 
 } // namespace

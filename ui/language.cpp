@@ -10,7 +10,7 @@
 #include <QLoggingCategory>
 #include <QTranslator>
 
-#include "platform/runtime/program.h"
+#include "programfiles.h"
 
 Q_LOGGING_CATEGORY(lcLanguage, "tavrin.language", QtWarningMsg)
 
@@ -19,6 +19,7 @@ namespace ui {
 namespace {
 
 struct Installed {
+    bool used = false; // a language has been put on
     QString language;
     std::unique_ptr<QTranslator> program;
     std::unique_ptr<QTranslator> qt;
@@ -65,10 +66,7 @@ QString TranslationsFolder()
 {
     if (!namedFolder().isEmpty())
         return namedFolder();
-    const QString code = QFile::decodeName(platform::CodeDirectory().c_str());
-    const QString installedFolder = QDir::cleanPath(code + QStringLiteral("/../../share/tavrin/translations"));
-    const QString built = QDir::cleanPath(code + QStringLiteral("/../share/tavrin/translations"));
-    return !QFileInfo(installedFolder).isDir() && QFileInfo(built).isDir() ? built : installedFolder;
+    return ProgramDataPath(QStringLiteral("translations"));
 }
 
 QStringList ShippedLanguages()
@@ -98,8 +96,14 @@ QString DesktopLanguage()
 
 QString UseLanguage(const QString &language)
 {
-    const QString wanted = language.isEmpty() ? DesktopLanguage() : languageOf(language);
+    QString wanted = language.isEmpty() ? DesktopLanguage() : languageOf(language);
+    if (wanted == QLatin1String("en"))
+        wanted.clear();
     Installed &state = installed();
+    // The language in use already: the windows are left as they are.
+    if (state.used && wanted == state.language)
+        return state.language;
+    state.used = true;
     if (state.program)
         QCoreApplication::removeTranslator(state.program.get());
     if (state.qt)
@@ -108,7 +112,7 @@ QString UseLanguage(const QString &language)
     state.qt.reset();
     state.language.clear();
 
-    if (!wanted.isEmpty() && wanted != QLatin1String("en")) {
+    if (!wanted.isEmpty()) {
         auto program = std::make_unique<QTranslator>();
         if (program->load(qmFile(wanted))) {
             auto qt = std::make_unique<QTranslator>();

@@ -26,7 +26,8 @@ QString DesktopLanguage();
 // the program's translation and Qt's own (the standard buttons), sets the
 // locale numbers and dates are shown in, and lays windows out right to left for
 // a language written so. Without a translation the program stays in English,
-// exactly as it is written. Returns the language used, empty for English.
+// exactly as it is written. Asked for the language already in use, nothing is
+// touched. Returns the language used, empty for English.
 QString UseLanguage(const QString &language = {});
 
 // The language in use: empty for English.

@@ -38,12 +38,7 @@ void PupilView::Apply(const core::PupilSettings &settings)
 {
     // The pupil's own language, or the computer's for a pupil without one; the
     // windows follow it as the change reaches them.
-    const QString language = QString::fromStdString(settings.language);
-    const QString wanted = language.isEmpty() ? DesktopLanguage()
-        : language == QLatin1String("en")     ? QString()
-                                              : language;
-    if (wanted != LanguageInUse())
-        UseLanguage(language);
+    UseLanguage(QString::fromStdString(settings.language));
     scale_ = TextScaleOf(settings.textSize);
     highContrast_ = settings.highContrast;
     window_->SetTextScale(scale_);

@@ -69,15 +69,21 @@ QSize neededFor(const QLabel *label)
     return {lines.width() + margin, lines.height() + 2 * label->margin()};
 }
 
-// Whether a word of the text is wider than the room: then wrapping cannot help.
-bool longestWordFits(const QLabel *label, int width)
+// The width of the text's widest word: wrapping cannot make the text narrower.
+int widestWord(const QFontMetrics &metrics, const QString &text)
 {
-    const QFontMetrics metrics(label->font());
-    const QStringList words = plainText(label).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    int widest = 0;
+    const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     for (const QString &word : words)
-        if (metrics.horizontalAdvance(word) > width)
-            return false;
-    return true;
+        widest = qMax(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
+// A caption as it is drawn: each access-key "&" gone, "&&" shown as "&".
+QString withoutAccessKeys(QString caption)
+{
+    static const QRegularExpression accessKey(QStringLiteral("&(.)"));
+    return caption.replace(accessKey, QStringLiteral("\\1"));
 }
 
 // The width a button needs for its text: a push button its text and the style's
@@ -85,9 +91,7 @@ bool longestWordFits(const QLabel *label, int width)
 // or check box its mark, the gap and its text.
 int widthNeeded(const QAbstractButton *button)
 {
-    QString text = button->text();
-    text.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
-    const int textWidth = button->fontMetrics().horizontalAdvance(text);
+    const int textWidth = button->fontMetrics().horizontalAdvance(withoutAccessKeys(button->text()));
     const QStyle *style = button->style();
     if (qobject_cast<const QRadioButton *>(button))
         return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button)
@@ -184,14 +188,10 @@ QList<TextMisfit> FindTextMisfits(QWidget *window)
                 continue;
             const QRect room = widget->rect().adjusted(4, 3, -4, -3);
             const QFontMetrics metrics(widget->font());
-            QString plain = caption;
-            plain.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+            const QString plain = withoutAccessKeys(caption);
             const QRect wrapped
                 = metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::AlignCenter | Qt::TextWordWrap, plain);
-            bool wordsFit = true;
-            for (const QString &word : plain.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-                wordsFit = wordsFit && metrics.horizontalAdvance(word) <= room.width() + 1;
-            if (!wordsFit || wrapped.height() > room.height() + metrics.descent())
+            if (widestWord(metrics, plain) > room.width() + 1 || wrapped.height() > room.height() + metrics.descent())
                 misfits.push_back({widget, caption,
                     QStringLiteral("needs %1x%2, has %3x%4")
                         .arg(wrapped.width())
@@ -268,7 +268,8 @@ void FitTexts(QWidget *window)
             const QSize room = label->contentsRect().size();
             if (needed.width() <= room.width() + 1 && needed.height() <= room.height() + heightSlack(label))
                 continue;
-            if (needed.width() > room.width() + 1 && !label->wordWrap() && longestWordFits(label, room.width())) {
+            if (needed.width() > room.width() + 1 && !label->wordWrap()
+                && widestWord(label->fontMetrics(), plainText(label)) <= room.width()) {
                 label->setWordWrap(true);
                 needed = neededFor(label);
             }
