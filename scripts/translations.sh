@@ -11,6 +11,10 @@
 # The bevel buttons' captions are stored in the windows' layouts, not in C++:
 # they are handed to lupdate as a listing of QT_TRANSLATE_NOOP lines, the
 # window's name being the context the forms runtime translates them in.
+#
+# The launcher (packaging/tavrin.sh.in) is a shell script: its messages are a
+# gettext catalogue a language, packaging/launcher/<language>.po, kept in step
+# with the script the same way (xgettext, msgmerge).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -27,15 +31,26 @@ for layout in "$root"/ui/layouts/*.layout; do
     sed -n 's/^caption = str "\(.*\)"$/QT_TRANSLATE_NOOP("'"$form"'", "\1");/p' "$layout"
 done > "$work/layoutcaptions.cpp"
 
-sources=("$root"/app "$root"/ui "$root"/core "$root"/platform/forms "$work/layoutcaptions.cpp")
+sources=("$root"/app "$root"/ui "$root"/core "$root"/platform/forms "$root"/platform/runtime "$work/layoutcaptions.cpp")
 
 run_lupdate() { # ts files...
     "$lupdate" -silent -locations none -no-obsolete -no-ui-lines -extensions cpp,h \
-        -tr-function-alias QT_TRANSLATE_NOOP+=CORE_TEXT "${sources[@]}" -ts "$@" >/dev/null 2>"$work/lupdate.log" || { cat "$work/lupdate.log" >&2; return 1; }
+        -tr-function-alias QT_TRANSLATE_NOOP+=CORE_TEXT,QT_TRANSLATE_NOOP+=START_TEXT "${sources[@]}" -ts "$@" >/dev/null 2>"$work/lupdate.log" || { cat "$work/lupdate.log" >&2; return 1; }
+}
+
+# The launcher's messages, as a catalogue template.
+launcher_template() {
+    xgettext -L Shell -k --keyword=say --keyword=say_with --no-location --from-code=UTF-8 \
+        -o "$work/launcher.pot" "$root/packaging/tavrin.sh.in"
 }
 
 case $mode in
 update)
+    launcher_template
+    for language in "${languages[@]}"; do
+        po="$root/packaging/launcher/$language.po"
+        [[ -f $po ]] && msgmerge --quiet --update --backup=none --no-fuzzy-matching "$po" "$work/launcher.pot"
+    done
     for language in "${languages[@]}"; do
         ts="$root/translations/tavrin_$language.ts"
         [[ -f $ts ]] || printf '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n<TS version="2.1" language="%s"></TS>\n' "$language" > "$ts"
@@ -61,6 +76,28 @@ check)
         unfinished=$(grep -c 'type="unfinished"\|type="obsolete"\|type="vanished"' "$ts" || true)
         if [[ $unfinished != 0 ]]; then
             echo "translations: $ts has $unfinished unfinished or obsolete entries" >&2
+            failed=1
+        fi
+    done
+    launcher_template
+    for language in "${languages[@]}"; do
+        po="$root/packaging/launcher/$language.po"
+        if [[ ! -f $po ]]; then
+            echo "translations: $po is missing" >&2
+            failed=1
+            continue
+        fi
+        # The same messages as the script, each translated, none fuzzy or obsolete.
+        if ! msgcmp "$po" "$work/launcher.pot" 2>"$work/msgcmp" \
+            || ! msgcmp --use-untranslated "$work/launcher.pot" "$po" 2>>"$work/msgcmp"; then
+            echo "translations: the launcher and $po differ (run: bash scripts/translations.sh update):" >&2
+            cat "$work/msgcmp" >&2
+            failed=1
+        fi
+        statistics=$(msgfmt --check --statistics -o /dev/null "$po" 2>&1) || statistics="$statistics (does not compile)"
+        if [[ $statistics == *untranslated* || $statistics == *fuzzy* || $statistics == *compile* ]] \
+            || grep -q '^#~' "$po"; then
+            echo "translations: $po: $statistics" >&2
             failed=1
         fi
     done

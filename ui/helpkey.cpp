@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 
 #include "helpwindow.h"
+#include "language.h"
 #include "platform/runtime/program.h"
 #include "programfiles.h"
 
@@ -78,7 +79,15 @@ void NameProgramHelpFile()
 
 QString ProgramHelpFile()
 {
-    return namedHelpFile().isEmpty() ? helpFileBesideProgram() : namedHelpFile();
+    const QString english = namedHelpFile().isEmpty() ? helpFileBesideProgram() : namedHelpFile();
+    // The language's pages lie in a folder of its name beside the English ones;
+    // a language without them gets the English help.
+    const QString language = LanguageInUse();
+    if (language.isEmpty())
+        return english;
+    const QFileInfo file(english);
+    const QString translated = file.dir().filePath(language + QLatin1Char('/') + file.fileName());
+    return QFileInfo(translated).isFile() ? translated : english;
 }
 
 void OpenProgramHelp()

@@ -14,7 +14,9 @@ void OpenHelpFile(const QString &path);
 // share/tavrin/help beside the program's code folder (CodeDirectory). The main
 // window names it when it loads; until then it is taken afresh.
 void NameProgramHelpFile();
-// The program's help file as named, else as it would be named now.
+// The program's help file as named, else as it would be named now; with a
+// language in use, that language's translation of it (help/de/vantro.hlp)
+// where the program has one.
 QString ProgramHelpFile();
 // Opens the program's help file: F1 anywhere, and the main window's Help menu.
 void OpenProgramHelp();

@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include "artwork.h"
+#include "language.h"
 
 namespace ui {
 
@@ -71,46 +72,27 @@ HelpWindow::HelpWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(helpTitle());
     setWindowIcon(ProgramIcon());
-    setAccessibleName(helpTitle());
 
     txtPage = new QTextBrowser(this);
     txtPage->setObjectName(QStringLiteral("txtPage"));
-    //: The area that shows a page of the help
-    txtPage->setAccessibleName(tr("Help page"));
     // Every link comes to followLink, which decides where it may lead.
     txtPage->setOpenLinks(false);
     txtPage->setOpenExternalLinks(false);
-    // Assistive tools list the browser's inner widgets too: the page's area and
-    // the boxes that hold the scroll bars.
-    txtPage->viewport()->setAccessibleName(tr("Help text"));
-    for (QScrollBar *bar : {txtPage->verticalScrollBar(), txtPage->horizontalScrollBar()}) {
-        const QString name = bar->orientation() == Qt::Vertical ? tr("Scroll the page up and down")
-                                                                : tr("Scroll the page left and right");
-        bar->setAccessibleName(name);
-        if (QWidget *holder = bar->parentWidget(); holder && holder != txtPage)
-            holder->setAccessibleName(name);
-    }
 
-    auto makeButton = [this](const char *name, const QString &caption, const QString &accessibleName) {
-        auto *button = new QPushButton(caption, this);
+    auto makeButton = [this](const char *name) {
+        auto *button = new QPushButton(this);
         button->setObjectName(QLatin1String(name));
-        button->setAccessibleName(accessibleName);
         // Enter presses a button with the focus here as in the dialogs.
         button->setAutoDefault(true);
         return button;
     };
-    //: Goes to the page shown before
-    cmdBack = makeButton("cmdBack", tr("&Back"), tr("Back"));
-    cmdBack->setToolTip(tr("The page before (Alt+Left)"));
-    cmdForward = makeButton("cmdForward", tr("&Forward"), tr("Forward"));
-    cmdForward->setToolTip(tr("The next page (Alt+Right)"));
-    //: Shows the contents page of the help
-    cmdContents = makeButton("cmdContents", tr("&Contents"), tr("Contents"));
-    cmdContents->setToolTip(tr("The contents of the help"));
+    cmdBack = makeButton("cmdBack");
+    cmdForward = makeButton("cmdForward");
+    cmdContents = makeButton("cmdContents");
     cmdBack->setEnabled(false);
     cmdForward->setEnabled(false);
+    setTexts();
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdBack);
@@ -154,6 +136,74 @@ HelpWindow::HelpWindow(QWidget *parent)
     if (const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen())
         wanted = wanted.boundedTo(where->availableGeometry().size() * 9 / 10);
     resize(wanted);
+}
+
+// The window's own texts, in the language in force; again when it changes.
+void HelpWindow::setTexts()
+{
+    setWindowTitle(helpTitle());
+    setAccessibleName(helpTitle());
+    //: The area that shows a page of the help
+    txtPage->setAccessibleName(tr("Help page"));
+    // Assistive tools list the browser's inner widgets too: the page's area and
+    // the boxes that hold the scroll bars.
+    txtPage->viewport()->setAccessibleName(tr("Help text"));
+    for (QScrollBar *bar : {txtPage->verticalScrollBar(), txtPage->horizontalScrollBar()}) {
+        const QString name = bar->orientation() == Qt::Vertical ? tr("Scroll the page up and down")
+                                                                : tr("Scroll the page left and right");
+        bar->setAccessibleName(name);
+        if (QWidget *holder = bar->parentWidget(); holder && holder != txtPage)
+            holder->setAccessibleName(name);
+    }
+    //: Goes to the page shown before
+    cmdBack->setText(tr("&Back"));
+    cmdBack->setAccessibleName(tr("Back"));
+    cmdBack->setToolTip(tr("The page before (Alt+Left)"));
+    cmdForward->setText(tr("&Forward"));
+    cmdForward->setAccessibleName(tr("Forward"));
+    cmdForward->setToolTip(tr("The next page (Alt+Right)"));
+    //: Shows the contents page of the help
+    cmdContents->setText(tr("&Contents"));
+    cmdContents->setAccessibleName(tr("Contents"));
+    cmdContents->setToolTip(tr("The contents of the help"));
+}
+
+void HelpWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        setTexts();
+        showLanguagesPages();
+        updateTitle();
+    }
+}
+
+// The help's pages in the language now in use: a translation's pages lie in a
+// folder of the language's name (help/de) beside the English ones (help). The
+// page shown and the contents move to that folder where it has them, to the
+// English pages for English or a language without them; the history of the
+// other language's pages is dropped, so Back never leads into it.
+void HelpWindow::showLanguagesPages()
+{
+    if (contents_.isEmpty())
+        return;
+    const QFileInfo contents(contents_.toLocalFile());
+    QDir root = contents.absoluteDir();
+    if (ShippedLanguages().contains(root.dirName()))
+        root.cdUp();
+    const QString language = LanguageInUse();
+    QDir wanted = root;
+    if (!language.isEmpty() && QFileInfo(root.filePath(language + QLatin1Char('/') + contents.fileName())).isFile())
+        wanted.cd(language);
+    if (wanted.canonicalPath() == folder_)
+        return;
+    const QString shownName = QFileInfo(txtPage->source().toLocalFile()).fileName();
+    QUrl shown = QUrl::fromLocalFile(wanted.filePath(shownName));
+    shown.setFragment(txtPage->source().fragment());
+    ShowContents(wanted.filePath(contents.fileName()));
+    if (shownName != contents.fileName() && QFileInfo(wanted.filePath(shownName)).isFile())
+        showPage(shown);
+    txtPage->clearHistory();
 }
 
 void HelpWindow::ShowContents(const QString &contentsPage)

@@ -17,6 +17,8 @@ namespace ui {
 // clicked, or reached with Tab and followed with Enter, comes to followLink: a page
 // of that folder opens in the window (and joins the history that Back and Forward
 // walk), anything else is not followed. Each page shown sets the window's title.
+// When the program's language changes, the window's texts follow, and so does
+// the page shown, to its translation where the help has one.
 class HelpWindow : public QWidget {
     Q_OBJECT
 
@@ -38,7 +40,12 @@ public:
     void cmdForward_Click();
     void cmdContents_Click();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void setTexts();
+    void showLanguagesPages();
     void followLink(const QUrl &link);
     void showPage(const QUrl &page);
     void updateTitle();

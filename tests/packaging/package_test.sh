@@ -2,7 +2,8 @@
 # The Debian package end to end. Built with cpack from the build folder; its
 # files root's and written by nobody else; desktop entry, AppStream metadata and
 # lintian without errors; the icon at every size; the help pages of help/ in
-# /usr/share/tavrin/help. Installed, then started through the launcher by ordinary
+# /usr/share/tavrin/help, each language's (help/de) in a folder of its own, and
+# the manual page in every language. Installed, then started through the launcher by ordinary
 # accounts, without a display and on virtual X servers:
 #   - F1 in the login dialog opens the installed help on its contents page;
 #   - every pupil folder the program must not use is refused with its reason and
@@ -128,11 +129,17 @@ for path in usr/bin/tavrin usr/lib/tavrin/tavrin usr/lib/tavrin/librimbo.so etc/
             usr/share/doc/tavrin/copyright usr/share/doc/tavrin/changelog.Debian.gz; do
   grep -q " \./$path\$" "$work/contents" || fail "the package lacks /$path"
 done
-# The help: the contents page and every page beside it in the sources.
-help_pages=("$source_dir"/help/vantro.hlp "$source_dir"/help/*.html)
+# The help: the contents page and every page beside it in the sources, in
+# English and in each language's folder; the manual page of each language.
+help_pages=("$source_dir"/help/vantro.hlp "$source_dir"/help/*.html "$source_dir"/help/*/vantro.hlp "$source_dir"/help/*/*.html)
 [ "${#help_pages[@]}" -ge 2 ] && [ -f "${help_pages[1]}" ] || fail "no help pages in $source_dir/help"
 for page in "${help_pages[@]}"; do
-  path=usr/share/tavrin/help/${page##*/}
+  path=usr/share/tavrin/help/${page#"$source_dir"/help/}
+  grep -q " \./$path\$" "$work/contents" || fail "the package lacks /$path"
+done
+for manual in "$source_dir"/packaging/man/*/tavrin.1; do
+  language=${manual%/tavrin.1}
+  path=usr/share/man/${language##*/}/man1/tavrin.1.gz
   grep -q " \./$path\$" "$work/contents" || fail "the package lacks /$path"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -175,8 +182,8 @@ for path in "${files[@]}"; do
   (( (8#$mode & 8#022) == 0 )) || fail "$path has mode $mode after installing"
 done
 for page in "${help_pages[@]}"; do
-  installed_page=/usr/share/tavrin/help/${page##*/}
-  cmp -s "$page" "$installed_page" || fail "$installed_page differs from help/${page##*/}"
+  installed_page=/usr/share/tavrin/help/${page#"$source_dir"/help/}
+  cmp -s "$page" "$installed_page" || fail "$installed_page differs from help/${page#"$source_dir"/help/}"
 done
 
 step "the accounts $account, $swapper and $reader, the group $group and its class folder"

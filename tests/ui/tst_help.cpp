@@ -1,7 +1,9 @@
 // The help: where the program finds its help file, the help window that F1 opens
 // (from a modal dialog too), moving through the pages with the keyboard, which
 // links it follows, the missing file's message, what assistive tools read, and
-// the help pages themselves: every link of every page leads to a page.
+// the help pages themselves: every link of every page leads to a page, and each
+// language the program is translated into has every page, translated, with the
+// English page's links and parts.
 
 #include <QAccessible>
 #include <QDir>
@@ -14,7 +16,9 @@
 #include <QTextDocument>
 #include <QWindow>
 
+#include "ui/helpkey.h"
 #include "ui/helpwindow.h"
+#include "ui/language.h"
 #include "ui/table.h"
 #include "uitestsupport.h"
 
@@ -74,6 +78,21 @@ QStringList pageNames(const QString &folder)
     return QDir(folder).entryList({QStringLiteral("*.html"), Contents}, QDir::Files, QDir::Name);
 }
 
+// The help's folders: the English pages' own, then each translation's ("de").
+QStringList helpFolders()
+{
+    QStringList folders {QString()};
+    for (const QString &language : ui::ShippedLanguages())
+        folders << language;
+    return folders;
+}
+
+QString inFolder(const QString &root, const QString &folder, const QString &name)
+{
+    return folder.isEmpty() ? root + QLatin1Char('/') + name
+                            : root + QLatin1Char('/') + folder + QLatin1Char('/') + name;
+}
+
 HelpWindow *help()
 {
     return HelpWindow::Current();
@@ -113,7 +132,12 @@ class TestHelp : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { uitest::initProgram(); }
+    void initTestCase()
+    {
+        uitest::initProgram();
+        ui::SetTranslationsFolder(QStringLiteral(TAVRIN_TRANSLATIONS_DIR));
+        QVERIFY(ui::ShippedLanguages().size() >= 10);
+    }
     void init()
     {
         scratch_ = std::make_unique<uitest::ScratchState>();
@@ -123,6 +147,7 @@ private slots:
     void cleanup()
     {
         delete help();
+        ui::UseLanguage(QStringLiteral("en"));
         scratch_.reset();
     }
 
@@ -130,6 +155,10 @@ private slots:
     void helpFileLiesBesideTheProgram();
     void missingHelpFileIsReported_data();
     void missingHelpFileIsReported();
+    void helpInTheLanguageInUse_data();
+    void helpInTheLanguageInUse();
+    void languageWithoutItsPagesGetsTheEnglish();
+    void openHelpFollowsALanguageChange();
 
     void f1OpensTheContentsAndTakesInput_data();
     void f1OpensTheContentsAndTakesInput();
@@ -143,6 +172,8 @@ private slots:
     void everyPageIsReachedFromTheContents();
     void everyLinkLeadsToAPage_data();
     void everyLinkLeadsToAPage();
+    void translatedPagesKeepTheEnglishLinks_data();
+    void translatedPagesKeepTheEnglishLinks();
 
 private:
     // Opens the help with F1 pressed in `widget` and waits for its window to take input.
@@ -245,6 +276,96 @@ void TestHelp::missingHelpFileIsReported()
         QStringLiteral("The help file %1 was not found.").arg(file));
     QCOMPARE(recorders().messages[0].icon, platform::MsgIcon::Exclamation);
     QVERIFY(!help());
+}
+
+void TestHelp::helpInTheLanguageInUse_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &folder : helpFolders())
+        QTest::newRow(folder.isEmpty() ? "en" : qPrintable(folder))
+            << (folder.isEmpty() ? QStringLiteral("en") : folder);
+}
+
+// F1 opens the contents page of the language in use, in the window's language:
+// its title is the translated page's, and its links stay in that language.
+void TestHelp::helpInTheLanguageInUse()
+{
+    QFETCH(QString, language);
+    const bool english = language == QLatin1String("en");
+    QCOMPARE(ui::UseLanguage(language), english ? QString() : language);
+    const QString expected = inFolder(helpFolder(), english ? QString() : language, Contents);
+    QCOMPARE(ui::ProgramHelpFile(), QFileInfo(expected).absoluteFilePath());
+
+    QLineEdit box;
+    box.show();
+    HelpWindow *window = pressF1In(&box);
+    QVERIFY(window);
+    QVERIFY(recorders().messages.empty());
+    QCOMPARE(help()->CurrentPage().toLocalFile(), QFileInfo(expected).absoluteFilePath());
+    const QString title = readPage(expected).title;
+    QCOMPARE(window->windowTitle(), HelpWindow::tr("Tavrin Help") + QStringLiteral(" - ") + title);
+    if (!english)
+        QVERIFY2(window->windowTitle() != QStringLiteral("Tavrin Help - Contents"), qPrintable(window->windowTitle()));
+    followNextLink();
+    QCOMPARE(help()->CurrentPage().toLocalFile(),
+        QFileInfo(inFolder(helpFolder(), english ? QString() : language, QStringLiteral("start.html")))
+            .absoluteFilePath());
+}
+
+// An installation whose help has no pages for the language shows the English
+// ones rather than a missing file.
+void TestHelp::languageWithoutItsPagesGetsTheEnglish()
+{
+    QDir scratch(scratch_->path());
+    QVERIFY(scratch.mkpath(QStringLiteral("lib/tavrin")));
+    QVERIFY(scratch.mkpath(QStringLiteral("share/tavrin/help/fr")));
+    scratch_->writeFile(QStringLiteral("lib/tavrin/tavrin"), "program");
+    scratch_->writeFile(QStringLiteral("share/tavrin/help/vantro.hlp"), "<html></html>");
+    scratch_->writeFile(QStringLiteral("share/tavrin/help/fr/vantro.hlp"), "<html></html>");
+    platform::SetProgramPath(scratch_->file(QStringLiteral("lib/tavrin/tavrin")).toStdString());
+    QCOMPARE(ui::UseLanguage(QStringLiteral("fr")), QStringLiteral("fr"));
+    QCOMPARE(ui::ProgramHelpFile(),
+        QFileInfo(scratch_->file(QStringLiteral("share/tavrin/help/fr/vantro.hlp"))).absoluteFilePath());
+    QCOMPARE(ui::UseLanguage(QStringLiteral("de")), QStringLiteral("de"));
+    QCOMPARE(ui::ProgramHelpFile(),
+        QFileInfo(scratch_->file(QStringLiteral("share/tavrin/help/vantro.hlp"))).absoluteFilePath());
+}
+
+// A pupil who signs in with a language of their own finds the help window they
+// had open from the sign-in in that language: its buttons, and the page it
+// showed, translated; Back no longer leads to the other language's pages.
+void TestHelp::openHelpFollowsALanguageChange()
+{
+    QCOMPARE(ui::UseLanguage(QStringLiteral("de")), QStringLiteral("de"));
+    QLineEdit box;
+    box.show();
+    HelpWindow *window = pressF1In(&box);
+    QVERIFY(window);
+    followNextLink();
+    const auto pageIn = [](const QString &folder) {
+        return QFileInfo(inFolder(helpFolder(), folder, QStringLiteral("start.html"))).absoluteFilePath();
+    };
+    QCOMPARE(help()->CurrentPage().toLocalFile(), pageIn(QStringLiteral("de")));
+    auto *back = window->findChild<QPushButton *>(QStringLiteral("cmdBack"));
+    QVERIFY(back->isEnabled());
+
+    QCOMPARE(ui::UseLanguage(QStringLiteral("fr")), QStringLiteral("fr"));
+    QTRY_COMPARE(help()->CurrentPage().toLocalFile(), pageIn(QStringLiteral("fr")));
+    QCOMPARE(back->text(), HelpWindow::tr("&Back"));
+    QVERIFY(back->text() != QStringLiteral("&Back"));
+    QVERIFY(!back->isEnabled());
+    QCOMPARE(window->windowTitle(),
+        HelpWindow::tr("Tavrin Help") + QStringLiteral(" - ") + readPage(pageIn(QStringLiteral("fr"))).title);
+    // Contents goes to the French contents.
+    window->cmdContents_Click();
+    QCOMPARE(help()->CurrentPage().toLocalFile(),
+        QFileInfo(inFolder(helpFolder(), QStringLiteral("fr"), Contents)).absoluteFilePath());
+
+    ui::UseLanguage(QStringLiteral("en"));
+    QTRY_COMPARE(
+        help()->CurrentPage().toLocalFile(), QFileInfo(inFolder(helpFolder(), QString(), Contents)).absoluteFilePath());
+    QCOMPARE(back->text(), QStringLiteral("&Back"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tavrin Help - Contents"));
 }
 
 // --- The window -----------------------------------------------------------------------
@@ -408,35 +529,45 @@ void TestHelp::assistiveToolsReadThePage()
 
 // --- The pages ------------------------------------------------------------------------
 
-// The build's help folder holds every page of the sources, as written.
+// The build's help folder holds every page of the sources, as written, and
+// each language's folder the same pages as the English.
 void TestHelp::buildHoldsEveryPage()
 {
     const QStringList pages = pageNames(QStringLiteral(TAVRIN_HELP_SOURCE_DIR));
     QVERIFY(pages.contains(Contents));
-    QCOMPARE(pageNames(helpFolder()), pages);
-    for (const QString &name : pages)
-        QVERIFY2(readAll(helpFolder() + QLatin1Char('/') + name)
-                == readAll(QStringLiteral(TAVRIN_HELP_SOURCE_DIR "/") + name),
-            qPrintable(name));
+    for (const QString &folder : helpFolders()) {
+        const QString source = inFolder(QStringLiteral(TAVRIN_HELP_SOURCE_DIR), folder, QString());
+        QCOMPARE(pageNames(source), pages);
+        QCOMPARE(pageNames(inFolder(helpFolder(), folder, QString())), pages);
+        for (const QString &name : pages)
+            QVERIFY2(readAll(inFolder(helpFolder(), folder, name)) == readAll(source + name),
+                qPrintable(folder + QLatin1Char('/') + name));
+    }
 }
 
 // No page is left out of the contents: each is linked from it.
 void TestHelp::everyPageIsReachedFromTheContents()
 {
-    QSet<QString> linked;
-    for (const QString &link : readPage(helpFolder() + QLatin1Char('/') + Contents).links)
-        linked.insert(QUrl(link).path());
-    for (const QString &name : pageNames(helpFolder())) {
-        if (name != Contents)
-            QVERIFY2(linked.contains(name), qPrintable(name));
+    for (const QString &folder : helpFolders()) {
+        QSet<QString> linked;
+        for (const QString &link : readPage(inFolder(helpFolder(), folder, Contents)).links)
+            linked.insert(QUrl(link).path());
+        for (const QString &name : pageNames(inFolder(helpFolder(), folder, QString()))) {
+            if (name != Contents)
+                QVERIFY2(linked.contains(name), qPrintable(folder + QLatin1Char('/') + name));
+        }
     }
 }
 
 void TestHelp::everyLinkLeadsToAPage_data()
 {
     QTest::addColumn<QString>("name");
-    for (const QString &name : pageNames(helpFolder()))
-        QTest::newRow(qPrintable(name)) << name;
+    for (const QString &folder : helpFolders()) {
+        for (const QString &name : pageNames(inFolder(helpFolder(), folder, QString()))) {
+            const QString path = folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+            QTest::newRow(qPrintable(path)) << path;
+        }
+    }
 }
 
 // Each page: UTF-8 as it says, a title, a way back to the contents, and links
@@ -444,7 +575,8 @@ void TestHelp::everyLinkLeadsToAPage_data()
 void TestHelp::everyLinkLeadsToAPage()
 {
     QFETCH(QString, name);
-    const QDir folder(helpFolder());
+    const QDir folder(QFileInfo(helpFolder() + QLatin1Char('/') + name).absolutePath());
+    name = QFileInfo(name).fileName();
     const Page page = readPage(folder.filePath(name));
     QCOMPARE(page.encoding, QStringLiteral("UTF-8"));
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -463,6 +595,38 @@ void TestHelp::everyLinkLeadsToAPage()
         if (target.hasFragment())
             QVERIFY2(readPage(file.filePath()).anchors.contains(target.fragment()), qPrintable(link));
     }
+}
+
+void TestHelp::translatedPagesKeepTheEnglishLinks_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    for (const QString &language : ui::ShippedLanguages()) {
+        for (const QString &name : pageNames(helpFolder()))
+            QTest::newRow(qPrintable(language + QLatin1Char('/') + name)) << language << name;
+    }
+}
+
+// A translated page is the English page in another language: the same links in
+// the same order and the same parts, so every way through the help is the same;
+// its own title and text; and it says its language (right to left for Arabic),
+// which a screen reader needs to pick the voice that reads it.
+void TestHelp::translatedPagesKeepTheEnglishLinks()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    const Page english = readPage(inFolder(helpFolder(), QString(), name));
+    const QString path = inFolder(helpFolder(), language, name);
+    const Page page = readPage(path);
+    QCOMPARE(page.links, english.links);
+    QCOMPARE(page.anchors, english.anchors);
+    QVERIFY2(page.title != english.title, qPrintable(page.title));
+    QVERIFY(page.text != english.text);
+    const QString html = QString::fromUtf8(readAll(path));
+    const bool rightToLeft = QLocale(language).textDirection() == Qt::RightToLeft;
+    const QString opening = rightToLeft ? QStringLiteral("<html lang=\"%1\" dir=\"rtl\">").arg(language)
+                                        : QStringLiteral("<html lang=\"%1\">").arg(language);
+    QVERIFY2(html.contains(opening), qPrintable(opening));
 }
 
 QTEST_MAIN(TestHelp)
