@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/runtime/program.h"
 #include "platform/runtime/startoptions.h"
 #include "ui/artwork.h"
+#include "ui/coretext.h"
 #include "ui/frmmain.h"
 #include "ui/helpkey.h"
 #include "ui/language.h"
@@ -36,6 +38,14 @@ bool displayAvailable()
     return false;
 }
 
+// The desktop's language for the texts of a start that ends at once; the
+// translations lie beside the program.
+void useDesktopLanguage(int argc, char *argv[])
+{
+    platform::SetProgramPathFromStart(argc > 0 ? argv[0] : "");
+    ui::UseLanguage();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -43,25 +53,30 @@ int main(int argc, char *argv[])
     const platform::StartPlan plan
         = platform::PlanStart(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
     if (plan.action == platform::StartPlan::Help) {
-        std::fputs(platform::Usage().c_str(), stdout);
+        // The usage in the desktop's language; no display needed.
+        QCoreApplication app(argc, argv);
+        useDesktopLanguage(argc, argv);
+        std::fputs(ui::CoreText(platform::Usage()).toLocal8Bit().constData(), stdout);
         return 0;
     }
     if (plan.action == platform::StartPlan::Refuse) {
         const std::string text = platform::RefusalText(plan.message);
-        std::cerr << text << std::endl;
-        if (!displayAvailable())
-            return 2;
-        QApplication app(argc, argv);
-        ui::InstallMessageBoxHandler();
-        platform::MsgBox(text, "Tavrin", platform::MsgIcon::Critical);
+        const bool shown = displayAvailable();
+        const std::unique_ptr<QCoreApplication> app
+            = shown ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+        useDesktopLanguage(argc, argv);
+        std::cerr << ui::CoreMessage(text).toLocal8Bit().constData() << std::endl;
+        if (shown) {
+            ui::InstallMessageBoxHandler();
+            platform::MsgBox(text, "Tavrin", platform::MsgIcon::Critical);
+        }
         return 2;
     }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
-    platform::SetProgramPathFromStart(argc > 0 ? argv[0] : "");
     // The desktop's language, before the first window is made.
-    ui::UseLanguage();
+    useDesktopLanguage(argc, argv);
     ui::FitTextsOfEveryWindow();
     // The icon is handed to the window system once the first window is up: all
     // its sizes, decoded and converted, would otherwise delay the login dialog.
@@ -96,7 +111,7 @@ int main(int argc, char *argv[])
     }
 
     if (!plan.message.empty()) {
-        std::cerr << "Tavrin: " << plan.message << std::endl;
+        std::cerr << "Tavrin: " << ui::CoreMessage(plan.message).toLocal8Bit().constData() << std::endl;
         platform::MsgBox(plan.message, "Tavrin", platform::MsgIcon::Information);
     }
 

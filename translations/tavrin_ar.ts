@@ -293,6 +293,113 @@
         <source>Login</source>
         <translation>تسجيل الدخول</translation>
     </message>
+    <message>
+        <source>Usage: tavrin [--pupil-folder FOLDER] [--read-only] [--teacher]
+Practise the times tables and the division tables.
+
+  --pupil-folder FOLDER  keep the pupils&apos; files in FOLDER, which must exist;
+                         without it, the folder that holds the program file
+  --read-only            view the pupils&apos; files without signing anyone in;
+                         nothing is written
+  --teacher              the teacher&apos;s start: sign nobody in, never write a
+                         pupil&apos;s file; the class overview, printing and the
+                         class&apos;s facts work for every pupil
+  --help                 show this text and end
+
+A pupil folder shared by several accounts must be writable through its group
+with the set-group-ID bit (chmod 2775), and not writable by every account.
+A folder this account can read but not write is opened read-only. A folder
+that cannot be used ends the program with exit code 2 and says why.
+</source>
+        <translation>الاستخدام: tavrin [--pupil-folder FOLDER] [--read-only] [--teacher]
+التدرب على جداول الضرب وجداول القسمة.
+
+  --pupil-folder FOLDER  يحفظ ملفات التلاميذ في المجلد FOLDER، ويجب أن يكون
+                         موجودًا؛ ومن دونه في المجلد الذي يحوي ملف البرنامج
+  --read-only            يعرض ملفات التلاميذ دون تسجيل دخول أحد؛ ولا يُكتب شيء
+  --teacher              تشغيل المعلم: لا يسجل أحد الدخول، ولا يُكتب ملف أي
+                         تلميذ أبدًا؛ وتعمل النظرة العامة على الصف والطباعة
+                         وحقائق الصف لكل تلميذ
+  --help                 يعرض هذا النص وينتهي
+
+يجب أن يكون مجلد التلاميذ الذي تتشاركه عدة حسابات قابلًا للكتابة لمجموعته مع بت
+set-group-ID (chmod 2775)، وألا يكون قابلًا للكتابة لكل حساب. المجلد الذي يستطيع
+هذا الحساب قراءته دون الكتابة فيه يُفتح في وضع القراءة فقط. والمجلد الذي لا يمكن
+استخدامه ينهي البرنامج برمز الخروج 2، ويذكر Tavrin السبب.
+</translation>
+    </message>
+    <message>
+        <source>the pupil folder setting is empty; name a folder, or remove the setting to use this account&apos;s own folder.</source>
+        <translation>إعداد مجلد التلاميذ فارغ؛ حدّد مجلدًا، أو احذف الإعداد لاستخدام المجلد الخاص بهذا الحساب.</translation>
+    </message>
+    <message>
+        <source>the pupil folder &quot;%1&quot; is not an absolute path.</source>
+        <translation>مجلد التلاميذ «%1» ليس مسارًا مطلقًا.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 does not exist. A class folder is made by the school, as root, for instance: mkdir %1 &amp;&amp; chgrp CLASSGROUP %1 &amp;&amp; chmod 2775 %1</source>
+        <translation>مجلد التلاميذ %1 غير موجود. تُنشئ المدرسة مجلد الصف بصلاحيات root، مثلًا: mkdir %1 &amp;&amp; chgrp CLASSGROUP %1 &amp;&amp; chmod 2775 %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 cannot be reached by the account %2: %3.</source>
+        <translation>لا يستطيع الحساب %2 الوصول إلى مجلد التلاميذ %1: %3.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 is not a folder.</source>
+        <translation>مجلد التلاميذ %1 ليس مجلدًا.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 can be written by every account, so any account could replace a pupil&apos;s file. Fix it as root: chmod o-w %1</source>
+        <translation>مجلد التلاميذ %1 قابل للكتابة لكل حساب، لذلك يستطيع أي حساب أن يستبدل ملف تلميذ. أصلِح ذلك بصلاحيات root: chmod o-w %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 is writable by its group but not set-group-ID, so a pupil&apos;s file made by one account could not be written by the others. Fix it as root: chmod g+s %1</source>
+        <translation>مجلد التلاميذ %1 قابل للكتابة لمجموعته لكن دون بت set-group-ID، لذلك لا تستطيع الحسابات الأخرى الكتابة في ملف تلميذ أنشأه حساب واحد. أصلِح ذلك بصلاحيات root: chmod g+s %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 cannot be read by the account %2. To let the account in, as root: %3</source>
+        <translation>لا يستطيع الحساب %2 قراءة مجلد التلاميذ %1. للسماح للحساب بالدخول إليه، بصلاحيات root: %3</translation>
+    </message>
+    <message>
+        <source>The pupil folder %1 cannot be written by the account %2, so Tavrin starts read-only: the Learn windows and the users dialog show the pupils&apos; files, and nothing is written. To let the account write there, as root: %3</source>
+        <translation>لا يستطيع الحساب %2 الكتابة في مجلد التلاميذ %1، لذلك يبدأ Tavrin في وضع القراءة فقط: تعرض نوافذ قائمة «تعلّم» ونافذة المستخدمين ملفات التلاميذ، ولا يُكتب شيء. للسماح للحساب بالكتابة فيه، بصلاحيات root: %3</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the account %2, not to root or the program&apos;s owner</source>
+        <translation>%1 ملك للحساب %2، وليس لـ root ولا لمالك البرنامج</translation>
+    </message>
+    <message>
+        <source>%1 can be written by every account</source>
+        <translation>%1 قابل للكتابة لكل حساب</translation>
+    </message>
+    <message>
+        <source>%1 can be written by the group %2</source>
+        <translation>%1 قابل للكتابة للمجموعة %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file</source>
+        <translation>%1 ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>%1, so it is not loaded</source>
+        <translation>%1، لذلك لا يُحمَّل الملف</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link of the account %1, and a link of another account is not followed</source>
+        <translation>إنه رابط رمزي للحساب %1، ولا يُتَّبع رابط حساب آخر</translation>
+    </message>
+    <message>
+        <source>--pupil-folder needs a folder.</source>
+        <translation>يحتاج --pupil-folder إلى مجلد.</translation>
+    </message>
+    <message>
+        <source>Tavrin cannot start: %1</source>
+        <translation>لا يمكن تشغيل Tavrin: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -1960,7 +2067,7 @@ Practise the %2 facts that are slowest or missed most now?</source>
     </message>
     <message>
         <source>&amp;Practice</source>
-        <translation>&amp;تدريب</translation>
+        <translation>تد&amp;ريب</translation>
     </message>
     <message>
         <source>&amp;Times Tables</source>

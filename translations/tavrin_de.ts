@@ -293,6 +293,118 @@
         <source>Login</source>
         <translation>Anmeldung</translation>
     </message>
+    <message>
+        <source>Usage: tavrin [--pupil-folder FOLDER] [--read-only] [--teacher]
+Practise the times tables and the division tables.
+
+  --pupil-folder FOLDER  keep the pupils&apos; files in FOLDER, which must exist;
+                         without it, the folder that holds the program file
+  --read-only            view the pupils&apos; files without signing anyone in;
+                         nothing is written
+  --teacher              the teacher&apos;s start: sign nobody in, never write a
+                         pupil&apos;s file; the class overview, printing and the
+                         class&apos;s facts work for every pupil
+  --help                 show this text and end
+
+A pupil folder shared by several accounts must be writable through its group
+with the set-group-ID bit (chmod 2775), and not writable by every account.
+A folder this account can read but not write is opened read-only. A folder
+that cannot be used ends the program with exit code 2 and says why.
+</source>
+        <translation>Aufruf: tavrin [--pupil-folder ORDNER] [--read-only] [--teacher]
+Das Einmaleins und die Geteiltaufgaben üben.
+
+  --pupil-folder ORDNER  die Dateien der Kinder in ORDNER speichern, der
+                         bestehen muss; ohne diese Option im Ordner, in dem die
+                         Programmdatei liegt
+  --read-only            die Dateien der Kinder ansehen, ohne jemanden
+                         anzumelden; es wird nichts geschrieben
+  --teacher              der Start für die Lehrkraft: niemanden anmelden, nie
+                         die Datei eines Kindes schreiben; Klassenübersicht,
+                         Drucken und Klassenaufgaben funktionieren für jedes
+                         Kind
+  --help                 diesen Text zeigen und beenden
+
+Ein Schülerordner, den sich mehrere Benutzerkonten teilen, muss über seine
+Gruppe mit dem Set-Group-ID-Bit beschreibbar sein (chmod 2775) und darf nicht
+für jedes Benutzerkonto beschreibbar sein. Einen Ordner, den dieses
+Benutzerkonto lesen, aber nicht beschreiben kann, öffnet Tavrin
+schreibgeschützt. Ein Ordner, der nicht verwendet werden kann, beendet das
+Programm mit dem Exit-Code 2, und Tavrin nennt den Grund.
+</translation>
+    </message>
+    <message>
+        <source>the pupil folder setting is empty; name a folder, or remove the setting to use this account&apos;s own folder.</source>
+        <translation>die Einstellung für den Schülerordner ist leer; einen Ordner angeben oder die Einstellung entfernen, um den eigenen Ordner dieses Benutzerkontos zu verwenden.</translation>
+    </message>
+    <message>
+        <source>the pupil folder &quot;%1&quot; is not an absolute path.</source>
+        <translation>der Schülerordner „%1“ ist kein absoluter Pfad.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 does not exist. A class folder is made by the school, as root, for instance: mkdir %1 &amp;&amp; chgrp CLASSGROUP %1 &amp;&amp; chmod 2775 %1</source>
+        <translation>der Schülerordner %1 existiert nicht. Einen Klassenordner legt die Schule als root an, zum Beispiel: mkdir %1 &amp;&amp; chgrp CLASSGROUP %1 &amp;&amp; chmod 2775 %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 cannot be reached by the account %2: %3.</source>
+        <translation>der Schülerordner %1 ist für das Benutzerkonto %2 nicht erreichbar: %3.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 is not a folder.</source>
+        <translation>der Schülerordner %1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 can be written by every account, so any account could replace a pupil&apos;s file. Fix it as root: chmod o-w %1</source>
+        <translation>der Schülerordner %1 ist für jedes Benutzerkonto beschreibbar, sodass jedes Benutzerkonto die Datei eines Kindes ersetzen könnte. Als root beheben: chmod o-w %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 is writable by its group but not set-group-ID, so a pupil&apos;s file made by one account could not be written by the others. Fix it as root: chmod g+s %1</source>
+        <translation>der Schülerordner %1 ist für seine Gruppe beschreibbar, hat aber kein Set-Group-ID-Bit, sodass die Datei eines Kindes, die ein Benutzerkonto angelegt hat, von den anderen nicht beschrieben werden könnte. Als root beheben: chmod g+s %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 cannot be read by the account %2. To let the account in, as root: %3</source>
+        <translation>der Schülerordner %1 ist für das Benutzerkonto %2 nicht lesbar. Um dem Benutzerkonto Zugang zu geben, als root: %3</translation>
+    </message>
+    <message>
+        <source>The pupil folder %1 cannot be written by the account %2, so Tavrin starts read-only: the Learn windows and the users dialog show the pupils&apos; files, and nothing is written. To let the account write there, as root: %3</source>
+        <translation>Der Schülerordner %1 ist für das Benutzerkonto %2 nicht beschreibbar, daher startet Tavrin schreibgeschützt: Die Fenster des Menüs „Lernen“ und die Benutzerliste zeigen die Dateien der Kinder, und es wird nichts geschrieben. Damit das Benutzerkonto dort schreiben darf, als root: %3</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the account %2, not to root or the program&apos;s owner</source>
+        <translation>%1 gehört dem Benutzerkonto %2, nicht root oder dem Eigentümer des Programms</translation>
+    </message>
+    <message>
+        <source>%1 can be written by every account</source>
+        <translation>%1 ist für jedes Benutzerkonto beschreibbar</translation>
+    </message>
+    <message>
+        <source>%1 can be written by the group %2</source>
+        <translation>%1 ist für die Gruppe %2 beschreibbar</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1, so it is not loaded</source>
+        <translation>%1, daher wird die Datei nicht geladen</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link of the account %1, and a link of another account is not followed</source>
+        <translation>dies ist ein symbolischer Link des Benutzerkontos %1, und dem Link eines anderen Benutzerkontos wird nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>--pupil-folder needs a folder.</source>
+        <translation>--pupil-folder braucht einen Ordner.</translation>
+    </message>
+    <message>
+        <source>Tavrin cannot start: %1</source>
+        <translation>Tavrin kann nicht starten: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -573,7 +685,7 @@ Zeittest</translation>
     </message>
     <message>
         <source>Export C&amp;SV...</source>
-        <translation>&amp;CSV exportieren...</translation>
+        <translation>CSV e&amp;xportieren...</translation>
     </message>
     <message>
         <source>Export CSV</source>
@@ -1747,7 +1859,7 @@ Möchtest du jetzt die %2 Aufgaben üben, die am langsamsten gehen oder am häuf
     </message>
     <message>
         <source>Export C&amp;SV...</source>
-        <translation>&amp;CSV exportieren...</translation>
+        <translation>CSV e&amp;xportieren...</translation>
     </message>
     <message>
         <source>Export CSV</source>

@@ -293,6 +293,117 @@
         <source>Login</source>
         <translation>Entrar</translation>
     </message>
+    <message>
+        <source>Usage: tavrin [--pupil-folder FOLDER] [--read-only] [--teacher]
+Practise the times tables and the division tables.
+
+  --pupil-folder FOLDER  keep the pupils&apos; files in FOLDER, which must exist;
+                         without it, the folder that holds the program file
+  --read-only            view the pupils&apos; files without signing anyone in;
+                         nothing is written
+  --teacher              the teacher&apos;s start: sign nobody in, never write a
+                         pupil&apos;s file; the class overview, printing and the
+                         class&apos;s facts work for every pupil
+  --help                 show this text and end
+
+A pupil folder shared by several accounts must be writable through its group
+with the set-group-ID bit (chmod 2775), and not writable by every account.
+A folder this account can read but not write is opened read-only. A folder
+that cannot be used ends the program with exit code 2 and says why.
+</source>
+        <translation>Uso: tavrin [--pupil-folder CARPETA] [--read-only] [--teacher]
+Practicar las tablas de multiplicar y las tablas de dividir.
+
+  --pupil-folder CARPETA guardar los archivos de los alumnos en CARPETA, que
+                         debe existir; sin esta opción, en la carpeta que
+                         contiene el archivo del programa
+  --read-only            ver los archivos de los alumnos sin que entre nadie; no
+                         se escribe nada
+  --teacher              el arranque para el profesorado: no entra nadie y nunca
+                         se escribe un archivo de alumno; el resumen de la
+                         clase, la impresión y las operaciones de la clase
+                         funcionan para todos los alumnos
+  --help                 mostrar este texto y terminar
+
+Una carpeta de los alumnos compartida por varias cuentas debe tener permiso de
+escritura para su grupo, con el bit set-group-ID (chmod 2775), y no para todas
+las cuentas. Una carpeta que esta cuenta puede leer pero en la que no puede
+escribir se abre en modo de solo lectura. Una carpeta que no se puede usar
+termina el programa con el código de salida 2, y Tavrin explica el motivo.
+</translation>
+    </message>
+    <message>
+        <source>the pupil folder setting is empty; name a folder, or remove the setting to use this account&apos;s own folder.</source>
+        <translation>el ajuste de la carpeta de los alumnos está vacío; indique una carpeta, o quite el ajuste para usar la carpeta propia de esta cuenta.</translation>
+    </message>
+    <message>
+        <source>the pupil folder &quot;%1&quot; is not an absolute path.</source>
+        <translation>la carpeta de los alumnos «%1» no es una ruta absoluta.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 does not exist. A class folder is made by the school, as root, for instance: mkdir %1 &amp;&amp; chgrp CLASSGROUP %1 &amp;&amp; chmod 2775 %1</source>
+        <translation>la carpeta de los alumnos %1 no existe. La carpeta de una clase la crea el centro, como root, por ejemplo: mkdir %1 &amp;&amp; chgrp CLASSGROUP %1 &amp;&amp; chmod 2775 %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 cannot be reached by the account %2: %3.</source>
+        <translation>la carpeta de los alumnos %1 no es accesible para la cuenta %2: %3.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 is not a folder.</source>
+        <translation>la carpeta de los alumnos %1 no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 can be written by every account, so any account could replace a pupil&apos;s file. Fix it as root: chmod o-w %1</source>
+        <translation>la carpeta de los alumnos %1 tiene permiso de escritura para todas las cuentas, así que cualquier cuenta podría sustituir el archivo de un alumno. Para corregirlo, como root: chmod o-w %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 is writable by its group but not set-group-ID, so a pupil&apos;s file made by one account could not be written by the others. Fix it as root: chmod g+s %1</source>
+        <translation>la carpeta de los alumnos %1 tiene permiso de escritura para su grupo, pero no el bit set-group-ID, así que las demás cuentas no podrían escribir en el archivo de un alumno creado por una cuenta. Para corregirlo, como root: chmod g+s %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 cannot be read by the account %2. To let the account in, as root: %3</source>
+        <translation>la cuenta %2 no puede leer la carpeta de los alumnos %1. Para dar acceso a la cuenta, como root: %3</translation>
+    </message>
+    <message>
+        <source>The pupil folder %1 cannot be written by the account %2, so Tavrin starts read-only: the Learn windows and the users dialog show the pupils&apos; files, and nothing is written. To let the account write there, as root: %3</source>
+        <translation>La cuenta %2 no puede escribir en la carpeta de los alumnos %1, así que Tavrin arranca en modo de solo lectura: las ventanas del menú Aprender y la lista de usuarios actuales muestran los archivos de los alumnos, y no se escribe nada. Para que la cuenta pueda escribir allí, como root: %3</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the account %2, not to root or the program&apos;s owner</source>
+        <translation>%1 pertenece a la cuenta %2, no a root ni al propietario del programa</translation>
+    </message>
+    <message>
+        <source>%1 can be written by every account</source>
+        <translation>%1 tiene permiso de escritura para todas las cuentas</translation>
+    </message>
+    <message>
+        <source>%1 can be written by the group %2</source>
+        <translation>%1 tiene permiso de escritura para el grupo %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1, so it is not loaded</source>
+        <translation>%1, así que el archivo no se carga</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link of the account %1, and a link of another account is not followed</source>
+        <translation>es un enlace simbólico de la cuenta %1, y el enlace de otra cuenta no se sigue</translation>
+    </message>
+    <message>
+        <source>--pupil-folder needs a folder.</source>
+        <translation>--pupil-folder necesita una carpeta.</translation>
+    </message>
+    <message>
+        <source>Tavrin cannot start: %1</source>
+        <translation>Tavrin no puede arrancar: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

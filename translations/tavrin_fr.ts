@@ -293,6 +293,117 @@
         <source>Login</source>
         <translation>Connexion</translation>
     </message>
+    <message>
+        <source>Usage: tavrin [--pupil-folder FOLDER] [--read-only] [--teacher]
+Practise the times tables and the division tables.
+
+  --pupil-folder FOLDER  keep the pupils&apos; files in FOLDER, which must exist;
+                         without it, the folder that holds the program file
+  --read-only            view the pupils&apos; files without signing anyone in;
+                         nothing is written
+  --teacher              the teacher&apos;s start: sign nobody in, never write a
+                         pupil&apos;s file; the class overview, printing and the
+                         class&apos;s facts work for every pupil
+  --help                 show this text and end
+
+A pupil folder shared by several accounts must be writable through its group
+with the set-group-ID bit (chmod 2775), and not writable by every account.
+A folder this account can read but not write is opened read-only. A folder
+that cannot be used ends the program with exit code 2 and says why.
+</source>
+        <translation>Utilisation : tavrin [--pupil-folder DOSSIER] [--read-only] [--teacher]
+S&apos;entraîner aux tables de multiplication et aux tables de division.
+
+  --pupil-folder DOSSIER garder les fichiers des élèves dans DOSSIER, qui doit
+                         exister ; sans cette option, dans le dossier qui
+                         contient le fichier du programme
+  --read-only            voir les fichiers des élèves sans connecter personne ;
+                         rien n&apos;est écrit
+  --teacher              le démarrage pour l&apos;enseignant : ne connecter personne,
+                         ne jamais écrire de fichier d&apos;élève ; la vue d&apos;ensemble
+                         de la classe, l&apos;impression et les calculs de la classe
+                         fonctionnent pour chaque élève
+  --help                 afficher ce texte et terminer
+
+Un dossier des élèves partagé par plusieurs comptes doit être modifiable par son
+groupe, avec le bit set-group-ID (chmod 2775), et ne pas être modifiable par
+tous les comptes. Un dossier que ce compte peut lire mais pas modifier est
+ouvert en lecture seule. Un dossier inutilisable termine le programme avec le
+code de sortie 2, et Tavrin en donne la raison.
+</translation>
+    </message>
+    <message>
+        <source>the pupil folder setting is empty; name a folder, or remove the setting to use this account&apos;s own folder.</source>
+        <translation>le paramètre du dossier des élèves est vide ; indiquer un dossier, ou retirer le paramètre pour utiliser le dossier propre à ce compte.</translation>
+    </message>
+    <message>
+        <source>the pupil folder &quot;%1&quot; is not an absolute path.</source>
+        <translation>le dossier des élèves « %1 » n&apos;est pas un chemin absolu.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 does not exist. A class folder is made by the school, as root, for instance: mkdir %1 &amp;&amp; chgrp CLASSGROUP %1 &amp;&amp; chmod 2775 %1</source>
+        <translation>le dossier des élèves %1 n&apos;existe pas. Un dossier de classe est créé par l&apos;école, en tant que root, par exemple : mkdir %1 &amp;&amp; chgrp CLASSGROUP %1 &amp;&amp; chmod 2775 %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 cannot be reached by the account %2: %3.</source>
+        <translation>le dossier des élèves %1 est inaccessible au compte %2 : %3.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 is not a folder.</source>
+        <translation>le dossier des élèves %1 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 can be written by every account, so any account could replace a pupil&apos;s file. Fix it as root: chmod o-w %1</source>
+        <translation>le dossier des élèves %1 est modifiable par tous les comptes : n&apos;importe quel compte pourrait donc remplacer le fichier d&apos;un élève. Pour corriger, en tant que root : chmod o-w %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 is writable by its group but not set-group-ID, so a pupil&apos;s file made by one account could not be written by the others. Fix it as root: chmod g+s %1</source>
+        <translation>le dossier des élèves %1 est modifiable par son groupe mais n&apos;a pas le bit set-group-ID : le fichier d&apos;un élève créé par un compte ne pourrait donc pas être modifié par les autres. Pour corriger, en tant que root : chmod g+s %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 cannot be read by the account %2. To let the account in, as root: %3</source>
+        <translation>le dossier des élèves %1 ne peut pas être lu par le compte %2. Pour donner l&apos;accès à ce compte, en tant que root : %3</translation>
+    </message>
+    <message>
+        <source>The pupil folder %1 cannot be written by the account %2, so Tavrin starts read-only: the Learn windows and the users dialog show the pupils&apos; files, and nothing is written. To let the account write there, as root: %3</source>
+        <translation>Le dossier des élèves %1 ne peut pas être modifié par le compte %2 : Tavrin démarre donc en lecture seule. Les fenêtres du menu Apprendre et la liste des utilisateurs montrent les fichiers des élèves, et rien n&apos;est écrit. Pour permettre à ce compte d&apos;y écrire, en tant que root : %3</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the account %2, not to root or the program&apos;s owner</source>
+        <translation>%1 appartient au compte %2, et non à root ni au propriétaire du programme</translation>
+    </message>
+    <message>
+        <source>%1 can be written by every account</source>
+        <translation>%1 est modifiable par tous les comptes</translation>
+    </message>
+    <message>
+        <source>%1 can be written by the group %2</source>
+        <translation>%1 est modifiable par le groupe %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1, so it is not loaded</source>
+        <translation>%1, donc le fichier n&apos;est pas chargé</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link of the account %1, and a link of another account is not followed</source>
+        <translation>c&apos;est un lien symbolique du compte %1, et le lien d&apos;un autre compte n&apos;est pas suivi</translation>
+    </message>
+    <message>
+        <source>--pupil-folder needs a folder.</source>
+        <translation>--pupil-folder demande un dossier.</translation>
+    </message>
+    <message>
+        <source>Tavrin cannot start: %1</source>
+        <translation>Tavrin ne peut pas démarrer : %1</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

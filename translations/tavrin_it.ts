@@ -293,6 +293,117 @@
         <source>Login</source>
         <translation>Accesso</translation>
     </message>
+    <message>
+        <source>Usage: tavrin [--pupil-folder FOLDER] [--read-only] [--teacher]
+Practise the times tables and the division tables.
+
+  --pupil-folder FOLDER  keep the pupils&apos; files in FOLDER, which must exist;
+                         without it, the folder that holds the program file
+  --read-only            view the pupils&apos; files without signing anyone in;
+                         nothing is written
+  --teacher              the teacher&apos;s start: sign nobody in, never write a
+                         pupil&apos;s file; the class overview, printing and the
+                         class&apos;s facts work for every pupil
+  --help                 show this text and end
+
+A pupil folder shared by several accounts must be writable through its group
+with the set-group-ID bit (chmod 2775), and not writable by every account.
+A folder this account can read but not write is opened read-only. A folder
+that cannot be used ends the program with exit code 2 and says why.
+</source>
+        <translation>Uso: tavrin [--pupil-folder FOLDER] [--read-only] [--teacher]
+Esercitarsi con le tabelline della moltiplicazione e della divisione.
+
+  --pupil-folder FOLDER  conserva i file degli alunni nella cartella FOLDER, che
+                         deve esistere; senza questa opzione, nella cartella che
+                         contiene il file del programma
+  --read-only            mostra i file degli alunni senza far accedere nessuno;
+                         non viene scritto nulla
+  --teacher              l&apos;avvio per l&apos;insegnante: non fa accedere nessuno, non
+                         scrive mai il file di un alunno; il riepilogo della
+                         classe, la stampa e le operazioni della classe
+                         funzionano per ogni alunno
+  --help                 mostra questo testo ed esce
+
+Una cartella degli alunni condivisa da più account deve essere scrivibile dal
+suo gruppo, con il bit set-group-ID (chmod 2775), e non scrivibile da qualsiasi
+account. Una cartella che questo account può leggere ma non scrivere viene
+aperta in sola lettura. Una cartella che non si può usare fa terminare il
+programma con codice di uscita 2, e Tavrin ne spiega il motivo.
+</translation>
+    </message>
+    <message>
+        <source>the pupil folder setting is empty; name a folder, or remove the setting to use this account&apos;s own folder.</source>
+        <translation>l&apos;impostazione della cartella degli alunni è vuota; indicare una cartella, oppure togliere l&apos;impostazione per usare la cartella propria di questo account.</translation>
+    </message>
+    <message>
+        <source>the pupil folder &quot;%1&quot; is not an absolute path.</source>
+        <translation>la cartella degli alunni «%1» non è un percorso assoluto.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 does not exist. A class folder is made by the school, as root, for instance: mkdir %1 &amp;&amp; chgrp CLASSGROUP %1 &amp;&amp; chmod 2775 %1</source>
+        <translation>la cartella degli alunni %1 non esiste. La cartella di una classe viene creata dalla scuola, come root, per esempio: mkdir %1 &amp;&amp; chgrp CLASSGROUP %1 &amp;&amp; chmod 2775 %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 cannot be reached by the account %2: %3.</source>
+        <translation>la cartella degli alunni %1 non è raggiungibile dall&apos;account %2: %3.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 is not a folder.</source>
+        <translation>la cartella degli alunni %1 non è una cartella.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 can be written by every account, so any account could replace a pupil&apos;s file. Fix it as root: chmod o-w %1</source>
+        <translation>la cartella degli alunni %1 è scrivibile da qualsiasi account, quindi qualsiasi account potrebbe sostituire il file di un alunno. Per correggere, come root: chmod o-w %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 is writable by its group but not set-group-ID, so a pupil&apos;s file made by one account could not be written by the others. Fix it as root: chmod g+s %1</source>
+        <translation>la cartella degli alunni %1 è scrivibile dal suo gruppo ma non ha il bit set-group-ID, quindi il file di un alunno creato da un account non potrebbe essere scritto dagli altri. Per correggere, come root: chmod g+s %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 cannot be read by the account %2. To let the account in, as root: %3</source>
+        <translation>la cartella degli alunni %1 non può essere letta dall&apos;account %2. Per dare accesso all&apos;account, come root: %3</translation>
+    </message>
+    <message>
+        <source>The pupil folder %1 cannot be written by the account %2, so Tavrin starts read-only: the Learn windows and the users dialog show the pupils&apos; files, and nothing is written. To let the account write there, as root: %3</source>
+        <translation>La cartella degli alunni %1 non può essere scritta dall&apos;account %2, quindi Tavrin si avvia in sola lettura: le finestre del menu Impara e l&apos;elenco degli utenti mostrano i file degli alunni, e non viene scritto nulla. Per permettere all&apos;account di scriverci, come root: %3</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the account %2, not to root or the program&apos;s owner</source>
+        <translation>%1 appartiene all&apos;account %2, non a root né al proprietario del programma</translation>
+    </message>
+    <message>
+        <source>%1 can be written by every account</source>
+        <translation>%1 è scrivibile da qualsiasi account</translation>
+    </message>
+    <message>
+        <source>%1 can be written by the group %2</source>
+        <translation>%1 è scrivibile dal gruppo %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file</source>
+        <translation>%1 non è un file normale</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 non è una cartella</translation>
+    </message>
+    <message>
+        <source>%1, so it is not loaded</source>
+        <translation>%1, quindi il file non viene caricato</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link of the account %1, and a link of another account is not followed</source>
+        <translation>è un collegamento simbolico dell&apos;account %1, e il collegamento di un altro account non viene seguito</translation>
+    </message>
+    <message>
+        <source>--pupil-folder needs a folder.</source>
+        <translation>--pupil-folder richiede una cartella.</translation>
+    </message>
+    <message>
+        <source>Tavrin cannot start: %1</source>
+        <translation>Tavrin non può avviarsi: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -293,6 +293,117 @@
         <source>Login</source>
         <translation>Aanmelden</translation>
     </message>
+    <message>
+        <source>Usage: tavrin [--pupil-folder FOLDER] [--read-only] [--teacher]
+Practise the times tables and the division tables.
+
+  --pupil-folder FOLDER  keep the pupils&apos; files in FOLDER, which must exist;
+                         without it, the folder that holds the program file
+  --read-only            view the pupils&apos; files without signing anyone in;
+                         nothing is written
+  --teacher              the teacher&apos;s start: sign nobody in, never write a
+                         pupil&apos;s file; the class overview, printing and the
+                         class&apos;s facts work for every pupil
+  --help                 show this text and end
+
+A pupil folder shared by several accounts must be writable through its group
+with the set-group-ID bit (chmod 2775), and not writable by every account.
+A folder this account can read but not write is opened read-only. A folder
+that cannot be used ends the program with exit code 2 and says why.
+</source>
+        <translation>Gebruik: tavrin [--pupil-folder MAP] [--read-only] [--teacher]
+De keertafels en de deeltafels oefenen.
+
+  --pupil-folder MAP     de bestanden van de leerlingen bewaren in MAP, die moet
+                         bestaan; zonder deze optie in de map waarin het
+                         programmabestand staat
+  --read-only            de bestanden van de leerlingen bekijken zonder iemand
+                         aan te melden; er wordt niets geschreven
+  --teacher              de start voor de leerkracht: niemand aanmelden, nooit
+                         het bestand van een leerling schrijven; het
+                         klasoverzicht, het afdrukken en de sommen van de klas
+                         werken voor elke leerling
+  --help                 deze tekst tonen en stoppen
+
+Een leerlingenmap die door meerdere accounts wordt gedeeld, moet schrijfbaar
+zijn voor zijn groep, met het set-group-ID-bit (chmod 2775), en niet schrijfbaar
+voor elk account. Een map die dit account kan lezen maar niet kan schrijven,
+wordt alleen-lezen geopend. Een map die niet kan worden gebruikt, beëindigt het
+programma met afsluitcode 2, en Tavrin zegt waarom.
+</translation>
+    </message>
+    <message>
+        <source>the pupil folder setting is empty; name a folder, or remove the setting to use this account&apos;s own folder.</source>
+        <translation>de instelling voor de leerlingenmap is leeg; geef een map op, of verwijder de instelling om de eigen map van dit account te gebruiken.</translation>
+    </message>
+    <message>
+        <source>the pupil folder &quot;%1&quot; is not an absolute path.</source>
+        <translation>de leerlingenmap „%1” is geen absoluut pad.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 does not exist. A class folder is made by the school, as root, for instance: mkdir %1 &amp;&amp; chgrp CLASSGROUP %1 &amp;&amp; chmod 2775 %1</source>
+        <translation>de leerlingenmap %1 bestaat niet. Een klasmap wordt door de school gemaakt, als root, bijvoorbeeld: mkdir %1 &amp;&amp; chgrp CLASSGROUP %1 &amp;&amp; chmod 2775 %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 cannot be reached by the account %2: %3.</source>
+        <translation>de leerlingenmap %1 is niet bereikbaar voor het account %2: %3.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 is not a folder.</source>
+        <translation>de leerlingenmap %1 is geen map.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 can be written by every account, so any account could replace a pupil&apos;s file. Fix it as root: chmod o-w %1</source>
+        <translation>de leerlingenmap %1 is schrijfbaar voor elk account, dus elk account zou het bestand van een leerling kunnen vervangen. Herstel dit als root: chmod o-w %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 is writable by its group but not set-group-ID, so a pupil&apos;s file made by one account could not be written by the others. Fix it as root: chmod g+s %1</source>
+        <translation>de leerlingenmap %1 is schrijfbaar voor zijn groep maar heeft geen set-group-ID-bit, dus het bestand van een leerling dat het ene account heeft gemaakt, zou door de andere niet kunnen worden geschreven. Herstel dit als root: chmod g+s %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 cannot be read by the account %2. To let the account in, as root: %3</source>
+        <translation>de leerlingenmap %1 kan niet worden gelezen door het account %2. Om het account toegang te geven, als root: %3</translation>
+    </message>
+    <message>
+        <source>The pupil folder %1 cannot be written by the account %2, so Tavrin starts read-only: the Learn windows and the users dialog show the pupils&apos; files, and nothing is written. To let the account write there, as root: %3</source>
+        <translation>De leerlingenmap %1 kan niet worden geschreven door het account %2, dus Tavrin start alleen-lezen: de vensters van het menu Leren en de gebruikerslijst tonen de bestanden van de leerlingen, en er wordt niets geschreven. Om het account daar te laten schrijven, als root: %3</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the account %2, not to root or the program&apos;s owner</source>
+        <translation>%1 hoort bij het account %2, niet bij root of de eigenaar van het programma</translation>
+    </message>
+    <message>
+        <source>%1 can be written by every account</source>
+        <translation>%1 is schrijfbaar voor elk account</translation>
+    </message>
+    <message>
+        <source>%1 can be written by the group %2</source>
+        <translation>%1 is schrijfbaar voor de groep %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file</source>
+        <translation>%1 is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 is geen map</translation>
+    </message>
+    <message>
+        <source>%1, so it is not loaded</source>
+        <translation>%1, dus het bestand wordt niet geladen</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link of the account %1, and a link of another account is not followed</source>
+        <translation>het is een symbolische koppeling van het account %1, en de koppeling van een ander account wordt niet gevolgd</translation>
+    </message>
+    <message>
+        <source>--pupil-folder needs a folder.</source>
+        <translation>--pupil-folder heeft een map nodig.</translation>
+    </message>
+    <message>
+        <source>Tavrin cannot start: %1</source>
+        <translation>Tavrin kan niet starten: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

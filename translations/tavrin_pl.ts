@@ -293,6 +293,117 @@
         <source>Login</source>
         <translation>Logowanie</translation>
     </message>
+    <message>
+        <source>Usage: tavrin [--pupil-folder FOLDER] [--read-only] [--teacher]
+Practise the times tables and the division tables.
+
+  --pupil-folder FOLDER  keep the pupils&apos; files in FOLDER, which must exist;
+                         without it, the folder that holds the program file
+  --read-only            view the pupils&apos; files without signing anyone in;
+                         nothing is written
+  --teacher              the teacher&apos;s start: sign nobody in, never write a
+                         pupil&apos;s file; the class overview, printing and the
+                         class&apos;s facts work for every pupil
+  --help                 show this text and end
+
+A pupil folder shared by several accounts must be writable through its group
+with the set-group-ID bit (chmod 2775), and not writable by every account.
+A folder this account can read but not write is opened read-only. A folder
+that cannot be used ends the program with exit code 2 and says why.
+</source>
+        <translation>Użycie: tavrin [--pupil-folder FOLDER] [--read-only] [--teacher]
+Ćwiczenie tabliczki mnożenia i tabliczki dzielenia.
+
+  --pupil-folder FOLDER  przechowuje pliki uczniów w folderze FOLDER, który musi
+                         istnieć; bez tej opcji w folderze, w którym jest plik
+                         programu
+  --read-only            pokazuje pliki uczniów, nikogo nie logując; nic nie
+                         jest zapisywane
+  --teacher              uruchomienie dla nauczyciela: nikt się nie loguje, plik
+                         ucznia nigdy nie jest zapisywany; przegląd klasy,
+                         drukowanie i działania klasy są dostępne dla każdego
+                         ucznia
+  --help                 wyświetla ten tekst i kończy działanie
+
+W folderze uczniów, z którego korzysta kilka kont, musi móc zapisywać jego
+grupa, z bitem set-group-ID (chmod 2775), ale nie każde konto. Folder, który to
+konto może czytać, ale nie może w nim zapisywać, jest otwierany tylko do
+odczytu. Gdy folderu nie można użyć, program kończy działanie z kodem wyjścia 2
+i podaje powód.
+</translation>
+    </message>
+    <message>
+        <source>the pupil folder setting is empty; name a folder, or remove the setting to use this account&apos;s own folder.</source>
+        <translation>ustawienie folderu uczniów jest puste; należy podać folder albo usunąć ustawienie, aby używać własnego folderu tego konta.</translation>
+    </message>
+    <message>
+        <source>the pupil folder &quot;%1&quot; is not an absolute path.</source>
+        <translation>folder uczniów „%1” nie jest ścieżką bezwzględną.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 does not exist. A class folder is made by the school, as root, for instance: mkdir %1 &amp;&amp; chgrp CLASSGROUP %1 &amp;&amp; chmod 2775 %1</source>
+        <translation>folder uczniów %1 nie istnieje. Folder klasy zakłada szkoła, jako root, na przykład: mkdir %1 &amp;&amp; chgrp CLASSGROUP %1 &amp;&amp; chmod 2775 %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 cannot be reached by the account %2: %3.</source>
+        <translation>folder uczniów %1 jest niedostępny dla konta %2: %3.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 is not a folder.</source>
+        <translation>folder uczniów %1 nie jest folderem.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 can be written by every account, so any account could replace a pupil&apos;s file. Fix it as root: chmod o-w %1</source>
+        <translation>w folderze uczniów %1 może zapisywać każde konto, więc każde konto mogłoby podmienić plik ucznia. Należy to naprawić jako root: chmod o-w %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 is writable by its group but not set-group-ID, so a pupil&apos;s file made by one account could not be written by the others. Fix it as root: chmod g+s %1</source>
+        <translation>w folderze uczniów %1 może zapisywać jego grupa, ale folder nie ma bitu set-group-ID, więc w pliku ucznia utworzonym przez jedno konto nie mogłyby zapisywać pozostałe. Należy to naprawić jako root: chmod g+s %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 cannot be read by the account %2. To let the account in, as root: %3</source>
+        <translation>konto %2 nie może czytać folderu uczniów %1. Aby dać temu kontu dostęp, jako root: %3</translation>
+    </message>
+    <message>
+        <source>The pupil folder %1 cannot be written by the account %2, so Tavrin starts read-only: the Learn windows and the users dialog show the pupils&apos; files, and nothing is written. To let the account write there, as root: %3</source>
+        <translation>Konto %2 nie może zapisywać w folderze uczniów %1, więc Tavrin uruchamia się tylko do odczytu: okna menu Nauka i lista użytkowników pokazują pliki uczniów, a nic nie jest zapisywane. Aby to konto mogło tam zapisywać, jako root: %3</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the account %2, not to root or the program&apos;s owner</source>
+        <translation>%1 należy do konta %2, a nie do roota ani do właściciela programu</translation>
+    </message>
+    <message>
+        <source>%1 can be written by every account</source>
+        <translation>każde konto może zapisywać w %1</translation>
+    </message>
+    <message>
+        <source>%1 can be written by the group %2</source>
+        <translation>grupa %2 może zapisywać w %1</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file</source>
+        <translation>%1 nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 nie jest folderem</translation>
+    </message>
+    <message>
+        <source>%1, so it is not loaded</source>
+        <translation>%1, więc plik nie jest wczytywany</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link of the account %1, and a link of another account is not followed</source>
+        <translation>to dowiązanie symboliczne konta %1, a dowiązanie innego konta nie jest używane</translation>
+    </message>
+    <message>
+        <source>--pupil-folder needs a folder.</source>
+        <translation>--pupil-folder wymaga folderu.</translation>
+    </message>
+    <message>
+        <source>Tavrin cannot start: %1</source>
+        <translation>Tavrin nie może się uruchomić: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -1739,7 +1850,7 @@ Poćwiczyć teraz najwolniejsze lub najczęściej mylone działania (%2)?</trans
     </message>
     <message>
         <source>Save as P&amp;DF...</source>
-        <translation>&amp;Zapisz jako PDF...</translation>
+        <translation>Zapisz jako &amp;PDF...</translation>
     </message>
     <message>
         <source>Save as PDF</source>

@@ -293,6 +293,117 @@
         <source>Login</source>
         <translation>Entrar</translation>
     </message>
+    <message>
+        <source>Usage: tavrin [--pupil-folder FOLDER] [--read-only] [--teacher]
+Practise the times tables and the division tables.
+
+  --pupil-folder FOLDER  keep the pupils&apos; files in FOLDER, which must exist;
+                         without it, the folder that holds the program file
+  --read-only            view the pupils&apos; files without signing anyone in;
+                         nothing is written
+  --teacher              the teacher&apos;s start: sign nobody in, never write a
+                         pupil&apos;s file; the class overview, printing and the
+                         class&apos;s facts work for every pupil
+  --help                 show this text and end
+
+A pupil folder shared by several accounts must be writable through its group
+with the set-group-ID bit (chmod 2775), and not writable by every account.
+A folder this account can read but not write is opened read-only. A folder
+that cannot be used ends the program with exit code 2 and says why.
+</source>
+        <translation>Utilização: tavrin [--pupil-folder PASTA] [--read-only] [--teacher]
+Praticar a tabuada da multiplicação e a tabuada da divisão.
+
+  --pupil-folder PASTA   guardar os ficheiros dos alunos em PASTA, que tem de
+                         existir; sem esta opção, na pasta que contém o ficheiro
+                         do programa
+  --read-only            ver os ficheiros dos alunos sem fazer entrar ninguém;
+                         nada é escrito
+  --teacher              o arranque para o professor: ninguém entra e nunca se
+                         escreve o ficheiro de um aluno; o resumo da turma, a
+                         impressão e as operações da turma funcionam para todos
+                         os alunos
+  --help                 mostrar este texto e terminar
+
+Uma pasta dos alunos partilhada por várias contas tem de ser gravável pelo seu
+grupo, com o bit set-group-ID (chmod 2775), e não gravável por todas as contas.
+Uma pasta que esta conta pode ler mas não escrever é aberta só de leitura. Uma
+pasta que não pode ser usada termina o programa com o código de saída 2, e o
+Tavrin diz porquê.
+</translation>
+    </message>
+    <message>
+        <source>the pupil folder setting is empty; name a folder, or remove the setting to use this account&apos;s own folder.</source>
+        <translation>a definição da pasta dos alunos está vazia; indique uma pasta, ou remova a definição para usar a pasta própria desta conta.</translation>
+    </message>
+    <message>
+        <source>the pupil folder &quot;%1&quot; is not an absolute path.</source>
+        <translation>a pasta dos alunos «%1» não é um caminho absoluto.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 does not exist. A class folder is made by the school, as root, for instance: mkdir %1 &amp;&amp; chgrp CLASSGROUP %1 &amp;&amp; chmod 2775 %1</source>
+        <translation>a pasta dos alunos %1 não existe. A pasta de uma turma é criada pela escola, como root, por exemplo: mkdir %1 &amp;&amp; chgrp CLASSGROUP %1 &amp;&amp; chmod 2775 %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 cannot be reached by the account %2: %3.</source>
+        <translation>a pasta dos alunos %1 não está acessível à conta %2: %3.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 is not a folder.</source>
+        <translation>a pasta dos alunos %1 não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 can be written by every account, so any account could replace a pupil&apos;s file. Fix it as root: chmod o-w %1</source>
+        <translation>a pasta dos alunos %1 é gravável por todas as contas, por isso qualquer conta poderia substituir o ficheiro de um aluno. Para corrigir, como root: chmod o-w %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 is writable by its group but not set-group-ID, so a pupil&apos;s file made by one account could not be written by the others. Fix it as root: chmod g+s %1</source>
+        <translation>a pasta dos alunos %1 é gravável pelo seu grupo mas não tem o bit set-group-ID, por isso o ficheiro de um aluno criado por uma conta não poderia ser escrito pelas outras. Para corrigir, como root: chmod g+s %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 cannot be read by the account %2. To let the account in, as root: %3</source>
+        <translation>a pasta dos alunos %1 não pode ser lida pela conta %2. Para dar acesso à conta, como root: %3</translation>
+    </message>
+    <message>
+        <source>The pupil folder %1 cannot be written by the account %2, so Tavrin starts read-only: the Learn windows and the users dialog show the pupils&apos; files, and nothing is written. To let the account write there, as root: %3</source>
+        <translation>A pasta dos alunos %1 não pode ser escrita pela conta %2, por isso o Tavrin arranca só de leitura: as janelas do menu Aprender e a lista de utilizadores mostram os ficheiros dos alunos, e nada é escrito. Para que a conta possa escrever lá, como root: %3</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the account %2, not to root or the program&apos;s owner</source>
+        <translation>%1 pertence à conta %2, e não ao root nem ao dono do programa</translation>
+    </message>
+    <message>
+        <source>%1 can be written by every account</source>
+        <translation>%1 é gravável por todas as contas</translation>
+    </message>
+    <message>
+        <source>%1 can be written by the group %2</source>
+        <translation>%1 é gravável pelo grupo %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file</source>
+        <translation>%1 não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 não é uma pasta</translation>
+    </message>
+    <message>
+        <source>%1, so it is not loaded</source>
+        <translation>%1, por isso o ficheiro não é carregado</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link of the account %1, and a link of another account is not followed</source>
+        <translation>é uma ligação simbólica da conta %1, e a ligação de outra conta não é seguida</translation>
+    </message>
+    <message>
+        <source>--pupil-folder needs a folder.</source>
+        <translation>--pupil-folder precisa de uma pasta.</translation>
+    </message>
+    <message>
+        <source>Tavrin cannot start: %1</source>
+        <translation>O Tavrin não pode arrancar: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -293,6 +293,116 @@
         <source>Login</source>
         <translation>Giriş</translation>
     </message>
+    <message>
+        <source>Usage: tavrin [--pupil-folder FOLDER] [--read-only] [--teacher]
+Practise the times tables and the division tables.
+
+  --pupil-folder FOLDER  keep the pupils&apos; files in FOLDER, which must exist;
+                         without it, the folder that holds the program file
+  --read-only            view the pupils&apos; files without signing anyone in;
+                         nothing is written
+  --teacher              the teacher&apos;s start: sign nobody in, never write a
+                         pupil&apos;s file; the class overview, printing and the
+                         class&apos;s facts work for every pupil
+  --help                 show this text and end
+
+A pupil folder shared by several accounts must be writable through its group
+with the set-group-ID bit (chmod 2775), and not writable by every account.
+A folder this account can read but not write is opened read-only. A folder
+that cannot be used ends the program with exit code 2 and says why.
+</source>
+        <translation>Kullanım: tavrin [--pupil-folder KLASÖR] [--read-only] [--teacher]
+Çarpım tabloları ve bölme tabloları alıştırması.
+
+  --pupil-folder KLASÖR  öğrenci dosyalarını var olması gereken KLASÖR içinde
+                         saklar; bu seçenek olmadan program dosyasının bulunduğu
+                         klasörde
+  --read-only            kimsenin girişini yapmadan öğrenci dosyalarını
+                         gösterir; hiçbir şey yazılmaz
+  --teacher              öğretmen için başlatma: kimsenin girişini yapmaz,
+                         hiçbir öğrenci dosyasına yazmaz; sınıfa genel bakış,
+                         yazdırma ve sınıfın işlemleri her öğrenci için çalışır
+  --help                 bu metni gösterir ve çıkar
+
+Birkaç hesabın paylaştığı bir öğrenci klasörü, set-group-ID biti ile grubu
+tarafından yazılabilir olmalı (chmod 2775), ancak her hesap tarafından
+yazılabilir olmamalıdır. Bu hesabın okuyabildiği ama yazamadığı bir klasör salt
+okunur açılır. Kullanılamayan bir klasör programı 2 çıkış koduyla sonlandırır ve
+Tavrin nedenini söyler.
+</translation>
+    </message>
+    <message>
+        <source>the pupil folder setting is empty; name a folder, or remove the setting to use this account&apos;s own folder.</source>
+        <translation>öğrenci klasörü ayarı boş; bir klasör belirtin ya da bu hesabın kendi klasörünü kullanmak için ayarı kaldırın.</translation>
+    </message>
+    <message>
+        <source>the pupil folder &quot;%1&quot; is not an absolute path.</source>
+        <translation>öğrenci klasörü “%1” mutlak bir yol değil.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 does not exist. A class folder is made by the school, as root, for instance: mkdir %1 &amp;&amp; chgrp CLASSGROUP %1 &amp;&amp; chmod 2775 %1</source>
+        <translation>öğrenci klasörü %1 yok. Sınıf klasörünü okul root olarak oluşturur, örneğin: mkdir %1 &amp;&amp; chgrp CLASSGROUP %1 &amp;&amp; chmod 2775 %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 cannot be reached by the account %2: %3.</source>
+        <translation>öğrenci klasörü %1, %2 hesabı için erişilebilir değil: %3.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 is not a folder.</source>
+        <translation>öğrenci klasörü %1 bir klasör değil.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 can be written by every account, so any account could replace a pupil&apos;s file. Fix it as root: chmod o-w %1</source>
+        <translation>öğrenci klasörü %1 her hesap tarafından yazılabilir, bu yüzden herhangi bir hesap bir öğrenci dosyasını başka bir dosyayla değiştirebilir. Bunu root olarak düzeltin: chmod o-w %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 is writable by its group but not set-group-ID, so a pupil&apos;s file made by one account could not be written by the others. Fix it as root: chmod g+s %1</source>
+        <translation>öğrenci klasörü %1 grubu tarafından yazılabilir ama set-group-ID biti yok, bu yüzden bir hesabın oluşturduğu öğrenci dosyasına diğer hesaplar yazamaz. Bunu root olarak düzeltin: chmod g+s %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 cannot be read by the account %2. To let the account in, as root: %3</source>
+        <translation>öğrenci klasörü %1, %2 hesabı tarafından okunamıyor. Hesabın erişebilmesi için root olarak: %3</translation>
+    </message>
+    <message>
+        <source>The pupil folder %1 cannot be written by the account %2, so Tavrin starts read-only: the Learn windows and the users dialog show the pupils&apos; files, and nothing is written. To let the account write there, as root: %3</source>
+        <translation>Öğrenci klasörü %1, %2 hesabı tarafından yazılamıyor, bu yüzden Tavrin salt okunur başlıyor: Öğren menüsünün pencereleri ve kullanıcı listesi öğrenci dosyalarını gösterir ve hiçbir şey yazılmaz. Hesabın oraya yazabilmesi için root olarak: %3</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the account %2, not to root or the program&apos;s owner</source>
+        <translation>%1, root&apos;a ya da programın sahibine değil, %2 hesabına ait</translation>
+    </message>
+    <message>
+        <source>%1 can be written by every account</source>
+        <translation>%1 her hesap tarafından yazılabilir</translation>
+    </message>
+    <message>
+        <source>%1 can be written by the group %2</source>
+        <translation>%1, %2 grubu tarafından yazılabilir</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file</source>
+        <translation>%1 sıradan bir dosya değil</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 bir klasör değil</translation>
+    </message>
+    <message>
+        <source>%1, so it is not loaded</source>
+        <translation>%1, bu yüzden dosya yüklenmiyor</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link of the account %1, and a link of another account is not followed</source>
+        <translation>bu, %1 hesabının sembolik bağlantısı ve başka bir hesabın bağlantısı izlenmez</translation>
+    </message>
+    <message>
+        <source>--pupil-folder needs a folder.</source>
+        <translation>--pupil-folder bir klasör gerektirir.</translation>
+    </message>
+    <message>
+        <source>Tavrin cannot start: %1</source>
+        <translation>Tavrin başlatılamıyor: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -293,6 +293,115 @@
         <source>Login</source>
         <translation>Вхід</translation>
     </message>
+    <message>
+        <source>Usage: tavrin [--pupil-folder FOLDER] [--read-only] [--teacher]
+Practise the times tables and the division tables.
+
+  --pupil-folder FOLDER  keep the pupils&apos; files in FOLDER, which must exist;
+                         without it, the folder that holds the program file
+  --read-only            view the pupils&apos; files without signing anyone in;
+                         nothing is written
+  --teacher              the teacher&apos;s start: sign nobody in, never write a
+                         pupil&apos;s file; the class overview, printing and the
+                         class&apos;s facts work for every pupil
+  --help                 show this text and end
+
+A pupil folder shared by several accounts must be writable through its group
+with the set-group-ID bit (chmod 2775), and not writable by every account.
+A folder this account can read but not write is opened read-only. A folder
+that cannot be used ends the program with exit code 2 and says why.
+</source>
+        <translation>Використання: tavrin [--pupil-folder ПАПКА] [--read-only] [--teacher]
+Вправи з таблиці множення і таблиці ділення.
+
+  --pupil-folder ПАПКА   зберігає файли учнів у папці ПАПКА, яка має існувати;
+                         без цього параметра — у папці, де лежить файл програми
+  --read-only            показує файли учнів, і ніхто не входить; нічого не
+                         записується
+  --teacher              запуск для вчителя: ніхто не входить, файл учня ніколи
+                         не записується; огляд класу, друк і приклади класу
+                         працюють для кожного учня
+  --help                 показує цей текст і завершує роботу
+
+Папка учнів, спільна для кількох облікових записів, має бути доступна для запису
+своїй групі, з бітом set-group-ID (chmod 2775), але не кожному обліковому
+запису. Папка, яку цей обліковий запис може читати, але не може в неї
+записувати, відкривається лише для читання. Якщо папку не можна використати,
+програма завершується з кодом виходу 2, і Tavrin пояснює чому.
+</translation>
+    </message>
+    <message>
+        <source>the pupil folder setting is empty; name a folder, or remove the setting to use this account&apos;s own folder.</source>
+        <translation>налаштування папки учнів порожнє; вкажіть папку або вилучіть налаштування, щоб використовувати власну папку цього облікового запису.</translation>
+    </message>
+    <message>
+        <source>the pupil folder &quot;%1&quot; is not an absolute path.</source>
+        <translation>папка учнів «%1» — не абсолютний шлях.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 does not exist. A class folder is made by the school, as root, for instance: mkdir %1 &amp;&amp; chgrp CLASSGROUP %1 &amp;&amp; chmod 2775 %1</source>
+        <translation>папки учнів %1 не існує. Папку класу створює школа, як root, наприклад: mkdir %1 &amp;&amp; chgrp CLASSGROUP %1 &amp;&amp; chmod 2775 %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 cannot be reached by the account %2: %3.</source>
+        <translation>папка учнів %1 недоступна для облікового запису %2: %3.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 is not a folder.</source>
+        <translation>папка учнів %1 не є папкою.</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 can be written by every account, so any account could replace a pupil&apos;s file. Fix it as root: chmod o-w %1</source>
+        <translation>у папку учнів %1 може записувати будь-який обліковий запис, тож будь-який обліковий запис міг би підмінити файл учня. Виправте це як root: chmod o-w %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 is writable by its group but not set-group-ID, so a pupil&apos;s file made by one account could not be written by the others. Fix it as root: chmod g+s %1</source>
+        <translation>у папку учнів %1 може записувати її група, але папка не має біта set-group-ID, тож у файл учня, створений одним обліковим записом, не могли б записувати інші. Виправте це як root: chmod g+s %1</translation>
+    </message>
+    <message>
+        <source>the pupil folder %1 cannot be read by the account %2. To let the account in, as root: %3</source>
+        <translation>обліковий запис %2 не може читати папку учнів %1. Щоб дати цьому обліковому запису доступ, як root: %3</translation>
+    </message>
+    <message>
+        <source>The pupil folder %1 cannot be written by the account %2, so Tavrin starts read-only: the Learn windows and the users dialog show the pupils&apos; files, and nothing is written. To let the account write there, as root: %3</source>
+        <translation>Обліковий запис %2 не може записувати в папку учнів %1, тому Tavrin запускається лише для читання: вікна меню «Навчання» і список користувачів показують файли учнів, і нічого не записується. Щоб обліковий запис міг туди записувати, як root: %3</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the account %2, not to root or the program&apos;s owner</source>
+        <translation>%1 належить обліковому запису %2, а не root і не власникові програми</translation>
+    </message>
+    <message>
+        <source>%1 can be written by every account</source>
+        <translation>у %1 може записувати будь-який обліковий запис</translation>
+    </message>
+    <message>
+        <source>%1 can be written by the group %2</source>
+        <translation>у %1 може записувати група %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file</source>
+        <translation>%1 не є звичайним файлом</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 не є папкою</translation>
+    </message>
+    <message>
+        <source>%1, so it is not loaded</source>
+        <translation>%1, тому файл не завантажується</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link of the account %1, and a link of another account is not followed</source>
+        <translation>це символьне посилання облікового запису %1, а посилання іншого облікового запису не використовується</translation>
+    </message>
+    <message>
+        <source>--pupil-folder needs a folder.</source>
+        <translation>--pupil-folder потребує папки.</translation>
+    </message>
+    <message>
+        <source>Tavrin cannot start: %1</source>
+        <translation>Tavrin не може запуститися: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -1026,7 +1135,7 @@ Practise the %2 facts that are slowest or missed most now?</source>
     </message>
     <message>
         <source>&amp;Save as PDF...</source>
-        <translation>&amp;Зберегти як PDF...</translation>
+        <translation>Зб&amp;ерегти як PDF...</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -1739,7 +1848,7 @@ Practise the %2 facts that are slowest or missed most now?</source>
     </message>
     <message>
         <source>Save as P&amp;DF...</source>
-        <translation>&amp;Зберегти як PDF...</translation>
+        <translation>Зб&amp;ерегти як PDF...</translation>
     </message>
     <message>
         <source>Save as PDF</source>

@@ -1,8 +1,12 @@
 #include "coretext.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
+
+#include "platform/runtime/starttexts.h"
 
 namespace ui {
 
@@ -36,7 +40,10 @@ const QList<Pattern> &patterns()
     static const QList<Pattern> compiled = [] {
         QList<Pattern> list;
         static const QRegularExpression marker(QStringLiteral("%(\\d)"));
-        for (const char *source : Patterns) {
+        std::vector<const char *> sources(std::begin(Patterns), std::end(Patterns));
+        const std::vector<const char *> &start = platform::StartTextPatterns();
+        sources.insert(sources.end(), start.begin(), start.end());
+        for (const char *source : sources) {
             const QString text = QString::fromUtf8(source);
             QString expression = QStringLiteral("^");
             QList<int> order;
@@ -70,11 +77,16 @@ QString translateLine(const QString &line, int depth)
         QString translated = QCoreApplication::translate("core", pattern.source);
         if (translated == QLatin1String(pattern.source))
             return line;
-        QStringList values(pattern.order.size() + 1);
+        // A marker may stand more than once ("mkdir %1 && chmod 2775 %1").
+        QStringList values(*std::max_element(pattern.order.begin(), pattern.order.end()) + 1);
         for (qsizetype i = 0; i < pattern.order.size(); ++i)
             values[pattern.order[i]] = translateLine(m.captured(int(i) + 1), depth + 1);
         // All values at once, so that a value holding "%2" is not taken for a marker.
-        return values.size() == 2 ? translated.arg(values[1]) : translated.arg(values[1], values[2]);
+        switch (values.size()) {
+        case 2: return translated.arg(values[1]);
+        case 3: return translated.arg(values[1], values[2]);
+        default: return translated.arg(values[1], values[2], values[3]);
+        }
     }
     return line;
 }

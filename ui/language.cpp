@@ -132,7 +132,10 @@ QString UseLanguage(const QString &language)
     // program's own forms.
     const QLocale locale = state.language.isEmpty() ? QLocale::c() : QLocale(state.language);
     QLocale::setDefault(locale);
-    QGuiApplication::setLayoutDirection(locale.textDirection());
+    // A start that only prints (--help, a refusal without a display) has no
+    // windows to lay out, and no GUI application to lay them out with.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(locale.textDirection());
     return state.language;
 }
 

@@ -8,13 +8,17 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabWidget>
 #include <QTextDocument>
 
 #include "language.h"
@@ -251,6 +255,86 @@ QStringList OverlappingTexts(QWidget *window)
     }
     pairs.sort();
     return pairs;
+}
+
+namespace {
+
+// The access key of a caption ("&Check" gives 'c'), or none; "&&" is a drawn "&".
+QChar accessKeyOf(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (caption.at(i + 1) != QLatin1Char('&'))
+            return caption.at(i + 1).toLower();
+        ++i;
+    }
+    return {};
+}
+
+// Collects the keys of one scope (a window, a menu), noting each key taken twice.
+class KeyScope {
+public:
+    KeyScope(QString scope, QStringList *clashes)
+        : scope_(std::move(scope))
+        , clashes_(clashes)
+    { }
+    void take(const QString &caption)
+    {
+        const QChar key = accessKeyOf(caption);
+        if (key.isNull())
+            return;
+        if (const auto it = keys_.constFind(key); it != keys_.constEnd())
+            *clashes_ << QStringLiteral("%1 Alt+%2: %3 / %4").arg(scope_, QString(key).toUpper(), *it, caption);
+        else
+            keys_.insert(key, caption);
+    }
+
+private:
+    QString scope_;
+    QStringList *clashes_;
+    QHash<QChar, QString> keys_;
+};
+
+void takeMenuKeys(const QMenu *menu, QStringList *clashes)
+{
+    KeyScope items(nameOf(menu), clashes);
+    for (const QAction *action : menu->actions()) {
+        items.take(action->text());
+        if (action->menu())
+            takeMenuKeys(action->menu(), clashes);
+    }
+}
+
+} // namespace
+
+QStringList AccessKeyClashes(QWidget *window)
+{
+    QStringList clashes;
+    KeyScope keys(nameOf(window), &clashes);
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window) || !widget->isEnabled())
+            continue;
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            keys.take(button->text());
+        else if (const auto *label = qobject_cast<const QLabel *>(widget); label && label->buddy())
+            keys.take(label->text());
+        else if (const auto *group = qobject_cast<const QGroupBox *>(widget); group && group->isCheckable())
+            keys.take(group->title());
+        else if (const auto *tabs = qobject_cast<const QTabWidget *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                keys.take(tabs->tabText(i));
+        } else if (const auto *bar = qobject_cast<const QMenuBar *>(widget)) {
+            for (const QAction *action : bar->actions()) {
+                keys.take(action->text());
+                if (action->menu())
+                    takeMenuKeys(action->menu(), &clashes);
+            }
+        } else if (widget->metaObject()->indexOfProperty("caption") >= 0 && widget->focusPolicy() != Qt::NoFocus)
+            keys.take(widget->property("caption").toString());
+    }
+    clashes.sort();
+    return clashes;
 }
 
 void FitTexts(QWidget *window)

@@ -24,6 +24,11 @@ QList<TextMisfit> FindTextMisfits(QWidget *window);
 // English and compared with those of a translation.
 QStringList OverlappingTexts(QWidget *window);
 
+// Access keys of a window given twice: among its shown, enabled buttons, the
+// labels that lead to a control, its tabs, its menu bar's titles and bevel
+// buttons, and among the items of each menu. As "scope Alt+K: first / second".
+QStringList AccessKeyClashes(QWidget *window);
+
 // Makes a translated window hold its texts: a label too narrow for its text
 // wraps it and grows downward as far as the text needs; a radio button or check
 // box too narrow grows to the right where nothing else stands. Windows laid out

@@ -12,6 +12,7 @@
 
 #include "fileerror.h"
 #include "filesystem.h"
+#include "starttexts.h"
 
 namespace platform {
 
@@ -58,11 +59,11 @@ bool writableByGroup(const struct stat &info)
 std::string writableByOthers(const std::string &path, const struct stat &info, unsigned trustedOwner)
 {
     if (info.st_uid != 0 && info.st_uid != trustedOwner)
-        return path + " belongs to the account " + accountOf(info.st_uid) + ", not to root or the program's owner";
+        return FillText(starttext::ForeignOwner, {path, accountOf(info.st_uid)});
     if (info.st_mode & S_IWOTH)
-        return path + " can be written by every account";
+        return FillText(starttext::WritableByEveryAccount, {path});
     if (writableByGroup(info))
-        return path + " can be written by the group " + groupOf(info.st_gid);
+        return FillText(starttext::WritableByGroup, {path, groupOf(info.st_gid)});
     return {};
 }
 
@@ -87,19 +88,19 @@ bool IsProtectedCodeFile(const std::string &path, unsigned trustedOwner, std::st
     const std::string folder = parent.empty() ? std::string(1, '/') : parent;
     struct stat info { };
     if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        *why = file + " is not an ordinary file";
+        *why = FillText(starttext::NotOrdinaryFile, {file});
         return false;
     }
     std::string problem = writableByOthers(file, info, trustedOwner);
     if (problem.empty()) {
         if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-            *why = folder + " is not a folder";
+            *why = FillText(starttext::NotFolder, {folder});
             return false;
         }
         problem = writableByOthers(folder, info, trustedOwner);
     }
     if (!problem.empty()) {
-        *why = problem + ", so it is not loaded";
+        *why = FillText(starttext::NotLoaded, {problem});
         return false;
     }
     return true;
@@ -109,50 +110,27 @@ PupilFolderCheck CheckPupilFolder(const std::string &path, const std::string &ac
 {
     using Check = PupilFolderCheck;
     if (path.empty())
-        return {Check::Refused,
-            "the pupil folder setting is empty; name a folder, or remove the setting to use "
-            "this account's own folder."};
+        return {Check::Refused, starttext::SettingEmpty};
     if (path[0] != '/')
-        return {Check::Refused, "the pupil folder \"" + path + "\" is not an absolute path."};
+        return {Check::Refused, FillText(starttext::NotAbsolute, {path})};
     struct stat info { };
     if (::stat(path.c_str(), &info) != 0) {
         if (errno == ENOENT)
-            return {Check::Refused,
-                "the pupil folder " + path
-                    + " does not exist. A class folder is made by the "
-                      "school, as root, for instance: mkdir "
-                    + path + " && chgrp CLASSGROUP " + path + " && chmod 2775 " + path};
-        return {Check::Refused,
-            "the pupil folder " + path + " cannot be reached by the account " + account + ": " + std::strerror(errno)
-                + "."};
+            return {Check::Refused, FillText(starttext::Missing, {path})};
+        return {Check::Refused, FillText(starttext::Unreachable, {path, account, std::strerror(errno)})};
     }
     if (!S_ISDIR(info.st_mode))
-        return {Check::Refused, "the pupil folder " + path + " is not a folder."};
+        return {Check::Refused, FillText(starttext::NotAFolder, {path})};
     // Sharing first: such a folder is unsafe for every account, whatever this one may do.
     if (info.st_mode & S_IWOTH)
-        return {Check::Refused,
-            "the pupil folder " + path
-                + " can be written by every account, so any account "
-                  "could replace a pupil's file. Fix it as root: chmod o-w "
-                + path};
+        return {Check::Refused, FillText(starttext::WritableByAll, {path})};
     if (writableByGroup(info) && !(info.st_mode & S_ISGID))
-        return {Check::Refused,
-            "the pupil folder " + path
-                + " is writable by its group but not set-group-ID, so "
-                  "a pupil's file made by one account could not be written by the others. Fix it as "
-                  "root: chmod g+s "
-                + path};
+        return {Check::Refused, FillText(starttext::GroupWithoutSetGid, {path})};
     const std::string letIn = "adduser " + account + " " + groupOf(info.st_gid);
     if (!canAccess(path, R_OK | X_OK))
-        return {Check::Refused,
-            "the pupil folder " + path + " cannot be read by the account " + account
-                + ". To let the account in, as root: " + letIn};
+        return {Check::Refused, FillText(starttext::Unreadable, {path, account, letIn})};
     if (!canAccess(path, W_OK))
-        return {Check::ReadOnly,
-            "The pupil folder " + path + " cannot be written by the account " + account
-                + ", so Tavrin starts read-only: the Learn windows and the users dialog show the "
-                  "pupils' files, and nothing is written. To let the account write there, as root: "
-                + letIn};
+        return {Check::ReadOnly, FillText(starttext::ReadOnly, {path, account, letIn})};
     return {Check::Usable, {}};
 }
 
@@ -167,8 +145,7 @@ void RefuseForeignLinkOwner(const std::string &path, unsigned owner)
 {
     if (owner == 0 || owner == ::geteuid())
         return;
-    throw FileError(ErrPathFileAccess, path,
-        "it is a symbolic link of the account " + accountOf(owner) + ", and a link of another account is not followed");
+    throw FileError(ErrPathFileAccess, path, FillText(starttext::ForeignLink, {accountOf(owner)}));
 }
 
 void ShareNewFilesWithGroup(const std::string &folder)

@@ -1,6 +1,7 @@
 #include "startoptions.h"
 
 #include "accesscheck.h"
+#include "starttexts.h"
 
 namespace platform {
 
@@ -24,7 +25,7 @@ StartPlan PlanStart(const std::vector<std::string> &arguments)
         } else if (argument == folderOption) {
             if (i + 1 >= arguments.size()) {
                 plan.action = StartPlan::Refuse;
-                plan.message = "--pupil-folder needs a folder.";
+                plan.message = starttext::FolderOptionWithoutFolder;
                 return plan;
             }
             plan.pupilFolderNamed = true;
@@ -60,27 +61,28 @@ StartPlan PlanStart(const std::vector<std::string> &arguments)
 
 std::string Usage()
 {
-    return "Usage: tavrin [--pupil-folder FOLDER] [--read-only] [--teacher]\n"
-           "Practise the times tables and the division tables.\n"
-           "\n"
-           "  --pupil-folder FOLDER  keep the pupils' files in FOLDER, which must exist;\n"
-           "                         without it, the folder that holds the program file\n"
-           "  --read-only            view the pupils' files without signing anyone in;\n"
-           "                         nothing is written\n"
-           "  --teacher              the teacher's start: sign nobody in, never write a\n"
-           "                         pupil's file; the class overview, printing and the\n"
-           "                         class's facts work for every pupil\n"
-           "  --help                 show this text and end\n"
-           "\n"
-           "A pupil folder shared by several accounts must be writable through its group\n"
-           "with the set-group-ID bit (chmod 2775), and not writable by every account.\n"
-           "A folder this account can read but not write is opened read-only. A folder\n"
-           "that cannot be used ends the program with exit code 2 and says why.\n";
+    return START_TEXT("core",
+        "Usage: tavrin [--pupil-folder FOLDER] [--read-only] [--teacher]\n"
+        "Practise the times tables and the division tables.\n"
+        "\n"
+        "  --pupil-folder FOLDER  keep the pupils' files in FOLDER, which must exist;\n"
+        "                         without it, the folder that holds the program file\n"
+        "  --read-only            view the pupils' files without signing anyone in;\n"
+        "                         nothing is written\n"
+        "  --teacher              the teacher's start: sign nobody in, never write a\n"
+        "                         pupil's file; the class overview, printing and the\n"
+        "                         class's facts work for every pupil\n"
+        "  --help                 show this text and end\n"
+        "\n"
+        "A pupil folder shared by several accounts must be writable through its group\n"
+        "with the set-group-ID bit (chmod 2775), and not writable by every account.\n"
+        "A folder this account can read but not write is opened read-only. A folder\n"
+        "that cannot be used ends the program with exit code 2 and says why.\n");
 }
 
 std::string RefusalText(const std::string &reason)
 {
-    return "Tavrin cannot start: " + reason;
+    return FillText(starttext::CannotStart, {reason});
 }
 
 } // namespace platform

@@ -1,7 +1,8 @@
 // The program in every language it ships: every window drawn in each, its texts
 // fitting their controls and nothing overlapping that does not overlap in English,
 // Arabic laid out right to left, and the pupils' files the same bytes whatever
-// the language. Pictures of every window in every language are written to
+// the language; the start's refusals and usage, in the program and from the
+// command line, in each language too. Pictures of every window in every language are written to
 // screenshots/languages/ beside this test.
 
 #include <functional>
@@ -10,12 +11,15 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -24,12 +28,15 @@
 #include "core/classfacts.h"
 #include "core/timedcheck.h"
 #include "platform/runtime/random.h"
+#include "platform/runtime/startoptions.h"
 #include "ui/classfactsdialog.h"
 #include "ui/classoverview.h"
+#include "ui/coretext.h"
 #include "ui/frmlogin.h"
 #include "ui/frmmain.h"
 #include "ui/frmmissed.h"
 #include "ui/frmusers.h"
+#include "ui/helpwindow.h"
 #include "ui/language.h"
 #include "ui/learnprint.h"
 #include "ui/progressgrid.h"
@@ -124,6 +131,10 @@ private slots:
     void answersAndPercentInTheLanguage_data();
     void answersAndPercentInTheLanguage();
     void filesAreTheSameInEveryLanguage();
+    void startRefusalsInTheLanguage_data();
+    void startRefusalsInTheLanguage();
+    void commandLineInTheLanguage_data();
+    void commandLineInTheLanguage();
 
 private:
     using Make = std::function<QWidget *()>;
@@ -233,6 +244,42 @@ QList<TestLanguages::Window> TestLanguages::windows()
                 platform::RandomGenerator random(31);
                 return new ui::TimedCheckDialog(core::DrawCheck(random));
             }},
+        {QStringLiteral("progress-grid-fluency"),
+            [waitShown] {
+                auto *grid = waitShown(new ui::ProgressGrid);
+                grid->findChild<QComboBox *>(QStringLiteral("cboView"))->setCurrentIndex(1);
+                return grid;
+            }},
+        {QStringLiteral("timed-check-results"),
+            [] {
+                // Every question left to its time limit: the check ends on its results.
+                platform::RandomGenerator random(31);
+                auto *dialog = new ui::TimedCheckDialog(core::DrawCheck(random));
+                auto now = std::make_shared<qint64>(0);
+                dialog->SetClock([now] { return *now; });
+                show(dialog);
+                for (std::size_t i = 0; i < dialog->Check().Facts().size(); ++i) {
+                    *now += core::CheckPauseMs;
+                    dialog->Tick();
+                    *now += dialog->Check().LimitMs();
+                    dialog->Tick();
+                }
+                return dialog;
+            }},
+        {QStringLiteral("help"),
+            [] {
+                const QString language = ui::LanguageInUse();
+                auto *help = new ui::HelpWindow;
+                help->ShowContents(QStringLiteral(TAVRIN_HELP_BUILD_DIR)
+                    + (language.isEmpty() ? QString() : QLatin1Char('/') + language) + QStringLiteral("/vantro.hlp"));
+                return help;
+            }},
+        {QStringLiteral("refusal-message"),
+            [] {
+                const platform::StartPlan plan = platform::PlanStart({"--pupil-folder", "/no/such/class/folder"});
+                return new QMessageBox(QMessageBox::Critical, QStringLiteral("Tavrin"),
+                    ui::CoreMessage(platform::RefusalText(plan.message)));
+            }},
     };
 }
 
@@ -252,12 +299,14 @@ void TestLanguages::everyWindowHoldsItsTexts_data()
 }
 
 // Each window in English first, for the overlaps it is designed with, then in
-// every language: each text fits its control, no new overlap, and a picture.
+// every language: each text fits its control, no new overlap, no access key
+// given twice that English gives once, and a picture.
 void TestLanguages::everyWindowHoldsItsTexts()
 {
     QFETCH(int, window);
     const Window shown = windows().at(window);
     QStringList englishOverlaps;
+    QStringList englishClashes;
     QStringList failures;
     for (const QString &language : QStringList {QStringLiteral("en")} + drawnLanguages()) {
         useLanguage(language);
@@ -269,11 +318,17 @@ void TestLanguages::everyWindowHoldsItsTexts()
             failures << QStringLiteral("%1 %2 \"%3\": %4")
                             .arg(language, misfit.widget->objectName(), misfit.text, misfit.why);
         const QStringList overlaps = ui::OverlappingTexts(made);
-        if (language == QLatin1String("en"))
+        const QStringList clashes = ui::AccessKeyClashes(made);
+        if (language == QLatin1String("en")) {
             englishOverlaps = overlaps;
+            englishClashes = clashes;
+        }
         for (const QString &pair : overlaps)
             if (!englishOverlaps.contains(pair))
                 failures << QStringLiteral("%1 overlap %2").arg(language, pair);
+        // A key given twice reaches only one of its controls: none that English has not.
+        if (clashes.size() > englishClashes.size())
+            failures << QStringLiteral("%1 access keys %2").arg(language, clashes.join(QStringLiteral("; ")));
         save(made, shown.name + QLatin1Char('-') + language);
         if (made == ui::MainForm())
             closeMainWindow();
@@ -499,3 +554,89 @@ void TestLanguages::filesAreTheSameInEveryLanguage()
 
 QTEST_MAIN(TestLanguages)
 #include "tst_languages.moc"
+
+void TestLanguages::startRefusalsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : drawnLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Each refusal of a pupil folder, made by the start's own checks on folders that
+// earn it, reads in the language as a whole: the headline and the reason both
+// translated, the folder named as it is, no marker left unfilled.
+void TestLanguages::startRefusalsInTheLanguage()
+{
+    QFETCH(QString, language);
+    QDir scratch(scratch_->path());
+    QVERIFY(scratch.mkpath(QStringLiteral("open to all")));
+    QVERIFY(QFile::setPermissions(scratch_->file(QStringLiteral("open to all")),
+        QFileDevice::Permissions(0x7777))); // rwx for every account
+    const std::string base = scratch_->path().toStdString();
+    const std::vector<std::vector<std::string>> starts {
+        {"--pupil-folder"},
+        {"--pupil-folder=class4b"},
+        {"--pupil-folder", base + "/missing %1 folder"},
+        {"--pupil-folder", base + "/DANAK.MIS"},
+        {"--pupil-folder", base + "/open to all"},
+    };
+    for (const std::vector<std::string> &arguments : starts) {
+        const platform::StartPlan plan = platform::PlanStart(arguments);
+        QCOMPARE(plan.action, platform::StartPlan::Refuse);
+        const std::string english = platform::RefusalText(plan.message);
+        useLanguage(QStringLiteral("en"));
+        QCOMPARE(ui::CoreMessage(english), QString::fromStdString(english));
+        useLanguage(language);
+        const QString translated = ui::CoreMessage(english);
+        const QString reason = ui::CoreMessage(plan.message);
+        QVERIFY2(reason != QString::fromStdString(plan.message), qPrintable(reason));
+        QVERIFY2(translated.contains(reason), qPrintable(translated));
+        QVERIFY2(!translated.startsWith(QStringLiteral("Tavrin cannot start")), qPrintable(translated));
+        if (arguments.size() == 2)
+            QVERIFY2(translated.contains(QString::fromStdString(arguments[1])), qPrintable(translated));
+        static const QRegularExpression marker(QStringLiteral("%\\d"));
+        QCOMPARE(translated.count(marker), QString::fromStdString(english).count(marker));
+    }
+}
+
+void TestLanguages::commandLineInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    for (const QString &language : drawnLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The built program started from a command line without a display, the desktop
+// in a language: --help prints the usage, and a refused folder its reason, in
+// that language, as the translation has them.
+void TestLanguages::commandLineInTheLanguage()
+{
+    QFETCH(QString, language);
+    const auto run = [&](const QStringList &arguments, QByteArray *out, QByteArray *err) {
+        QProcess program;
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TAVRIN_BIN_DIR "/tavrin"), arguments);
+        if (!program.waitForFinished(30000))
+            return -1;
+        *out = program.readAllStandardOutput();
+        *err = program.readAllStandardError();
+        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    };
+    useLanguage(language);
+    QByteArray out, err;
+    QCOMPARE(run({QStringLiteral("--help")}, &out, &err), 0);
+    const QString usage = ui::CoreText(platform::Usage());
+    QCOMPARE(QString::fromUtf8(out), usage);
+    QCOMPARE(usage == QString::fromStdString(platform::Usage()), language == QLatin1String("en"));
+
+    const QString folder = scratch_->file(QStringLiteral("no such folder"));
+    QCOMPARE(run({QStringLiteral("--pupil-folder"), folder}, &out, &err), 2);
+    const platform::StartPlan plan = platform::PlanStart({"--pupil-folder", folder.toStdString()});
+    QCOMPARE(QString::fromUtf8(err).trimmed(), ui::CoreMessage(platform::RefusalText(plan.message)));
+    QVERIFY(out.isEmpty());
+}
