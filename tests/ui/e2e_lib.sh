@@ -18,7 +18,7 @@ if [ -z "${TAVRIN_E2E_INSIDE:-}" ]; then
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
   done
   TAVRIN_E2E_INSIDE=1 exec timeout "$limit" \
-    bash "$(dirname "${BASH_SOURCE[0]}")/../display/with_display.sh" bash "$script" "$bin"
+    bash "$(dirname "${BASH_SOURCE[0]}")/../display/with_display.sh" bash "$script" "$@"
 fi
 
 work=$(mktemp -d)
