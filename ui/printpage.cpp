@@ -1,5 +1,6 @@
 #include "printpage.h"
 
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QString>
@@ -25,15 +26,33 @@ QFont PrintFont(double points, bool bold)
     return font;
 }
 
+namespace {
+
+// Draws a line of the heading at its size when it fits the box's width; a longer
+// one (a translation) at a smaller size down to `least`, and at that size wrapped
+// within the box when even that is too wide, so that nothing runs off the page.
+void paintFittedLine(QPainter &painter, const QRectF &box, const QString &text, double points, double least, bool bold)
+{
+    for (double size = points; size >= least; size -= 1) {
+        painter.setFont(PrintFont(size, bold));
+        if (QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text) <= box.width()) {
+            painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+            return;
+        }
+    }
+    painter.setFont(PrintFont(least, bold));
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+}
+
+} // namespace
+
 double PaintPageHeading(QPainter &painter, const PrintPage &page, const QString &title, const QString &subtitle)
 {
     const QRectF body = page.body();
-    painter.setFont(PrintFont(18, true));
     const QRectF titleBox(body.left(), body.top(), body.width(), page.mm(10));
-    painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, title);
-    painter.setFont(PrintFont(10));
+    paintFittedLine(painter, titleBox, title, 18, 12, true);
     const QRectF subBox(body.left(), titleBox.bottom(), body.width(), page.mm(7));
-    painter.drawText(subBox, Qt::AlignLeft | Qt::AlignVCenter, subtitle);
+    paintFittedLine(painter, subBox, subtitle, 10, 8, false);
     painter.drawLine(
         QPointF(body.left(), subBox.bottom() + page.mm(1)), QPointF(body.right(), subBox.bottom() + page.mm(1)));
     return body.top() + page.mm(PrintHeadingMm);

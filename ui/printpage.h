@@ -30,7 +30,9 @@ private:
 
 // The printouts' typeface at a size in points.
 QFont PrintFont(double points, bool bold = false);
-// The heading of a page; returns where the page's content starts.
+// The heading of a page, a title and a subtitle each made smaller (or the
+// subtitle wrapped) where it would not fit the width; returns where the page's
+// content starts.
 double PaintPageHeading(QPainter &painter, const PrintPage &page, const QString &title, const QString &subtitle);
 
 } // namespace ui

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QHeaderView>
@@ -229,24 +230,66 @@ void paintChart(QPainter &painter, const QRectF &target, const core::WeeklyProgr
     scene.render(&painter, target, source, Qt::KeepAspectRatio);
 }
 
+// The printed table's columns, as parts of the page's width.
+constexpr double ColumnWidths[] = {0.17, 0.11, 0.1, 0.13, 0.13, 0.2, 0.16};
+static_assert(std::size(ColumnWidths) == WeeklyProgressDialog::ColumnCount);
+
+// A cell of the printed table, inside its column's share of the row.
+QRectF cellOf(const PrintPage &page, int column, double y, double height)
+{
+    const QRectF body = page.body();
+    double x = body.left();
+    for (int before = 0; before < column; ++before)
+        x += body.width() * ColumnWidths[before];
+    return QRectF(x + page.mm(1.5), y, body.width() * ColumnWidths[column] - page.mm(3), height);
+}
+
+// The size of the table's titles: 10 points, or less (down to 7) where a word of
+// a title (a translation) is wider than its column.
+double headingPoints(const QPainter &painter, const PrintPage &page, const QStringList &titles)
+{
+    double points = 10;
+    for (; points > 7; points -= 0.5) {
+        const QFontMetricsF metrics(PrintFont(points, true), painter.device());
+        bool fits = true;
+        for (int column = 0; column < titles.size() && fits; ++column) {
+            const double width = cellOf(page, column, 0, 0).width();
+            for (const QString &word : titles[column].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                fits = fits && metrics.horizontalAdvance(word) <= width;
+        }
+        if (fits)
+            break;
+    }
+    return points;
+}
+
+// The height of the table's heading row: one row, or as many lines as a title
+// too long for its column (a translation) needs, wrapped at its words.
+double headingHeight(
+    const QPainter &painter, const PrintPage &page, const QStringList &titles, double points, double rowHeight)
+{
+    const QFontMetricsF metrics(PrintFont(points, true), painter.device());
+    double needed = 0;
+    for (int column = 0; column < titles.size(); ++column) {
+        const QRectF cell = cellOf(page, column, 0, rowHeight);
+        if (metrics.horizontalAdvance(titles[column]) > cell.width())
+            needed = std::max(needed, metrics.boundingRect(cell, Qt::TextWordWrap, titles[column]).height());
+    }
+    return std::max(rowHeight, needed + page.mm(1.5));
+}
+
 // One row of the printed table; the numbers right-aligned under their titles.
 // A week without answers is shaded, so that the gaps stand out as on the chart.
-void paintRow(QPainter &painter, const PrintPage &page, double y, const QStringList &cells, bool header, bool shaded)
+void paintRow(QPainter &painter, const PrintPage &page, double y, double height, const QStringList &cells, bool header,
+    bool shaded, double points = 10)
 {
-    static constexpr double Widths[] = {0.17, 0.11, 0.1, 0.13, 0.13, 0.2, 0.16};
-    static_assert(std::size(Widths) == WeeklyProgressDialog::ColumnCount);
     const QRectF body = page.body();
-    const double height = page.mm(6.5);
     if (shaded)
         painter.fillRect(QRectF(body.left(), y, body.width(), height), QColor(0xEE, 0xEE, 0xEE));
-    painter.setFont(PrintFont(10, header));
-    double x = body.left();
-    for (int column = 0; column < cells.size(); ++column) {
-        const double width = body.width() * Widths[column];
-        const QRectF cell(x + page.mm(1.5), y, width - page.mm(3), height);
-        painter.drawText(cell, (column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, cells[column]);
-        x += width;
-    }
+    painter.setFont(PrintFont(points, header));
+    for (int column = 0; column < cells.size(); ++column)
+        painter.drawText(cellOf(page, column, y, height),
+            (column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter | Qt::TextWordWrap, cells[column]);
     if (header)
         painter.drawLine(QPointF(body.left(), y + height), QPointF(body.right(), y + height));
 }
@@ -282,21 +325,23 @@ int PaintWeeklyProgress(QPagedPaintDevice &device, const QString &pupil, const c
 
     const QStringList titles = columnTitles();
     const double rowHeight = page.mm(6.5);
-    paintRow(painter, page, y, titles, true, false);
-    y += rowHeight;
+    const double titlesPoints = headingPoints(painter, page, titles);
+    const double titlesHeight = headingHeight(painter, page, titles, titlesPoints, rowHeight);
+    paintRow(painter, page, y, titlesHeight, titles, true, false, titlesPoints);
+    y += titlesHeight;
     for (const core::WeekFigures &week : weeks) {
         if (y + rowHeight > body.bottom()) {
             device.newPage();
             ++pages;
             //: The subtitle of a page the table of weeks goes on to.
             y = PaintPageHeading(painter, page, title, WeeklyProgressDialog::tr("%1 (continued)").arg(subtitle));
-            paintRow(painter, page, y, titles, true, false);
-            y += rowHeight;
+            paintRow(painter, page, y, titlesHeight, titles, true, false, titlesPoints);
+            y += titlesHeight;
         }
         QStringList cells;
         for (int column = 0; column < WeeklyProgressDialog::ColumnCount; ++column)
             cells << cellText(week, column);
-        paintRow(painter, page, y, cells, false, week.answers == 0);
+        paintRow(painter, page, y, rowHeight, cells, false, week.answers == 0);
         y += rowHeight;
     }
     return painter.end() ? pages : 0;

@@ -39,6 +39,8 @@
 #include "ui/helpwindow.h"
 #include "ui/language.h"
 #include "ui/learnprint.h"
+#include "ui/printjobs.h"
+#include "ui/printpage.h"
 #include "ui/progressgrid.h"
 #include "ui/pupilsettingsdialog.h"
 #include "ui/table.h"
@@ -104,6 +106,44 @@ QByteArray weeksOfAnswers()
     return log;
 }
 
+// The words of a PDF's pages where they are drawn, in points, as poppler's
+// pdftotext lays them out.
+struct PdfWord {
+    QRectF box;
+    QString text;
+};
+struct PdfPage {
+    QSizeF size;
+    QList<PdfWord> words;
+};
+
+QList<PdfPage> pdfWords(const QString &path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return {};
+    const QString xhtml = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<PdfPage> pages;
+    for (const QString &part : xhtml.split(QStringLiteral("</page>"))) {
+        const QRegularExpressionMatch size = page.match(part);
+        if (!size.hasMatch())
+            continue;
+        PdfPage read {QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble()), {}};
+        for (auto it = word.globalMatch(part); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            read.words.push_back({QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                      QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                m.captured(5)});
+        }
+        pages.push_back(read);
+    }
+    return pages;
+}
+
 } // namespace
 
 class TestLanguages : public QObject {
@@ -135,6 +175,8 @@ private slots:
     void startRefusalsInTheLanguage();
     void commandLineInTheLanguage_data();
     void commandLineInTheLanguage();
+    void printedPagesHoldTheirTexts_data();
+    void printedPagesHoldTheirTexts();
 
 private:
     using Make = std::function<QWidget *()>;
@@ -639,4 +681,88 @@ void TestLanguages::commandLineInTheLanguage()
     const platform::StartPlan plan = platform::PlanStart({"--pupil-folder", folder.toStdString()});
     QCOMPARE(QString::fromUtf8(err).trimmed(), ui::CoreMessage(platform::RefusalText(plan.message)));
     QVERIFY(out.isEmpty());
+}
+
+void TestLanguages::printedPagesHoldTheirTexts_data()
+{
+    using Kind = ui::PrintJob::Kind;
+    QTest::addColumn<int>("kind");
+    QTest::newRow("worksheet") << int(Kind::Worksheet);
+    QTest::newRow("progress grid") << int(Kind::ProgressGrid);
+    QTest::newRow("fluency grid") << int(Kind::FluencyGrid);
+    QTest::newRow("times table") << int(Kind::TimesTable);
+    QTest::newRow("division table") << int(Kind::DivisionTable);
+    QTest::newRow("weekly progress") << -1;
+}
+
+// Each printout in English and in every language, written as PDF and read back
+// word by word: every word stays within the page's margins, and no two words
+// overlap that English does not overlap as often.
+void TestLanguages::printedPagesHoldTheirTexts()
+{
+    QFETCH(int, kind);
+    ui::PrintJob job;
+    job.kind = ui::PrintJob::Kind(kind);
+    job.table = 7;
+    job.level = 3;
+    job.pupil = "DANAK";
+    job.tallies.AddLine("7 x 8 = 56\t ***>  Your answer was  (54)");
+    job.tallies.AddLine("7 / 58 = 8r2\t ***>  Your answer was  (8r3)");
+    job.tallies.AddLine("12 x 12 = 144\t ***>  Your answer was  (124)");
+    const QString path = scratch_->file(QStringLiteral("printout.pdf"));
+    qsizetype englishOverlaps = 0;
+    QStringList failures;
+    for (const QString &language : QStringList {QStringLiteral("en")} + drawnLanguages()) {
+        useLanguage(language);
+        if (kind < 0) {
+            ui::WeeklyProgressDialog weeks("DANAK", scratch_->file(QStringLiteral("DANAK.ANS")).toStdString());
+            QSignalSpy shown(&weeks, &ui::WeeklyProgressDialog::shown);
+            show(&weeks);
+            QVERIFY(shown.count() || shown.wait(5000));
+            QVERIFY(weeks.SavePdfTo(path) > 0);
+        } else {
+            QVERIFY(ui::WritePdf(path, job) > 0);
+        }
+        const QList<PdfPage> pages = pdfWords(path);
+        QVERIFY2(!pages.isEmpty(), "pdftotext read no page");
+        const double margin = ui::PrintMarginMm / 25.4 * 72 - 1; // a point of rounding
+        qsizetype overlaps = 0;
+        QStringList overlapping;
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            const PdfPage &page = pages[p];
+            QVERIFY(!page.words.isEmpty());
+            const QRectF body(margin, margin, page.size.width() - 2 * margin, page.size.height() - 2 * margin);
+            for (qsizetype i = 0; i < page.words.size(); ++i) {
+                const PdfWord &word = page.words[i];
+                // By its edges: a combining mark's box has no width, which QRectF::contains refuses.
+                const QRectF &box = word.box;
+                if (box.left() < body.left() || box.right() > body.right() || box.top() < body.top()
+                    || box.bottom() > body.bottom())
+                    failures << QStringLiteral("%1 page %2: \"%3\" at %4,%5-%6,%7 beyond the margins")
+                                    .arg(language)
+                                    .arg(p + 1)
+                                    .arg(word.text)
+                                    .arg(word.box.left())
+                                    .arg(word.box.top())
+                                    .arg(word.box.right())
+                                    .arg(word.box.bottom());
+                for (qsizetype j = i + 1; j < page.words.size(); ++j) {
+                    const QRectF common = word.box.intersected(page.words[j].box);
+                    if (common.width() > 0.5 && common.height() > 0.5) {
+                        ++overlaps;
+                        overlapping << word.text + QLatin1Char('/') + page.words[j].text;
+                    }
+                }
+            }
+        }
+        if (language == QLatin1String("en"))
+            englishOverlaps = overlaps;
+        else if (overlaps > englishOverlaps)
+            failures << QStringLiteral("%1: %2 overlapping words, English %3: %4")
+                            .arg(language)
+                            .arg(overlaps)
+                            .arg(englishOverlaps)
+                            .arg(overlapping.join(QStringLiteral(", ")));
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
 }
