@@ -15,7 +15,13 @@ std::string PlainText(std::int64_t value)
 
 std::string StrText(std::int64_t value)
 {
-    return value < 0 ? PlainText(value) : " " + PlainText(value);
+    if (value < 0)
+        return PlainText(value);
+    // Appended rather than inserted in front: GCC 12 at -O3 warns falsely about
+    // the insertion's copy.
+    std::string text(1, ' ');
+    text += PlainText(value);
+    return text;
 }
 
 std::string PlainText(double value)
@@ -40,8 +46,11 @@ std::string PlainText(double value)
             exponent.erase(0, 1);
         while (exponent.size() > 1 && exponent[0] == '0')
             exponent.erase(0, 1);
-        if (exponent.size() < 2)
-            exponent.insert(0, "0");
+        if (exponent.size() < 2) {
+            std::string padded(1, '0');
+            padded += exponent;
+            exponent = padded;
+        }
         text = mantissa + "E" + sign + exponent;
     }
     if (text.rfind("0.", 0) == 0)
