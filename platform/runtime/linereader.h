@@ -75,9 +75,10 @@ private:
     int fd_ = -1;
     bool owned_ = false;
     std::string path_;
-    std::unique_ptr<char[]> input_; // bytes read: [pos_, end_) not yet used
-    std::size_t capacity_ = 0;      // the size of input_
-    std::size_t held_ = 0;          // bytes of the file's start in input_ from its first read, or 0
+    std::unique_ptr<char[]> storage_; // holds input_, a cache line larger
+    char *input_ = nullptr;           // bytes read: [pos_, end_) not yet used
+    std::size_t capacity_ = 0;        // the size of input_
+    std::size_t held_ = 0;            // bytes of the file's start in input_ from its first read, or 0
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool eof_ = false;
