@@ -77,17 +77,19 @@ void NameProgramHelpFile()
     namedHelpFile() = helpFileBesideProgram();
 }
 
-QString ProgramHelpFile()
+QString HelpPageInLanguage(const QString &englishPage)
 {
-    const QString english = namedHelpFile().isEmpty() ? helpFileBesideProgram() : namedHelpFile();
-    // The language's pages lie in a folder of its name beside the English ones;
-    // a language without them gets the English help.
     const QString language = LanguageInUse();
     if (language.isEmpty())
-        return english;
-    const QFileInfo file(english);
-    const QString translated = file.dir().filePath(language + QLatin1Char('/') + file.fileName());
-    return QFileInfo(translated).isFile() ? translated : english;
+        return englishPage;
+    const QFileInfo page(englishPage);
+    const QString translated = page.dir().filePath(language + QLatin1Char('/') + page.fileName());
+    return QFileInfo(translated).isFile() ? translated : englishPage;
+}
+
+QString ProgramHelpFile()
+{
+    return HelpPageInLanguage(namedHelpFile().isEmpty() ? helpFileBesideProgram() : namedHelpFile());
 }
 
 void OpenProgramHelp()

@@ -14,9 +14,12 @@ void OpenHelpFile(const QString &path);
 // share/tavrin/help beside the program's code folder (CodeDirectory). The main
 // window names it when it loads; until then it is taken afresh.
 void NameProgramHelpFile();
-// The program's help file as named, else as it would be named now; with a
-// language in use, that language's translation of it (help/de/vantro.hlp)
-// where the program has one.
+// A help page in the language in use: the page of the same name in the folder
+// of the language's name beside it (help/de/start.html for help/start.html),
+// where there is one; else the page itself, in English.
+QString HelpPageInLanguage(const QString &englishPage);
+// The program's help file as named, else as it would be named now, in the
+// language in use (HelpPageInLanguage).
 QString ProgramHelpFile();
 // Opens the program's help file: F1 anywhere, and the main window's Help menu.
 void OpenProgramHelp();

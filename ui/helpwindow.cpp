@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include "artwork.h"
+#include "helpkey.h"
 #include "language.h"
 
 namespace ui {
@@ -191,10 +192,7 @@ void HelpWindow::showLanguagesPages()
     QDir root = contents.absoluteDir();
     if (ShippedLanguages().contains(root.dirName()))
         root.cdUp();
-    const QString language = LanguageInUse();
-    QDir wanted = root;
-    if (!language.isEmpty() && QFileInfo(root.filePath(language + QLatin1Char('/') + contents.fileName())).isFile())
-        wanted.cd(language);
+    const QDir wanted = QFileInfo(HelpPageInLanguage(root.filePath(contents.fileName()))).absoluteDir();
     if (wanted.canonicalPath() == folder_)
         return;
     const QString shownName = QFileInfo(txtPage->source().toLocalFile()).fileName();

@@ -26,6 +26,16 @@ QFont PrintFont(double points, bool bold)
     return font;
 }
 
+double PrintPointsThatFit(const QPaintDevice *device, double points, double least, bool bold,
+    const std::function<bool(const QFontMetricsF &)> &fits)
+{
+    for (double size = points; size > least; size -= 0.5) {
+        if (fits(QFontMetricsF(PrintFont(size, bold), device)))
+            return size;
+    }
+    return least;
+}
+
 namespace {
 
 // Draws a line of the heading at its size when it fits the box's width; a longer
@@ -33,14 +43,9 @@ namespace {
 // within the box when even that is too wide, so that nothing runs off the page.
 void paintFittedLine(QPainter &painter, const QRectF &box, const QString &text, double points, double least, bool bold)
 {
-    for (double size = points; size >= least; size -= 1) {
-        painter.setFont(PrintFont(size, bold));
-        if (QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text) <= box.width()) {
-            painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
-            return;
-        }
-    }
-    painter.setFont(PrintFont(least, bold));
+    const double size = PrintPointsThatFit(painter.device(), points, least, bold,
+        [&](const QFontMetricsF &metrics) { return metrics.horizontalAdvance(text) <= box.width(); });
+    painter.setFont(PrintFont(size, bold));
     painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
 }
 

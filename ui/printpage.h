@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include <QFont>
 #include <QRectF>
 
+class QFontMetricsF;
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 class QString;
 
@@ -30,6 +34,11 @@ private:
 
 // The printouts' typeface at a size in points.
 QFont PrintFont(double points, bool bold = false);
+// The largest size from `points` down to `least`, in half points, at which the
+// typeface on the device fits as `fits` says (a translation longer than the
+// English); `least` when none does.
+double PrintPointsThatFit(const QPaintDevice *device, double points, double least, bool bold,
+    const std::function<bool(const QFontMetricsF &)> &fits);
 // The heading of a page, a title and a subtitle each made smaller (or the
 // subtitle wrapped) where it would not fit the width; returns where the page's
 // content starts.

@@ -248,19 +248,16 @@ QRectF cellOf(const PrintPage &page, int column, double y, double height)
 // a title (a translation) is wider than its column.
 double headingPoints(const QPainter &painter, const PrintPage &page, const QStringList &titles)
 {
-    double points = 10;
-    for (; points > 7; points -= 0.5) {
-        const QFontMetricsF metrics(PrintFont(points, true), painter.device());
-        bool fits = true;
-        for (int column = 0; column < titles.size() && fits; ++column) {
+    return PrintPointsThatFit(painter.device(), 10, 7, true, [&](const QFontMetricsF &metrics) {
+        for (int column = 0; column < titles.size(); ++column) {
             const double width = cellOf(page, column, 0, 0).width();
-            for (const QString &word : titles[column].split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                fits = fits && metrics.horizontalAdvance(word) <= width;
+            for (const QString &word : titles[column].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                if (metrics.horizontalAdvance(word) > width)
+                    return false;
+            }
         }
-        if (fits)
-            break;
-    }
-    return points;
+        return true;
+    });
 }
 
 // The height of the table's heading row: one row, or as many lines as a title
