@@ -482,7 +482,9 @@ INNER
 as "$swapper" timeout 230 perl "$work/swap.pl" "$class" "$marker" "$work/swap.stop" 220 \
   </dev/null >"$work/swap.out" 2>&1 &
 swap_pid=$!
-for _ in $(seq 100); do
+# Up to a minute: on a loaded machine starting perl as another account can take
+# longer than the ten seconds this waited before.
+for _ in $(seq 600); do
   [ -L "$class/librimbo.so" ] && break
   sleep 0.1
 done
