@@ -72,6 +72,9 @@ gone "$login_title" || fail "the login dialog stayed open"
 main=$(program_window) || fail "no main window after signing in"
 focus "$main"
 title_is "$main" "$(translated ui::frmMain "Vantro Tables Practice Demo Program And  *%1*  Is Practicing" KIM)"
+# The window is heard before a key is pressed; the menus are waited for after it,
+# so that no word of its title is taken for a menu's item.
+speaks "*KIM*"
 
 # Practice, Times Tables by their translated keys; the seventh table.
 opens "alt+$(key_of "$(translated ui::frmMain "&Practice")")" "$(translated ui::frmMain "&Times Tables" | tr -d '&')"
