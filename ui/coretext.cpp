@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include "platform/runtime/starttexts.h"
@@ -29,39 +28,68 @@ const char *const Patterns[] = {
     QT_TRANSLATE_NOOP("core", "%1 / Table "),
 };
 
+// A pattern cut at its markers: the text before the first marker, then each
+// marker's number with the text that follows it up to the next marker.
 struct Pattern {
-    QRegularExpression match;
+    QString head;
+    QList<int> order;     // the %N of each value, in the order they stand
+    QStringList literals; // the text after each value
     const char *source;
-    QList<int> order; // the %N of each captured value, in the order they stand
 };
+
+// Cut at "%" and one digit, as the logic's texts mark their values.
+Pattern cut(const char *source)
+{
+    const QString text = QString::fromUtf8(source);
+    Pattern pattern {QString(), {}, {}, source};
+    QString *literal = &pattern.head;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] == QLatin1Char('%') && at + 1 < text.size() && text[at + 1].isDigit()) {
+            pattern.order << text[at + 1].digitValue();
+            pattern.literals << QString();
+            literal = &pattern.literals.last();
+            ++at;
+        } else {
+            *literal += text[at];
+        }
+    }
+    return pattern;
+}
 
 const QList<Pattern> &patterns()
 {
-    static const QList<Pattern> compiled = [] {
+    static const QList<Pattern> all = [] {
         QList<Pattern> list;
-        static const QRegularExpression marker(QStringLiteral("%(\\d)"));
         std::vector<const char *> sources(std::begin(Patterns), std::end(Patterns));
         const std::vector<const char *> &start = platform::StartTextPatterns();
         sources.insert(sources.end(), start.begin(), start.end());
         for (const char *source : sources) {
-            const QString text = QString::fromUtf8(source);
-            QString expression = QStringLiteral("^");
-            QList<int> order;
-            qsizetype at = 0;
-            for (auto it = marker.globalMatch(text); it.hasNext();) {
-                const QRegularExpressionMatch m = it.next();
-                expression += QRegularExpression::escape(text.mid(at, m.capturedStart() - at));
-                expression += QStringLiteral("(.*)");
-                order << m.captured(1).toInt();
-                at = m.capturedEnd();
-            }
-            expression += QRegularExpression::escape(text.mid(at)) + QStringLiteral("$");
-            list.push_back(
-                {QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption), source, order});
+            Pattern pattern = cut(source);
+            if (!pattern.order.isEmpty()) // a text without values is translated whole
+                list.push_back(std::move(pattern));
         }
         return list;
     }();
-    return compiled;
+    return all;
+}
+
+// Whether `line` from `at` on is the pattern from its value `index` on, each value
+// taking as much as it can and giving back only what the rest needs (as a greedy
+// ".*" would); the values found go to `values`.
+bool matchFrom(const Pattern &pattern, const QString &line, qsizetype at, qsizetype index, QStringList &values)
+{
+    if (index == pattern.order.size())
+        return at == line.size();
+    const QString &next = pattern.literals[index];
+    for (qsizetype end = line.size() - next.size(); end >= at; --end) {
+        if (QStringView(line).sliced(end, next.size()) != next)
+            continue;
+        if (matchFrom(pattern, line, end + next.size(), index + 1, values)) {
+            values[index] = line.sliced(at, end - at);
+            return true;
+        }
+    }
+    return false;
 }
 
 QString translateLine(const QString &line, int depth)
@@ -71,8 +99,8 @@ QString translateLine(const QString &line, int depth)
     if (exact != line || depth > 3)
         return exact;
     for (const Pattern &pattern : patterns()) {
-        const QRegularExpressionMatch m = pattern.match.match(line);
-        if (!m.hasMatch())
+        QStringList found(pattern.order.size());
+        if (!line.startsWith(pattern.head) || !matchFrom(pattern, line, pattern.head.size(), 0, found))
             continue;
         QString translated = QCoreApplication::translate("core", pattern.source);
         if (translated == QLatin1String(pattern.source))
@@ -80,7 +108,7 @@ QString translateLine(const QString &line, int depth)
         // A marker may stand more than once ("mkdir %1 && chmod 2775 %1").
         QStringList values(*std::max_element(pattern.order.begin(), pattern.order.end()) + 1);
         for (qsizetype i = 0; i < pattern.order.size(); ++i)
-            values[pattern.order[i]] = translateLine(m.captured(int(i) + 1), depth + 1);
+            values[pattern.order[i]] = translateLine(found[i], depth + 1);
         // All values at once, so that a value holding "%2" is not taken for a marker.
         switch (values.size()) {
         case 2: return translated.arg(values[1]);

@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabWidget>
@@ -77,17 +76,27 @@ QSize neededFor(const QLabel *label)
 int widestWord(const QFontMetrics &metrics, const QString &text)
 {
     int widest = 0;
-    const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    for (const QString &word : words)
-        widest = qMax(widest, metrics.horizontalAdvance(word));
+    qsizetype start = 0;
+    for (qsizetype at = 0; at <= text.size(); ++at) {
+        if (at == text.size() || text[at].isSpace()) {
+            if (at > start)
+                widest = qMax(widest, metrics.horizontalAdvance(text.sliced(start, at - start)));
+            start = at + 1;
+        }
+    }
     return widest;
 }
 
 // A caption as it is drawn: each access-key "&" gone, "&&" shown as "&".
-QString withoutAccessKeys(QString caption)
+QString withoutAccessKeys(const QString &caption)
 {
-    static const QRegularExpression accessKey(QStringLiteral("&(.)"));
-    return caption.replace(accessKey, QStringLiteral("\\1"));
+    QString drawn;
+    for (qsizetype at = 0; at < caption.size(); ++at) {
+        if (caption[at] == QLatin1Char('&') && at + 1 < caption.size())
+            ++at;
+        drawn += caption[at];
+    }
+    return drawn;
 }
 
 // The width a button needs for its text: a push button its text and the style's

@@ -171,6 +171,8 @@ private slots:
     void answersAndPercentInTheLanguage_data();
     void answersAndPercentInTheLanguage();
     void filesAreTheSameInEveryLanguage();
+    void valuesInTheLogicsTexts_data();
+    void valuesInTheLogicsTexts();
     void startRefusalsInTheLanguage_data();
     void startRefusalsInTheLanguage();
     void commandLineInTheLanguage_data();
@@ -596,6 +598,42 @@ void TestLanguages::filesAreTheSameInEveryLanguage()
 
 QTEST_MAIN(TestLanguages)
 #include "tst_languages.moc"
+
+void TestLanguages::valuesInTheLogicsTexts_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("pattern"); // empty: the line stays as it is
+    QTest::addColumn<QStringList>("values");
+    useLanguage(QStringLiteral("de"));
+    const QString line = QStringLiteral("line %1: %2");
+    const QString longer = QCoreApplication::translate("core", "longer than %1 bytes").arg(QStringLiteral("60"));
+    QTest::newRow("a value of the logic's own") << "line 12: longer than 60 bytes" << line
+                                                << QStringList {"12", longer};
+    // The first value takes all it can, as the logic's own reading of its texts does.
+    QTest::newRow("the separator twice") << "line 3: a: b" << line << QStringList {"3: a", "b"};
+    QTest::newRow("empty values") << "line : " << line << QStringList {"", ""};
+    QTest::newRow("a value with a marker") << "line %2: %1" << line << QStringList {"%2", "%1"};
+    QTest::newRow("a value at the start") << "7 x Table " << "%1 x Table " << QStringList {"7"};
+    QTest::newRow("another start") << "lines 3: a" << QString() << QStringList {};
+    QTest::newRow("the end missing") << "7 x Table" << QString() << QStringList {};
+}
+
+// A text of the logic with values in it is translated with its values, each of
+// them as it stands unless it is itself one of the logic's texts.
+void TestLanguages::valuesInTheLogicsTexts()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, values);
+    useLanguage(QStringLiteral("de"));
+    QString expected = line;
+    if (!pattern.isEmpty()) {
+        expected = QCoreApplication::translate("core", pattern.toUtf8().constData());
+        QVERIFY2(expected != pattern, "no German for the pattern");
+        expected = values.size() == 2 ? expected.arg(values[0], values[1]) : expected.arg(values[0]);
+    }
+    QCOMPARE(ui::CoreText(line.toStdString()), expected);
+}
 
 void TestLanguages::startRefusalsInTheLanguage_data()
 {
