@@ -607,13 +607,14 @@ void TestLanguages::valuesInTheLogicsTexts_data()
     useLanguage(QStringLiteral("de"));
     const QString line = QStringLiteral("line %1: %2");
     const QString longer = QCoreApplication::translate("core", "longer than %1 bytes").arg(QStringLiteral("60"));
-    QTest::newRow("a value of the logic's own") << "line 12: longer than 60 bytes" << line
-                                                << QStringList {"12", longer};
+    QTest::newRow("a value of the logic's own")
+        << "line 12: longer than 60 bytes" << line << QStringList {"12", longer};
     // The first value takes all it can, as the logic's own reading of its texts does.
     QTest::newRow("the separator twice") << "line 3: a: b" << line << QStringList {"3: a", "b"};
     QTest::newRow("empty values") << "line : " << line << QStringList {"", ""};
     QTest::newRow("a value with a marker") << "line %2: %1" << line << QStringList {"%2", "%1"};
-    QTest::newRow("a value at the start") << "7 x Table " << "%1 x Table " << QStringList {"7"};
+    QTest::newRow("a value at the start") << "7 x Table "
+                                          << "%1 x Table " << QStringList {"7"};
     QTest::newRow("another start") << "lines 3: a" << QString() << QStringList {};
     QTest::newRow("the end missing") << "7 x Table" << QString() << QStringList {};
 }
