@@ -662,7 +662,7 @@ void launches(const std::string &root, int rounds)
     }
     const std::string dir = root + "/launch";
     fs::create_directories(dir);
-    for (const char *file : {"tavrin", "librimbo.so"})
+    for (const char *file : {"tavrin", "librimbo.so", "libtavrin-ondemand.so"})
         fs::copy_file(std::string(TAVRIN_BIN_DIR) + "/" + file, dir + "/" + file, fs::copy_options::overwrite_existing);
     setenv("TAVRIN_COMPONENT_REGISTRY", (dir + "/components").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);

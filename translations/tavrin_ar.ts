@@ -974,6 +974,17 @@ Practise the %2 facts that are slowest or missed most now?</source>
     </message>
 </context>
 <context>
+    <name>ui::OnDemand</name>
+    <message>
+        <source>A part of Tavrin (%1) could not be loaded, so this window cannot open.
+
+%2</source>
+        <translation>تعذّر تحميل جزء من Tavrin ‏(%1)، لذلك لا يمكن فتح هذه النافذة.
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>ui::PrintDialog</name>
     <message>
         <source>%1 page</source>

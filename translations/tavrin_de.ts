@@ -979,6 +979,17 @@ Möchtest du jetzt die %2 Aufgaben üben, die am langsamsten gehen oder am häuf
     </message>
 </context>
 <context>
+    <name>ui::OnDemand</name>
+    <message>
+        <source>A part of Tavrin (%1) could not be loaded, so this window cannot open.
+
+%2</source>
+        <translation>Ein Teil von Tavrin (%1) konnte nicht geladen werden, daher kann sich dieses Fenster nicht öffnen.
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>ui::PrintDialog</name>
     <message>
         <source>%1 page</source>

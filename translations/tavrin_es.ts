@@ -978,6 +978,17 @@ Practise the %2 facts that are slowest or missed most now?</source>
     </message>
 </context>
 <context>
+    <name>ui::OnDemand</name>
+    <message>
+        <source>A part of Tavrin (%1) could not be loaded, so this window cannot open.
+
+%2</source>
+        <translation>No se ha podido cargar una parte de Tavrin (%1), así que esta ventana no puede abrirse.
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>ui::PrintDialog</name>
     <message>
         <source>%1 page</source>

@@ -978,6 +978,17 @@ Veux-tu t&apos;entraîner maintenant sur les %2 calculs les plus lents ou les pl
     </message>
 </context>
 <context>
+    <name>ui::OnDemand</name>
+    <message>
+        <source>A part of Tavrin (%1) could not be loaded, so this window cannot open.
+
+%2</source>
+        <translation>Une partie de Tavrin (%1) n’a pas pu être chargée, cette fenêtre ne peut donc pas s’ouvrir.
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>ui::PrintDialog</name>
     <message>
         <source>%1 page</source>

@@ -978,6 +978,17 @@ Vuoi esercitarti adesso sulle %2 operazioni più lente o più sbagliate?</transl
     </message>
 </context>
 <context>
+    <name>ui::OnDemand</name>
+    <message>
+        <source>A part of Tavrin (%1) could not be loaded, so this window cannot open.
+
+%2</source>
+        <translation>Non è stato possibile caricare una parte di Tavrin (%1), quindi questa finestra non può aprirsi.
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>ui::PrintDialog</name>
     <message>
         <source>%1 page</source>

@@ -978,6 +978,17 @@ Wil je nu de %2 sommen oefenen die het traagst gaan of het vaakst fout waren?</t
     </message>
 </context>
 <context>
+    <name>ui::OnDemand</name>
+    <message>
+        <source>A part of Tavrin (%1) could not be loaded, so this window cannot open.
+
+%2</source>
+        <translation>Een deel van Tavrin (%1) kon niet worden geladen, dus dit venster kan niet openen.
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>ui::PrintDialog</name>
     <message>
         <source>%1 page</source>

@@ -978,6 +978,17 @@ Poćwiczyć teraz najwolniejsze lub najczęściej mylone działania (%2)?</trans
     </message>
 </context>
 <context>
+    <name>ui::OnDemand</name>
+    <message>
+        <source>A part of Tavrin (%1) could not be loaded, so this window cannot open.
+
+%2</source>
+        <translation>Nie udało się wczytać części programu Tavrin (%1), więc tego okna nie można otworzyć.
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>ui::PrintDialog</name>
     <message>
         <source>%1 page</source>

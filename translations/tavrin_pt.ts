@@ -978,6 +978,17 @@ Queres praticar agora as %2 operações mais lentas ou mais erradas?</translatio
     </message>
 </context>
 <context>
+    <name>ui::OnDemand</name>
+    <message>
+        <source>A part of Tavrin (%1) could not be loaded, so this window cannot open.
+
+%2</source>
+        <translation>Não foi possível carregar uma parte do Tavrin (%1), por isso esta janela não pode abrir.
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>ui::PrintDialog</name>
     <message>
         <source>%1 page</source>

@@ -977,6 +977,17 @@ Practise the %2 facts that are slowest or missed most now?</source>
     </message>
 </context>
 <context>
+    <name>ui::OnDemand</name>
+    <message>
+        <source>A part of Tavrin (%1) could not be loaded, so this window cannot open.
+
+%2</source>
+        <translation>Tavrin’in bir parçası (%1) yüklenemedi, bu yüzden bu pencere açılamıyor.
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>ui::PrintDialog</name>
     <message>
         <source>%1 page</source>

@@ -976,6 +976,17 @@ Practise the %2 facts that are slowest or missed most now?</source>
     </message>
 </context>
 <context>
+    <name>ui::OnDemand</name>
+    <message>
+        <source>A part of Tavrin (%1) could not be loaded, so this window cannot open.
+
+%2</source>
+        <translation>Не вдалося завантажити частину Tavrin (%1), тому це вікно не може відкритися.
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>ui::PrintDialog</name>
     <message>
         <source>%1 page</source>

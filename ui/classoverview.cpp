@@ -34,9 +34,9 @@
 #include "coretext.h"
 #include "language.h"
 #include "learnreading.h"
+#include "ondemand.h"
 #include "progressgrid.h"
 #include "pupilsettingsdialog.h"
-#include "weeklyprogress.h"
 
 namespace ui {
 
@@ -382,8 +382,7 @@ void ClassOverviewDialog::OpenWeeks(int row)
     const core::PupilFigures *figures = rowFigures(row);
     if (!figures)
         return;
-    WeeklyProgressDialog weeks(figures->pupil, figures->logPath, core::DefaultFluencyMs, this);
-    weeks.exec();
+    RunWeeklyProgress(figures->pupil, figures->logPath, core::DefaultFluencyMs, this);
 }
 
 void ClassOverviewDialog::OpenSettings(int row)

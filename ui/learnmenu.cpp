@@ -18,8 +18,8 @@
 #include "core/startup.h"
 #include "coretext.h"
 #include "frmmain.h"
-#include "learnprint.h"
 #include "learnreading.h"
+#include "ondemand.h"
 #include "platform/runtime/program.h"
 #include "platform/runtime/random.h"
 #include "progressgrid.h"
@@ -171,8 +171,7 @@ void LearnMenu::mnuPupilSettings_Click()
 
 void LearnMenu::mnuPrint_Click()
 {
-    PrintDialog print(window_);
-    print.exec();
+    RunPrintDialog(window_);
 }
 
 } // namespace ui

@@ -23,8 +23,8 @@
 #include "factgrid.h"
 #include "fluencyreader.h"
 #include "learnreading.h"
+#include "ondemand.h"
 #include "platform/runtime/conversions.h"
-#include "weeklyprogress.h"
 
 namespace ui {
 
@@ -247,9 +247,8 @@ ProgressGrid::ProgressGrid(QWidget *parent, const std::string &pupilPath)
         const int index = cboPupil->currentIndex();
         if (index < 0 || index >= int(pupils_.size()))
             return;
-        WeeklyProgressDialog dialog(pupils_[std::size_t(index)].pupil,
-            core::AnswerLogPath(pupils_[std::size_t(index)].path), states_.FluencyMs(), this);
-        dialog.exec();
+        RunWeeklyProgress(pupils_[std::size_t(index)].pupil, core::AnswerLogPath(pupils_[std::size_t(index)].path),
+            states_.FluencyMs(), this);
     });
     buttons->button(QDialogButtonBox::Close)->setText(tr("&Close"));
     buttons->button(QDialogButtonBox::Close)->setAccessibleName(tr("Close"));

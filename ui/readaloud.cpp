@@ -1,64 +1,17 @@
 #include "readaloud.h"
 
-#include <array>
-
 #include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QPointer>
 #include <QStringList>
-#include <QTextToSpeech>
 
 #include "language.h"
+#include "ondemand.h"
 
 Q_LOGGING_CATEGORY(lcReadAloud, "tavrin.ui.readaloud", QtWarningMsg)
 
 namespace ui {
 
 namespace {
-
-// Qt's engine behind the interface. The QTextToSpeech belongs to the application
-// object, so that it goes before its plugin is unloaded; whatever ends first, the
-// application or this, the other finds it gone.
-class QtSpeechEngine : public SpeechEngine {
-public:
-    explicit QtSpeechEngine(QTextToSpeech *speech)
-        : speech_(speech)
-    { }
-    ~QtSpeechEngine() override { delete speech_.data(); }
-
-    void Say(const QString &sentence) override
-    {
-        if (!speech_)
-            return;
-        speech_->stop();
-        useVoiceOfLanguage();
-        speech_->say(sentence);
-    }
-    void Stop() override
-    {
-        if (speech_)
-            speech_->stop();
-    }
-
-private:
-    // A voice of the language the program runs in, where the engine has one; in
-    // English the engine's own choice stands.
-    void useVoiceOfLanguage()
-    {
-        const QString language = LanguageInUse();
-        if (language.isEmpty() || speech_->locale().language() == QLocale(language).language())
-            return;
-        const QList<QLocale> locales = speech_->availableLocales();
-        for (const QLocale &locale : locales) {
-            if (locale.language() == QLocale(language).language()) {
-                speech_->setLocale(locale);
-                return;
-            }
-        }
-    }
-
-    QPointer<QTextToSpeech> speech_;
-};
 
 struct ReadAloud {
     bool on = false;
@@ -74,9 +27,9 @@ ReadAloud &readAloud()
     return state;
 }
 
-// Once per engine, on standard error: a pupil who asked for reading aloud hears
-// nothing, and whoever looks after the machine can find out why.
-void tellSilent(const QString &why)
+} // namespace
+
+void TellReadingAloudSilent(const QString &why)
 {
     ReadAloud &state = readAloud();
     if (state.told)
@@ -85,41 +38,7 @@ void tellSilent(const QString &why)
     qCWarning(lcReadAloud).noquote() << "Reading aloud is silent:" << why;
 }
 
-// Speech Dispatcher where it runs (it speaks with the voice the desktop is set
-// to), else Flite, which needs no server, else whatever engine there is.
-std::unique_ptr<SpeechEngine> makeQtEngine()
-{
-    QStringList engines = QTextToSpeech::availableEngines();
-    if (engines.isEmpty()) {
-        tellSilent(QStringLiteral("no text-to-speech engine is installed."));
-        return nullptr;
-    }
-    const std::array<QString, 2> preferred {QStringLiteral("speechd"), QStringLiteral("flite")};
-    for (auto first = preferred.rbegin(); first != preferred.rend(); ++first) {
-        if (engines.removeAll(*first) > 0)
-            engines.prepend(*first);
-    }
-    QStringList failures;
-    for (const QString &name : std::as_const(engines)) {
-        auto *speech = new QTextToSpeech(name, QCoreApplication::instance());
-        speech->setObjectName(QStringLiteral("ReadAloudEngine"));
-        if (speech->state() == QTextToSpeech::Error) {
-            failures << name + QStringLiteral(": ") + speech->errorString();
-            delete speech;
-            continue;
-        }
-        // An engine that fails while speaking (no audio device, the server gone)
-        // is said once and not used again: the practice goes on without it.
-        QObject::connect(speech, &QTextToSpeech::errorOccurred, speech,
-            [speech, name](QTextToSpeech::ErrorReason, const QString &error) {
-                tellSilent(name + QStringLiteral(": ") + error);
-                speech->deleteLater();
-            });
-        return std::make_unique<QtSpeechEngine>(speech);
-    }
-    tellSilent(QStringLiteral("no text-to-speech engine could start (%1).").arg(failures.join(QStringLiteral("; "))));
-    return nullptr;
-}
+namespace {
 
 const char *const Units[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
     "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
@@ -159,9 +78,10 @@ void SayAloud(const QString &sentence)
         return;
     if (!state.engineTried) {
         state.engineTried = true;
-        state.engine = state.factory ? state.factory() : makeQtEngine();
+        QString why = QStringLiteral("no speech engine.");
+        state.engine = state.factory ? state.factory() : MakeSpeechEngine(&why);
         if (!state.engine)
-            tellSilent(QStringLiteral("no speech engine."));
+            TellReadingAloudSilent(why);
     }
     if (state.engine)
         state.engine->Say(sentence);

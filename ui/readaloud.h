@@ -28,6 +28,9 @@ void SayAloud(const QString &sentence);
 // Puts another engine in place (tests record what would be said); a null factory
 // brings back Qt's engine.
 void SetSpeechEngineFactory(std::function<std::unique_ptr<SpeechEngine>()> factory);
+// Once per engine, on standard error: a pupil who asked for reading aloud hears
+// nothing, and whoever looks after the machine can find out why.
+void TellReadingAloudSilent(const QString &why);
 
 // The questions and answers as sentences in the language in use, as the screen
 // shows them or as they are said: "7 times 8", "58 divided by 7", "8 remainder 2".

@@ -123,7 +123,8 @@ while read -r mode owner _ _ _ path _; do
     ?????w*|????????w*) fail "$path can be written by group or others ($mode)" ;;
   esac
 done <"$work/contents"
-for path in usr/bin/tavrin usr/lib/tavrin/tavrin usr/lib/tavrin/librimbo.so etc/tavrin/tavrin.conf \
+for path in usr/bin/tavrin usr/lib/tavrin/tavrin usr/lib/tavrin/librimbo.so usr/lib/tavrin/libtavrin-ondemand.so \
+            etc/tavrin/tavrin.conf \
             usr/share/applications/org.tavrin.Tavrin.desktop usr/share/metainfo/org.tavrin.Tavrin.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/tavrin.svg usr/share/man/man1/tavrin.1.gz \
             usr/share/doc/tavrin/copyright usr/share/doc/tavrin/changelog.Debian.gz; do
@@ -143,7 +144,9 @@ for manual in "$source_dir"/packaging/man/*/tavrin.1; do
   grep -q " \./$path\$" "$work/contents" || fail "the package lacks /$path"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for dependency in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation; do
+# The windows loaded on demand bring their own libraries' packages.
+for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libqt6printsupport6 libqt6texttospeech6 \
+                  qt6-qpa-plugins fonts-liberation; do
   [[ ", $depends," == *", $dependency"[\ ,]* ]] || fail "Depends lacks $dependency: $depends"
 done
 dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles | grep -qx "$conf" || fail "$conf is not a conffile"
@@ -303,6 +306,8 @@ cat >"$work/display.sh" <<'INNER'
 #                          the program ends with exit code 2
 #   read-only              the read-only notice, closed with Return, then the main window
 #   help                   F1 in the login dialog opens the help window on its contents
+#   print NAME             signs NAME in; Learn, Print opens the print dialog, from
+#                          the windows the program loads on demand
 set -u
 log=$HOME/tavrin-test.log
 
@@ -387,6 +392,19 @@ case $action in
     window_of "$pid" '^Tavrin Help - Contents$' >/dev/null || { stop "$pid"; exit 1; }
     stop "$pid"
     ;;
+  print)
+    tavrin 2>>"$log" &
+    pid=$!
+    window=$(window_of "$pid" "Please Enter First Name") || { stop "$pid"; exit 1; }
+    xdotool windowfocus --sync "$window"
+    xdotool type --delay 60 "$1"
+    xdotool key Return
+    window=$(window_of "$pid" '^Vantro Tables Practice Demo Program And') || { stop "$pid"; exit 1; }
+    xdotool windowfocus --sync "$window"
+    xdotool key alt+l p
+    window_of "$pid" '^Print$' >/dev/null || { stop "$pid"; exit 1; }
+    stop "$pid"
+    ;;
   *) echo "display.sh: no action $action"; exit 2 ;;
 esac
 INNER
@@ -408,10 +426,13 @@ done
 # Made 775 by the earlier launcher; no longer writable by group or others.
 [ "$(stat -c %a "$folder")" = 755 ] || fail "$folder has mode $(stat -c %a "$folder") after the start, not 755"
 [ "$(stat -c %U "$folder/ANN.MIS")" = "$account" ] || fail "ANN.MIS is not the account's"
-[ "$(ls /usr/lib/tavrin | tr '\n' ' ')" = "librimbo.so tavrin " ] || fail "/usr/lib/tavrin holds $(ls /usr/lib/tavrin)"
+[ "$(ls /usr/lib/tavrin | tr '\n' ' ')" = "librimbo.so libtavrin-ondemand.so tavrin " ] || fail "/usr/lib/tavrin holds $(ls /usr/lib/tavrin)"
 
 step "F1 opens the installed help, as $account"
 on_display "$account" 60 help
+
+step "Learn, Print opens the print dialog of the installed program, as $account"
+on_display "$account" 90 print ann
 
 step "a new folder of $reader is private to it"
 rc=0

@@ -13,7 +13,7 @@ script=${BASH_SOURCE[0]}
 limit=150
 source "$(dirname "$script")/e2e_lib.sh"
 
-cp "$bin/tavrin" "$bin/librimbo.so" "$work/"
+cp "$bin/tavrin" "$bin/librimbo.so" "$bin/libtavrin-ondemand.so" "$work/"
 export QT_LOGGING_RULES="tavrin.practice.debug=true"
 start_program
 

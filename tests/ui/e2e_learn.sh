@@ -14,7 +14,7 @@ limit=170
 source "$(dirname "$script")/e2e_lib.sh"
 
 command -v pdfinfo >/dev/null || fail "pdfinfo is not installed (poppler-utils)"
-cp "$bin/tavrin" "$bin/librimbo.so" "$work/"
+cp "$bin/tavrin" "$bin/librimbo.so" "$bin/libtavrin-ondemand.so" "$work/"
 printf '7 x 8 = 56\t ***>  Your answer was  (54)\r\n7 / 19 = 2r5\t ***>  Your answer was  (2r4)\r\n' \
   >"$work/KIM.MIS"
 cp "$work/KIM.MIS" "$work/fixture"

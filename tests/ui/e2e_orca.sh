@@ -25,7 +25,7 @@ fi
 source "$(dirname "$script")/e2e_lib.sh"
 source "$(dirname "$script")/e2e_orca_lib.sh"
 
-cp "$bin/tavrin" "$bin/librimbo.so" "$work/"
+cp "$bin/tavrin" "$bin/librimbo.so" "$bin/libtavrin-ondemand.so" "$work/"
 export QT_LOGGING_RULES="tavrin.practice.debug=true"
 # Qt talks to the accessibility bus whenever a screen reader is said to be on.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

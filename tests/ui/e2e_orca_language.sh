@@ -53,7 +53,7 @@ key_of() {
 
 # The program with its translations beside it, as installed: bin/ and share/.
 mkdir -p "$work/bin"
-cp "$bin/tavrin" "$bin/librimbo.so" "$work/bin/"
+cp "$bin/tavrin" "$bin/librimbo.so" "$bin/libtavrin-ondemand.so" "$work/bin/"
 cp -r "$bin/../share" "$work/share"
 export QT_LOGGING_RULES="tavrin.practice.debug=true"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sys/stat.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,6 +100,8 @@ private slots:
     void printOverThePageLimitIsRefusedBeforePainting();
     void cancelledWriteLeavesTheFileAsItWas();
     void cancelInTheDialogLeavesNoFile();
+    void windowsThatCannotBeLoadedAreTold_data();
+    void windowsThatCannotBeLoadedAreTold();
 
 private:
     // A plan of the pupils' files of the scratch folder, by name.
@@ -456,3 +459,49 @@ void TestLearnPrint::cancelInTheDialogLeavesNoFile()
 
 QTEST_MAIN(TestLearnPrint)
 #include "tst_learnprint.moc"
+
+void TestLearnPrint::windowsThatCannotBeLoadedAreTold_data()
+{
+    QTest::addColumn<QByteArray>("module"); // the file beside the program; empty: none
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QByteArray() << 0 << "No such file";
+    QTest::newRow("writable by every account") << QByteArray("built") << 0666 << "can be written by every account";
+    QTest::newRow("not a library") << QByteArray("not a library\n") << 0644 << "libtavrin-ondemand.so";
+}
+
+// The print dialog and the weekly progress live in a module loaded on first use,
+// only from the program's own folder and only when no other account can change
+// it: otherwise the window does not open, and a message says why.
+void TestLearnPrint::windowsThatCannotBeLoadedAreTold()
+{
+    QFETCH(QByteArray, module);
+    QFETCH(int, mode);
+    QFETCH(QString, reason);
+    const QString path = scratch_->file(QStringLiteral("libtavrin-ondemand.so"));
+    if (module == "built") {
+        QVERIFY(QFile::copy(QStringLiteral(TAVRIN_BIN_DIR "/libtavrin-ondemand.so"), path));
+    } else if (!module.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(module);
+    }
+    if (mode)
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+
+    ui::UseOnDemandWindows(nullptr);
+    QString why;
+    QVERIFY(!ui::LoadOnDemandWindows(&why));
+    QVERIFY2(why.contains(reason), qPrintable(why));
+    ui::RunPrintDialog(nullptr);
+    ui::RunWeeklyProgress("KIM", scratch_->file(QStringLiteral("KIM.LOG")).toStdString(), 4000, nullptr);
+    ui::UseOnDemandWindows(ui::LinkedOnDemandWindows());
+    QCOMPARE(int(recorders().messages.size()), 2);
+    for (const platform::MessageBoxRequest &message : recorders().messages) {
+        const QString text = QString::fromStdString(message.text);
+        QVERIFY2(text.startsWith(QStringLiteral("A part of Tavrin (libtavrin-ondemand.so) could not be loaded")),
+            qPrintable(text));
+        QVERIFY2(text.contains(why), qPrintable(text));
+        QCOMPARE(message.icon, platform::MsgIcon::Critical);
+    }
+}

@@ -24,6 +24,7 @@
 #include "platform/forms/host/controlruntime.h"
 #include "platform/runtime/program.h"
 #include "ui/helpkey.h"
+#include "ui/ondemand.h"
 
 namespace uitest {
 
@@ -55,6 +56,8 @@ inline void initProgram()
     platform::SetProgramPath(TAVRIN_BIN_DIR "/tavrin");
     installRecorders();
     ui::InstallHelpKey();
+    // The windows the program loads on demand are linked into the tests.
+    ui::UseOnDemandWindows(ui::LinkedOnDemandWindows());
     QString error;
     if (!platform::ControlRuntime::instance().load(&error))
         qFatal("The control library could not be loaded: %s", qPrintable(error));
