@@ -17,7 +17,8 @@ build=${TAVRIN_ASAN_BUILD_DIR:-$root/build-asan}
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Sanitize \
   "-DCMAKE_CXX_FLAGS=-O1 -g1 -fno-omit-frame-pointer $sanitizers" \
-  "-DCMAKE_EXE_LINKER_FLAGS=$sanitizers" "-DCMAKE_SHARED_LINKER_FLAGS=$sanitizers" >/dev/null
+  "-DCMAKE_EXE_LINKER_FLAGS=$sanitizers" "-DCMAKE_SHARED_LINKER_FLAGS=$sanitizers" \
+  "-DCMAKE_MODULE_LINKER_FLAGS=$sanitizers" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 # Whole stacks for every allocation (Qt is built without frame pointers), so that

@@ -62,8 +62,10 @@ const OnDemandWindows *LoadOnDemandWindows(QString *why)
         delete library;
         return nullptr;
     }
-    // The library stays loaded for the rest of the run: its windows and engine may
-    // live until exit.
+    // The library stays loaded for the rest of the run, its windows and engine may
+    // live until exit; the object goes with the application (which leaves the
+    // library loaded).
+    library->setParent(QCoreApplication::instance());
     qCDebug(lcOnDemand) << "loaded" << file;
     chosen() = windows;
     return windows;
