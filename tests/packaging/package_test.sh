@@ -324,6 +324,15 @@ window_of() {
   return 1
 }
 stop() { kill "$1" 2>/dev/null; wait "$1" 2>/dev/null; return 0; }
+# Starts Tavrin and types the name $1 into its login dialog; the process is $pid.
+start_signed_in() {
+  tavrin 2>>"$log" &
+  pid=$!
+  window=$(window_of "$pid" "Please Enter First Name") || { stop "$pid"; return 1; }
+  xdotool windowfocus --sync "$window"
+  xdotool type --delay 60 "$1"
+  xdotool key Return
+}
 # The exit code of process $1, which is to end within 10 s.
 exit_code() {
   for _ in $(seq 100); do
@@ -339,12 +348,7 @@ shift
 case $action in
   signin)
     file=$1/${2^^}.MIS
-    tavrin 2>>"$log" &
-    pid=$!
-    window=$(window_of "$pid" "Please Enter First Name") || { stop "$pid"; exit 1; }
-    xdotool windowfocus --sync "$window"
-    xdotool type --delay 60 "$2"
-    xdotool key Return
+    start_signed_in "$2" || exit 1
     for _ in $(seq 200); do
       [ -f "$file" ] && break
       sleep 0.1
@@ -393,12 +397,7 @@ case $action in
     stop "$pid"
     ;;
   print)
-    tavrin 2>>"$log" &
-    pid=$!
-    window=$(window_of "$pid" "Please Enter First Name") || { stop "$pid"; exit 1; }
-    xdotool windowfocus --sync "$window"
-    xdotool type --delay 60 "$1"
-    xdotool key Return
+    start_signed_in "$1" || exit 1
     window=$(window_of "$pid" '^Vantro Tables Practice Demo Program And') || { stop "$pid"; exit 1; }
     xdotool windowfocus --sync "$window"
     xdotool key alt+l p
