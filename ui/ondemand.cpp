@@ -2,11 +2,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QLoggingCategory>
 
-#include "platform/runtime/accesscheck.h"
+#include "platform/forms/host/controlruntime.h"
 #include "platform/runtime/program.h"
 #include "readaloud.h"
 
@@ -39,25 +38,16 @@ const OnDemandWindows *LoadOnDemandWindows(QString *why)
         return chosen();
     const QString path
         = QFile::decodeName(platform::CodeDirectory().c_str()) + QLatin1Char('/') + QLatin1String(OnDemandModuleFile);
-    // Checked and loaded by the path with every link resolved, so that the file
-    // checked is the file loaded; only code no other account can change is run.
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    const QString file = canonical.isEmpty() ? path : canonical;
-    std::string reason;
-    if (!platform::IsProtectedCodeFile(QFile::encodeName(file).toStdString(), platform::ProgramFileOwner(), &reason)) {
-        *why = QFile::decodeName(reason.c_str());
-        return nullptr;
-    }
     // Every symbol resolved now: a module that does not fit this program fails
     // here, told, and not halfway through a window.
-    auto *library = new QLibrary(file);
-    library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    QLibrary *library = platform::LoadProtectedLibrary(path, true, why);
+    if (!library)
+        return nullptr;
     using Entry = const OnDemandWindows *(*)();
-    const auto entry = library->load() ? reinterpret_cast<Entry>(library->resolve(OnDemandEntry)) : nullptr;
+    const auto entry = reinterpret_cast<Entry>(library->resolve(OnDemandEntry));
     const OnDemandWindows *windows = entry ? entry() : nullptr;
     if (!windows) {
-        *why = library->isLoaded() ? QStringLiteral("%1 has no %2").arg(file, QLatin1String(OnDemandEntry))
-                                   : library->errorString();
+        *why = QStringLiteral("%1 has no %2").arg(library->fileName(), QLatin1String(OnDemandEntry));
         library->unload();
         delete library;
         return nullptr;
@@ -66,7 +56,7 @@ const OnDemandWindows *LoadOnDemandWindows(QString *why)
     // live until exit; the object goes with the application (which leaves the
     // library loaded).
     library->setParent(QCoreApplication::instance());
-    qCDebug(lcOnDemand) << "loaded" << file;
+    qCDebug(lcOnDemand) << "loaded" << library->fileName();
     chosen() = windows;
     return windows;
 }

@@ -16,7 +16,7 @@ class SpeechEngine;
 // the print dialog, the weekly progress and reading aloud. They are built into a
 // module of their own beside the program, loaded the first time one is asked for,
 // so that a session that never prints, charts or speaks never maps those
-// libraries (about 1.5 MB at start).
+// libraries (about 1.4 MB from the start on).
 struct OnDemandWindows {
     void (*print)(QWidget *parent);
     void (*weeklyProgress)(

@@ -45,6 +45,26 @@ struct ControlRuntime::Private {
     ctl::IClassFactory *factoryFor(const ctl::Guid &clsid, QString *libraryPath, QString *error);
 };
 
+QLibrary *LoadProtectedLibrary(const QString &path, bool resolveAll, QString *why)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString file = canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+    std::string reason;
+    if (!IsProtectedCodeFile(QFile::encodeName(file).toStdString(), ProgramFileOwner(), &reason)) {
+        *why = QFile::decodeName(reason.c_str());
+        return nullptr;
+    }
+    auto *library = new QLibrary(file);
+    if (resolveAll)
+        library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    if (!library->load()) {
+        *why = library->errorString();
+        delete library;
+        return nullptr;
+    }
+    return library;
+}
+
 bool ControlRuntime::Private::loadLibrary(const QString &path, LoadedLibrary *loaded, QString *error)
 {
     // Checked and loaded by the path with every link resolved, so that the file
@@ -56,19 +76,9 @@ bool ControlRuntime::Private::loadLibrary(const QString &path, LoadedLibrary *lo
         *loaded = *it;
         return true;
     }
-    // Only a library no other account can change is loaded: its code would run as
-    // this account.
-    std::string why;
-    if (!IsProtectedCodeFile(QFile::encodeName(key).toStdString(), ProgramFileOwner(), &why)) {
-        *error = QFile::decodeName(why.c_str());
+    QLibrary *library = LoadProtectedLibrary(key, false, error);
+    if (!library)
         return false;
-    }
-    auto *library = new QLibrary(key);
-    if (!library->load()) {
-        *error = library->errorString();
-        delete library;
-        return false;
-    }
     auto getClassObject = reinterpret_cast<ctl::DllGetClassObjectFn>(library->resolve("DllGetClassObject"));
     if (!getClassObject) {
         *error = QStringLiteral("%1 has no DllGetClassObject").arg(key);

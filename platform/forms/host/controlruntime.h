@@ -6,9 +6,17 @@
 
 #include "platform/controlapi.h"
 
+class QLibrary;
 class QWidget;
 
 namespace platform {
+
+// Loads the library at `path` only when no other account can change it: its code
+// would run as this account. Links are resolved first, so that the file checked
+// is the file loaded. With `resolveAll` every symbol is bound at once, so a
+// library that does not fit fails here. The library object is the caller's;
+// nullptr with the reason in `why` when the check or the load fails.
+QLibrary *LoadProtectedLibrary(const QString &path, bool resolveAll, QString *why);
 
 class BevelButton;
 class LayoutData;
