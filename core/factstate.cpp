@@ -432,35 +432,43 @@ FactStates ReadFactStates(const std::string &logPath, std::int64_t fluencyMs)
 
 namespace {
 
-// Rewrites the log as its header and one summary line per fact, through a
-// temporary beside the file where it really lives. The source is read under the
-// rewrite's lock, which keeps appends waiting until the rename: no answer is lost
-// between the reading and the renaming. Lines that record nothing (damaged ones,
-// foreign ones) are dropped. Throws FileError; false when the file is left as it
-// is.
-bool compact(const std::string &path)
+// Rewrites the log open in `rewrite` as its header and one summary line per
+// fact, through a temporary beside the file where it really lives. The source is
+// read under the rewrite's lock, which keeps appends waiting until the rename: no
+// answer is lost between the reading and the renaming. Lines that record nothing
+// (damaged ones, foreign ones) are dropped. Throws FileError; false when the file
+// is left as it is.
+bool compact(platform::FileRewrite &rewrite, std::int64_t limit)
 {
-    const std::string realPath = platform::ResolvePath(path);
-    platform::FileRewrite rewrite(realPath, platform::DirectoryOf(realPath) + "/" + TempFileName);
     platform::TextFile &source = rewrite.Source();
-    // A link of another account swapped in since it was refused, or another file
-    // put at the path, would have the program rewrite a file of its own elsewhere.
-    platform::RefuseForeignLink(path);
-    if (!source.IsFileAt(path))
-        throw FileError(
-            platform::ErrPathFileAccess, path, CORE_TEXT("core", "the file was replaced while it was being compacted"));
     std::string line;
     // A file that does not start as this program's logs do (another version's
     // log, a foreign file) is not this program's to rewrite.
     if (source.ReadLine(line, MaxFactLineLength) != platform::LineReader::Read::Line || !isHeader(line))
         return false;
+    // The summary lines at the top are what an earlier compaction wrote. When
+    // they alone are over the limit (a log of very many facts), compacting again
+    // gains nothing until another limit's worth of answers has come after them.
+    // A limit of 0 asks for every log to be compacted.
     FactStates states;
+    std::int64_t summaryBytes = std::int64_t(line.size()) + 1;
+    bool inSummaries = true;
+    std::int64_t restBytes = 0;
     for (;;) {
         const platform::LineReader::Read read = source.ReadLine(line, MaxFactLineLength);
         if (read == platform::LineReader::Read::End)
             break;
-        states.AddLine(read == platform::LineReader::Read::Line ? std::string_view(line) : NoLogLine);
+        const std::string_view text = read == platform::LineReader::Read::Line ? std::string_view(line) : NoLogLine;
+        if (inSummaries && read == platform::LineReader::Read::Line && ParseSummaryLine(text))
+            summaryBytes += std::int64_t(line.size()) + 1;
+        else {
+            inSummaries = false;
+            restBytes += std::int64_t(line.size()) + 1;
+        }
+        states.AddLine(text);
     }
+    if (limit > 0 && summaryBytes > limit && restBytes <= limit)
+        return false;
     rewrite.WriteLine(AnswerLogHeader, platform::TextFile::LineEnd::Lf);
     for (const auto &[fact, state] : states.All())
         rewrite.WriteLine(FormatSummaryLine(fact, state), platform::TextFile::LineEnd::Lf);
@@ -478,25 +486,27 @@ bool CompactAnswerLog(const std::string &path, std::int64_t limit)
     try {
         if (platform::FileLength(path) <= limit)
             return false;
-        platform::RefuseForeignLink(path);
     } catch (const FileError &error) {
         if (error.Number() != platform::ErrFileNotFound)
             reportLogProblem(NotCompacted, error.Path(), reasonOf(error));
         return false;
     }
-    // Only the file's owner (or root) rewrites it, so that it keeps its owner; the
-    // owner's own sign-in compacts it.
-    switch (platform::RewriteRightOf(platform::ResolvePath(path))) {
-    case platform::RewriteRight::Allowed: break;
-    case platform::RewriteRight::NotOwner: return false;
-    case platform::RewriteRight::NotWritable:
-        reportLogProblem(
-            NotCompacted, path, CORE_TEXT("core", "it belongs to another account and this account cannot write it"));
-        return false;
-    }
     try {
-        // On a failure the rewrite removes its temporary, and the log keeps its lines.
-        return compact(path);
+        // Everything below is decided on the file this opens: its owner, and whether
+        // a link led to it (only this account's or root's is followed). On a failure
+        // the rewrite removes its temporary, and the log keeps its lines.
+        platform::FileRewrite rewrite(path, TempFileName);
+        // Only the file's owner (or root) rewrites it, so that it keeps its owner;
+        // the owner's own sign-in compacts it.
+        switch (rewrite.Right()) {
+        case platform::RewriteRight::Allowed: break;
+        case platform::RewriteRight::NotOwner: return false;
+        case platform::RewriteRight::NotWritable:
+            reportLogProblem(NotCompacted, path,
+                CORE_TEXT("core", "it belongs to another account and this account cannot write it"));
+            return false;
+        }
+        return compact(rewrite, limit);
     } catch (const FileError &error) {
         if (error.Number() != platform::ErrFileNotFound)
             reportLogProblem(NotCompacted, error.Path(), reasonOf(error));

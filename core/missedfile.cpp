@@ -82,28 +82,17 @@ std::int32_t clampCount(std::int64_t count)
     return static_cast<std::int32_t>(std::min<std::int64_t>(count, std::numeric_limits<std::int32_t>::max()));
 }
 
-// Keeps the newer half of the lines of the pupil's file. The kept lines are
-// written to Question.New beside the file where it really lives (the target of a
-// link, so the link stays a link and the rename stays within one folder), made
-// durable, and put in the file's place in one rename; until then the file is
-// untouched, and appends by other programs wait and then go to the new file.
-// Memory stays flat: one pass counts the line ends in the buffer, a second skips
-// the older half by its line ends and copies the rest a buffer at a time (each
-// line ending in CR LF). Throws FileError.
-//
-// The caller has refused a link of another account at the pupil's path; once the
-// file is open the path must still be such a link, or none, and still lead to it:
-// a link swapped in between would otherwise have the program halve a file of its
-// own elsewhere.
-void halve(const std::string &userPath)
+// Keeps the newer half of the lines of the pupil's file, open in `rewrite`. The
+// kept lines are written to Question.New beside the file where it really lives
+// (the target of the account's own link, so the link stays a link and the rename
+// stays within one folder), made durable, and put in the file's place in one
+// rename; until then the file is untouched, and appends by other programs wait
+// and then go to the new file. Memory stays flat: one pass counts the line ends
+// in the buffer, a second skips the older half by its line ends and copies the
+// rest a buffer at a time (each line ending in CR LF). Throws FileError.
+void halve(platform::FileRewrite &rewrite)
 {
-    const std::string realPath = platform::ResolvePath(userPath);
-    platform::FileRewrite rewrite(realPath, platform::DirectoryOf(realPath) + "/" + TempFileName);
     platform::TextFile &source = rewrite.Source();
-    platform::RefuseForeignLink(userPath);
-    if (!source.IsFileAt(userPath))
-        throw FileError(platform::ErrPathFileAccess, userPath,
-            CORE_TEXT("core", "the file was replaced while it was being halved"));
     const std::int64_t count = source.CountLines();
     const std::int64_t half = count / 2;
     if (half == 0)
@@ -237,26 +226,25 @@ void TrimMissedFile()
         return;
     const std::string &path = State().UserFilePath;
     try {
-        platform::RefuseForeignLink(path);
-    } catch (const FileError &error) {
+        // Everything below is decided on the file this opens: its owner, and whether
+        // a link led to it (only this account's or root's is followed). On a failure
+        // the rewrite removes Question.New again, so none stays behind.
+        platform::FileRewrite rewrite(path, TempFileName);
+        // Only the file's owner (or root) halves it, so that it keeps its owner; a
+        // file this account may append to is halved when its owner's account signs
+        // the pupil in, one it cannot write is reported as an append to it would be.
+        switch (rewrite.Right()) {
+        case platform::RewriteRight::Allowed: break;
+        case platform::RewriteRight::NotOwner: return;
+        case platform::RewriteRight::NotWritable:
+            reportFileProblem(CORE_TEXT("core", "The missed-questions file was not halved:"),
+                FileError(platform::ErrPermissionDenied, path,
+                    CORE_TEXT("core", "it belongs to another account and this account cannot write it")));
+            return;
+        }
+        halve(rewrite);
+    } catch (const platform::ForeignLinkError &error) {
         reportFileProblem(CORE_TEXT("core", "The missed-questions file was not halved:"), error);
-        return;
-    }
-    // Only the file's owner (or root) halves it, so that it keeps its owner; a file
-    // this account may append to is halved when its owner's account signs the
-    // pupil in, one it cannot write is reported as an append to it would be.
-    switch (platform::RewriteRightOf(platform::ResolvePath(path))) {
-    case platform::RewriteRight::Allowed: break;
-    case platform::RewriteRight::NotOwner: return;
-    case platform::RewriteRight::NotWritable:
-        reportFileProblem(CORE_TEXT("core", "The missed-questions file was not halved:"),
-            FileError(platform::ErrPermissionDenied, path,
-                CORE_TEXT("core", "it belongs to another account and this account cannot write it")));
-        return;
-    }
-    try {
-        // On a failure the rewrite removes Question.New again, so none stays behind.
-        halve(path);
     } catch (const FileError &error) {
         switch (error.Number()) {
         case platform::ErrFileNotFound: break;

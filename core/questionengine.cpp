@@ -7,6 +7,7 @@
 
 #include "missedfile.h"
 #include "platform/runtime/conversions.h"
+#include "platform/runtime/fileopen.h"
 #include "platform/runtime/random.h"
 #include "startup.h"
 #include "texts.h"
@@ -318,6 +319,9 @@ CheckOutcome QuestionEngine::CheckAnswer()
     display_.SetVerdictColor(set, right ? RightColor : WrongColor);
     display_.SetText(
         set, DisplayField::CorrectAnswer, times ? platform::StrText(question_.AnswerNumber) : question_.AnswerText);
+    // The answer's lines together wait at most one bound for a file another
+    // program holds locked.
+    const platform::LockWaitScope oneAnswer;
     if (right) {
         increment(question_.RightCount);
         display_.SetStatText(StatField::RightCount, platform::StrText(std::int64_t {question_.RightCount}));

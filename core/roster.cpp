@@ -1,12 +1,14 @@
 #include "roster.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "answerlog.h"
 #include "missedfile.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/fileerror.h"
 #include "platform/runtime/filesystem.h"
+#include "platform/runtime/folderfile.h"
 #include "platform/runtime/program.h"
 #include "pupilsettings.h"
 #include "sharedstate.h"
@@ -181,16 +183,26 @@ void DeleteUserFile()
     if (file.empty() || file.find('/') != std::string::npos || file == "." || file == "..")
         return;
     const std::string path = SelectedUserFilePath();
-    if (platform::KindOf(path) != platform::PathKind::Regular)
+    // Every step names the files relative to the pupils' folder opened once; a
+    // name is removed from the folder, never a file a link there points at.
+    std::optional<platform::Folder> folder;
+    try {
+        folder.emplace(platform::FolderPartOf(path));
+    } catch (const platform::FileError &) {
+        return;
+    }
+    const auto isFile = [&](const std::string &name) { return platform::IsOrdinaryFileAt(*folder, name); };
+    const std::string name = platform::NameOf(path);
+    if (!isFile(name))
         return;
     // The pupil's answer log and settings go with the file, asked and told the same way.
     const std::string log = AnswerLogPath(path);
     const std::string settings = SettingsPath(path);
     for (const std::string &file : {path, log, settings}) {
-        if (file.empty() || (file != path && platform::KindOf(file) != platform::PathKind::Regular))
+        if (file.empty() || (file != path && !isFile(platform::NameOf(file))))
             continue;
         try {
-            platform::RemoveFile(file);
+            platform::UnlinkAt(*folder, platform::NameOf(file));
         } catch (const platform::FileError &error) {
             if (error.Number() == platform::ErrFileNotFound)
                 continue;

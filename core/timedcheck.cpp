@@ -5,6 +5,7 @@
 
 #include "missedfile.h"
 #include "platform/runtime/conversions.h"
+#include "platform/runtime/fileopen.h"
 #include "platform/runtime/random.h"
 #include "sharedstate.h"
 #include "startup.h"
@@ -209,6 +210,9 @@ bool TimedCheck::Write()
     // After a failed line (told to the user once) the log is left alone, so a full
     // disk gives one message, not one for each question.
     bool logging = true;
+    // All the check's lines together wait at most one bound for a file another
+    // program holds locked.
+    const platform::LockWaitScope wholeCheck;
     for (const CheckResult &result : results_) {
         const std::string expected = result.fact.ExpectedAnswer();
         // The same line a wrong answer in practice writes; no answer leaves the

@@ -174,20 +174,12 @@
         <translation>تعذّرت قراءة سجل الإجابات:</translation>
     </message>
     <message>
-        <source>the file was replaced while it was being compacted</source>
-        <translation>استُبدل الملف أثناء ضغطه</translation>
-    </message>
-    <message>
         <source>The answer log was not compacted:</source>
         <translation>لم يُضغط سجل الإجابات:</translation>
     </message>
     <message>
         <source>it belongs to another account and this account cannot write it</source>
         <translation>إنه ملك لحساب آخر ولا يستطيع هذا الحساب الكتابة فيه</translation>
-    </message>
-    <message>
-        <source>the file was replaced while it was being halved</source>
-        <translation>استُبدل الملف أثناء تقليصه إلى النصف</translation>
     </message>
     <message>
         <source>The missed-questions file could not be created:</source>
@@ -399,6 +391,14 @@ set-group-ID (chmod 2775)، وألا يكون قابلًا للكتابة لكل
     <message>
         <source>Tavrin cannot start: %1</source>
         <translation>لا يمكن تشغيل Tavrin: %1</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links), and such a file is not written</source>
+        <translation>له أسماء أخرى (روابط صلبة)، ولا يُكتب في ملف كهذا</translation>
+    </message>
+    <message>
+        <source>another program kept it locked for 2 seconds, so nothing was saved in it; try again</source>
+        <translation>أبقاه برنامج آخر مقفلًا لمدة ثانيتين، فلم يُحفظ فيه شيء؛ حاول مرة أخرى</translation>
     </message>
 </context>
 <context>

@@ -174,20 +174,12 @@
         <translation>Das Antwortprotokoll konnte nicht gelesen werden:</translation>
     </message>
     <message>
-        <source>the file was replaced while it was being compacted</source>
-        <translation>die Datei wurde ersetzt, während sie verdichtet wurde</translation>
-    </message>
-    <message>
         <source>The answer log was not compacted:</source>
         <translation>Das Antwortprotokoll wurde nicht verdichtet:</translation>
     </message>
     <message>
         <source>it belongs to another account and this account cannot write it</source>
         <translation>sie gehört einem anderen Benutzerkonto, und dieses Konto darf sie nicht schreiben</translation>
-    </message>
-    <message>
-        <source>the file was replaced while it was being halved</source>
-        <translation>die Datei wurde ersetzt, während sie halbiert wurde</translation>
     </message>
     <message>
         <source>The missed-questions file could not be created:</source>
@@ -404,6 +396,14 @@ Programm mit dem Exit-Code 2, und Tavrin nennt den Grund.
     <message>
         <source>Tavrin cannot start: %1</source>
         <translation>Tavrin kann nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links), and such a file is not written</source>
+        <translation>sie hat weitere Namen (harte Links), und in eine solche Datei wird nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>another program kept it locked for 2 seconds, so nothing was saved in it; try again</source>
+        <translation>ein anderes Programm hielt sie 2 Sekunden lang gesperrt, daher wurde nichts darin gespeichert; bitte erneut versuchen</translation>
     </message>
 </context>
 <context>

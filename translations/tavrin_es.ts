@@ -174,20 +174,12 @@
         <translation>No se ha podido leer el registro de respuestas:</translation>
     </message>
     <message>
-        <source>the file was replaced while it was being compacted</source>
-        <translation>el archivo se ha sustituido mientras se compactaba</translation>
-    </message>
-    <message>
         <source>The answer log was not compacted:</source>
         <translation>No se ha compactado el registro de respuestas:</translation>
     </message>
     <message>
         <source>it belongs to another account and this account cannot write it</source>
         <translation>pertenece a otra cuenta y esta cuenta no puede escribir en él</translation>
-    </message>
-    <message>
-        <source>the file was replaced while it was being halved</source>
-        <translation>el archivo se ha sustituido mientras se reducía a la mitad</translation>
     </message>
     <message>
         <source>The missed-questions file could not be created:</source>
@@ -403,6 +395,14 @@ termina el programa con el código de salida 2, y Tavrin explica el motivo.
     <message>
         <source>Tavrin cannot start: %1</source>
         <translation>Tavrin no puede arrancar: %1</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links), and such a file is not written</source>
+        <translation>tiene otros nombres (enlaces duros), y en un archivo así no se escribe</translation>
+    </message>
+    <message>
+        <source>another program kept it locked for 2 seconds, so nothing was saved in it; try again</source>
+        <translation>otro programa lo mantuvo bloqueado durante 2 segundos, así que no se guardó nada en él; inténtalo de nuevo</translation>
     </message>
 </context>
 <context>

@@ -174,20 +174,12 @@
         <translation>Le journal des réponses n&apos;a pas pu être lu :</translation>
     </message>
     <message>
-        <source>the file was replaced while it was being compacted</source>
-        <translation>le fichier a été remplacé pendant son compactage</translation>
-    </message>
-    <message>
         <source>The answer log was not compacted:</source>
         <translation>Le journal des réponses n&apos;a pas été compacté :</translation>
     </message>
     <message>
         <source>it belongs to another account and this account cannot write it</source>
         <translation>il appartient à un autre compte et ce compte ne peut pas y écrire</translation>
-    </message>
-    <message>
-        <source>the file was replaced while it was being halved</source>
-        <translation>le fichier a été remplacé pendant sa réduction de moitié</translation>
     </message>
     <message>
         <source>The missed-questions file could not be created:</source>
@@ -403,6 +395,14 @@ code de sortie 2, et Tavrin en donne la raison.
     <message>
         <source>Tavrin cannot start: %1</source>
         <translation>Tavrin ne peut pas démarrer : %1</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links), and such a file is not written</source>
+        <translation>il a d&apos;autres noms (liens physiques), et un tel fichier n&apos;est pas écrit</translation>
+    </message>
+    <message>
+        <source>another program kept it locked for 2 seconds, so nothing was saved in it; try again</source>
+        <translation>un autre programme l&apos;a gardé verrouillé pendant 2 secondes, donc rien n&apos;y a été enregistré ; réessayez</translation>
     </message>
 </context>
 <context>

@@ -174,20 +174,12 @@
         <translation>Non è stato possibile leggere il registro delle risposte:</translation>
     </message>
     <message>
-        <source>the file was replaced while it was being compacted</source>
-        <translation>il file è stato sostituito durante la compattazione</translation>
-    </message>
-    <message>
         <source>The answer log was not compacted:</source>
         <translation>Il registro delle risposte non è stato compattato:</translation>
     </message>
     <message>
         <source>it belongs to another account and this account cannot write it</source>
         <translation>appartiene a un altro account e questo account non può scriverci</translation>
-    </message>
-    <message>
-        <source>the file was replaced while it was being halved</source>
-        <translation>il file è stato sostituito mentre veniva dimezzato</translation>
     </message>
     <message>
         <source>The missed-questions file could not be created:</source>
@@ -403,6 +395,14 @@ programma con codice di uscita 2, e Tavrin ne spiega il motivo.
     <message>
         <source>Tavrin cannot start: %1</source>
         <translation>Tavrin non può avviarsi: %1</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links), and such a file is not written</source>
+        <translation>ha altri nomi (collegamenti fisici), e in un file così non si scrive</translation>
+    </message>
+    <message>
+        <source>another program kept it locked for 2 seconds, so nothing was saved in it; try again</source>
+        <translation>un altro programma lo ha tenuto bloccato per 2 secondi, quindi non vi è stato salvato nulla; riprova</translation>
     </message>
 </context>
 <context>

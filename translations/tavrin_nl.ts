@@ -174,20 +174,12 @@
         <translation>Het antwoordlogboek kon niet worden gelezen:</translation>
     </message>
     <message>
-        <source>the file was replaced while it was being compacted</source>
-        <translation>het bestand werd vervangen terwijl het werd ingekort</translation>
-    </message>
-    <message>
         <source>The answer log was not compacted:</source>
         <translation>Het antwoordlogboek is niet ingekort:</translation>
     </message>
     <message>
         <source>it belongs to another account and this account cannot write it</source>
         <translation>het hoort bij een ander account en dit account kan er niet in schrijven</translation>
-    </message>
-    <message>
-        <source>the file was replaced while it was being halved</source>
-        <translation>het bestand werd vervangen terwijl het werd gehalveerd</translation>
     </message>
     <message>
         <source>The missed-questions file could not be created:</source>
@@ -403,6 +395,14 @@ programma met afsluitcode 2, en Tavrin zegt waarom.
     <message>
         <source>Tavrin cannot start: %1</source>
         <translation>Tavrin kan niet starten: %1</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links), and such a file is not written</source>
+        <translation>het heeft andere namen (harde koppelingen), en in zo&apos;n bestand wordt niet geschreven</translation>
+    </message>
+    <message>
+        <source>another program kept it locked for 2 seconds, so nothing was saved in it; try again</source>
+        <translation>een ander programma hield het 2 seconden vergrendeld, dus er is niets in opgeslagen; probeer het opnieuw</translation>
     </message>
 </context>
 <context>

@@ -174,20 +174,12 @@
         <translation>Nie udało się odczytać dziennika odpowiedzi:</translation>
     </message>
     <message>
-        <source>the file was replaced while it was being compacted</source>
-        <translation>plik został podmieniony podczas kompaktowania</translation>
-    </message>
-    <message>
         <source>The answer log was not compacted:</source>
         <translation>Dziennik odpowiedzi nie został skompaktowany:</translation>
     </message>
     <message>
         <source>it belongs to another account and this account cannot write it</source>
         <translation>należy do innego konta, a to konto nie może go zapisać</translation>
-    </message>
-    <message>
-        <source>the file was replaced while it was being halved</source>
-        <translation>plik został podmieniony podczas skracania o połowę</translation>
     </message>
     <message>
         <source>The missed-questions file could not be created:</source>
@@ -403,6 +395,14 @@ i podaje powód.
     <message>
         <source>Tavrin cannot start: %1</source>
         <translation>Tavrin nie może się uruchomić: %1</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links), and such a file is not written</source>
+        <translation>ma inne nazwy (twarde dowiązania), a do takiego pliku nic nie jest zapisywane</translation>
+    </message>
+    <message>
+        <source>another program kept it locked for 2 seconds, so nothing was saved in it; try again</source>
+        <translation>inny program trzymał go zablokowany przez 2 sekundy, więc nic w nim nie zapisano; spróbuj ponownie</translation>
     </message>
 </context>
 <context>

@@ -174,20 +174,12 @@
         <translation>Não foi possível ler o registo de respostas:</translation>
     </message>
     <message>
-        <source>the file was replaced while it was being compacted</source>
-        <translation>o ficheiro foi substituído enquanto era compactado</translation>
-    </message>
-    <message>
         <source>The answer log was not compacted:</source>
         <translation>O registo de respostas não foi compactado:</translation>
     </message>
     <message>
         <source>it belongs to another account and this account cannot write it</source>
         <translation>pertence a outra conta e esta conta não pode escrever nele</translation>
-    </message>
-    <message>
-        <source>the file was replaced while it was being halved</source>
-        <translation>o ficheiro foi substituído enquanto era reduzido a metade</translation>
     </message>
     <message>
         <source>The missed-questions file could not be created:</source>
@@ -403,6 +395,14 @@ Tavrin diz porquê.
     <message>
         <source>Tavrin cannot start: %1</source>
         <translation>O Tavrin não pode arrancar: %1</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links), and such a file is not written</source>
+        <translation>tem outros nomes (ligações físicas), e num ficheiro assim não se escreve</translation>
+    </message>
+    <message>
+        <source>another program kept it locked for 2 seconds, so nothing was saved in it; try again</source>
+        <translation>outro programa manteve-o bloqueado durante 2 segundos, por isso nada foi guardado nele; tente novamente</translation>
     </message>
 </context>
 <context>

@@ -174,20 +174,12 @@
         <translation>Cevap kaydı okunamadı:</translation>
     </message>
     <message>
-        <source>the file was replaced while it was being compacted</source>
-        <translation>dosya sıkıştırılırken değiştirildi</translation>
-    </message>
-    <message>
         <source>The answer log was not compacted:</source>
         <translation>Cevap kaydı sıkıştırılmadı:</translation>
     </message>
     <message>
         <source>it belongs to another account and this account cannot write it</source>
         <translation>başka bir hesaba ait ve bu hesap ona yazamıyor</translation>
-    </message>
-    <message>
-        <source>the file was replaced while it was being halved</source>
-        <translation>dosya yarıya indirilirken değiştirildi</translation>
     </message>
     <message>
         <source>The missed-questions file could not be created:</source>
@@ -402,6 +394,14 @@ Tavrin nedenini söyler.
     <message>
         <source>Tavrin cannot start: %1</source>
         <translation>Tavrin başlatılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links), and such a file is not written</source>
+        <translation>başka adları da var (sabit bağlantılar) ve böyle bir dosyaya yazılmaz</translation>
+    </message>
+    <message>
+        <source>another program kept it locked for 2 seconds, so nothing was saved in it; try again</source>
+        <translation>başka bir program onu 2 saniye boyunca kilitli tuttu, bu yüzden içine hiçbir şey kaydedilmedi; yeniden deneyin</translation>
     </message>
 </context>
 <context>

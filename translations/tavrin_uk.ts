@@ -174,20 +174,12 @@
         <translation>Не вдалося прочитати журнал відповідей:</translation>
     </message>
     <message>
-        <source>the file was replaced while it was being compacted</source>
-        <translation>файл було замінено під час ущільнення</translation>
-    </message>
-    <message>
         <source>The answer log was not compacted:</source>
         <translation>Журнал відповідей не ущільнено:</translation>
     </message>
     <message>
         <source>it belongs to another account and this account cannot write it</source>
         <translation>він належить іншому обліковому запису, і цей обліковий запис не може в нього записувати</translation>
-    </message>
-    <message>
-        <source>the file was replaced while it was being halved</source>
-        <translation>файл було замінено під час скорочення вдвічі</translation>
     </message>
     <message>
         <source>The missed-questions file could not be created:</source>
@@ -401,6 +393,14 @@ that cannot be used ends the program with exit code 2 and says why.
     <message>
         <source>Tavrin cannot start: %1</source>
         <translation>Tavrin не може запуститися: %1</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links), and such a file is not written</source>
+        <translation>він має інші імена (жорсткі посилання), а в такий файл нічого не записується</translation>
+    </message>
+    <message>
+        <source>another program kept it locked for 2 seconds, so nothing was saved in it; try again</source>
+        <translation>інша програма тримала його заблокованим 2 секунди, тож у ньому нічого не збережено; спробуйте ще раз</translation>
     </message>
 </context>
 <context>

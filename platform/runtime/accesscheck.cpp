@@ -1,5 +1,6 @@
 #include "accesscheck.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "fileerror.h"
 #include "filesystem.h"
@@ -134,18 +136,11 @@ PupilFolderCheck CheckPupilFolder(const std::string &path, const std::string &ac
     return {Check::Usable, {}};
 }
 
-void RefuseForeignLink(const std::string &path)
-{
-    struct stat info { };
-    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
-        RefuseForeignLinkOwner(path, info.st_uid);
-}
-
 void RefuseForeignLinkOwner(const std::string &path, unsigned owner)
 {
     if (owner == 0 || owner == ::geteuid())
         return;
-    throw FileError(ErrPathFileAccess, path, FillText(starttext::ForeignLink, {accountOf(owner)}));
+    throw ForeignLinkError(ErrPathFileAccess, path, FillText(starttext::ForeignLink, {accountOf(owner)}));
 }
 
 void ShareNewFilesWithGroup(const std::string &folder)
@@ -159,12 +154,20 @@ void ShareNewFilesWithGroup(const std::string &folder)
     }
 }
 
-RewriteRight RewriteRightOf(const std::string &path)
+RewriteRight RewriteRightOf(const struct stat &info)
 {
-    struct stat info { };
-    if (::geteuid() == 0 || ::stat(path.c_str(), &info) != 0 || info.st_uid == ::geteuid())
-        return RewriteRight::Allowed; // a missing file is the rewrite's own error to report
-    return canAccess(path, W_OK) ? RewriteRight::NotOwner : RewriteRight::NotWritable;
+    const uid_t self = ::geteuid();
+    if (self == 0 || info.st_uid == self)
+        return RewriteRight::Allowed;
+    // Not the owner: the group's bits apply to a member of the file's group, the
+    // others' bits to everyone else.
+    bool member = info.st_gid == ::getegid();
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(count > 0 ? std::size_t(count) : 0);
+    if (!member && count > 0 && ::getgroups(count, groups.data()) == count)
+        member = std::find(groups.begin(), groups.end(), info.st_gid) != groups.end();
+    const bool writable = (info.st_mode & (member ? S_IWGRP : S_IWOTH)) != 0;
+    return writable ? RewriteRight::NotOwner : RewriteRight::NotWritable;
 }
 
 std::string AccountName()

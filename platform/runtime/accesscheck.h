@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "fileerror.h"
+
+struct stat;
+
 // Who else can change what the program trusts: its control library, the pupils'
 // folder that several accounts may share, and links put into that folder. Each
 // check looks at the file system as it is now and says why it refuses.
@@ -34,11 +38,13 @@ PupilFolderCheck CheckPupilFolder(const std::string &path, const std::string &ac
 
 // A symbolic link in the pupils' folder is followed only when it belongs to the
 // running account or to root: a link another account put there could lead this
-// account's program to a file of its own. Throws FileError (75) naming the link;
-// does nothing for a path that is not a link.
-void RefuseForeignLink(const std::string &path);
-// The same rule for a link already looked at: throws unless `owner` is the running
-// account or root.
+// account's program to a file of its own. For a link already looked at (its
+// owner taken from the link's own descriptor): throws ForeignLinkError (75)
+// naming the link unless `owner` is the running account or root.
+class ForeignLinkError : public FileError {
+public:
+    using FileError::FileError;
+};
 void RefuseForeignLinkOwner(const std::string &path, unsigned owner);
 
 // In a class folder (group-writable and set-group-ID) the files this program makes
@@ -54,7 +60,8 @@ enum class RewriteRight {
     NotOwner,    // writable, but another account's: a rewrite would make it ours
     NotWritable, // this account cannot even append to it
 };
-RewriteRight RewriteRightOf(const std::string &path);
+// Decided on the opened file's own status (fstat of its descriptor).
+RewriteRight RewriteRightOf(const struct stat &info);
 
 // The running account's name (its number when it has none).
 std::string AccountName();

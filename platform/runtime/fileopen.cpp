@@ -1,36 +1,18 @@
 #include "fileopen.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
-#include "accesscheck.h"
 #include "fileerror.h"
+#include "folderfile.h"
+#include "starttexts.h"
 
 namespace platform {
-
-namespace {
-
-const char *kindName(mode_t mode)
-{
-    if (S_ISFIFO(mode))
-        return "a named pipe";
-    if (S_ISCHR(mode))
-        return "a character device";
-    if (S_ISBLK(mode))
-        return "a block device";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    return "a special file";
-}
-
-FileError notOrdinary(const std::string &path, mode_t mode)
-{
-    return FileError(ErrPathFileAccess, path, std::string("it is ") + kindName(mode) + ", not an ordinary file");
-}
-
-} // namespace
 
 void CloseQuietly(int fd) noexcept
 {
@@ -39,71 +21,26 @@ void CloseQuietly(int fd) noexcept
 
 int OpenOrdinary(const std::string &path, int flags, struct stat &info)
 {
-    for (int attempt = 0;; ++attempt) {
-        bool throughLink = false;
-        struct stat link { };
-        int fd;
-        do {
-            fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-        } while (fd < 0 && errno == EINTR);
-        if (fd < 0 && errno == ELOOP && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-            RefuseForeignLinkOwner(path, link.st_uid);
-            throughLink = true;
-            do {
-                fd = ::open(path.c_str(), (flags & ~O_CREAT) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-            } while (fd < 0 && errno == EINTR);
-            if (fd < 0 && errno == ENOENT && (flags & O_CREAT))
-                throw FileError(ErrPathFileAccess, path,
-                    "it is a symbolic link to a missing file, and a link is never followed to create one");
-        }
-        if (fd < 0) {
-            const int err = errno;
-            // A pipe without a reader refuses a non-blocking open for writing (ENXIO).
-            struct stat what { };
-            if (err == ENXIO && ::stat(path.c_str(), &what) == 0 && !S_ISREG(what.st_mode) && !S_ISDIR(what.st_mode))
-                throw notOrdinary(path, what.st_mode);
-            throw FileError::FromErrno(err, path);
-        }
-        if (::fstat(fd, &info) != 0) {
-            const int err = errno;
-            CloseQuietly(fd);
-            throw FileError::FromErrno(err, path);
-        }
-        if (throughLink) {
-            struct stat linkNow { };
-            struct stat fileNow { };
-            if (::lstat(path.c_str(), &linkNow) != 0 || linkNow.st_dev != link.st_dev || linkNow.st_ino != link.st_ino
-                || ::stat(path.c_str(), &fileNow) != 0 || fileNow.st_dev != info.st_dev
-                || fileNow.st_ino != info.st_ino) {
-                CloseQuietly(fd);
-                if (attempt >= MaxReopens)
-                    throw FileError(ErrPathFileAccess, path, "the link kept being replaced");
-                continue;
-            }
-        }
-        if (S_ISDIR(info.st_mode)) {
-            CloseQuietly(fd);
-            throw FileError::FromErrno(EISDIR, path);
-        }
-        if (!S_ISREG(info.st_mode)) {
-            CloseQuietly(fd);
-            throw notOrdinary(path, info.st_mode);
-        }
-        return fd;
-    }
+    const Folder folder(FolderPartOf(path));
+    return OpenAt(folder, NameOf(path), flags, info);
 }
 
 int OpenLocked(const std::string &path, int flags, short lockType, struct stat &info,
     const std::function<void(const struct stat &opened)> &beforeLock)
 {
+    const Folder folder(FolderPartOf(path));
+    const std::string name = NameOf(path);
     for (int attempt = 0;; ++attempt) {
-        const int fd = OpenOrdinary(path, flags, info);
+        const int fd = OpenAt(folder, name, flags, info);
         bool stillThere = false;
         try {
             beforeLock(info);
             LockWhole(fd, lockType, path);
+            // Still the file at the name (through the same folder): a rewrite may
+            // have put a new file there while the lock was awaited. What was
+            // opened was decided on above; this only finds the newer file.
             struct stat now { };
-            stillThere = ::stat(path.c_str(), &now) == 0 && SameFile(now, info);
+            stillThere = ::fstat(fd, &now) == 0 && IsSameEntry(folder, name, now, true);
             if (stillThere)
                 info = now;
         } catch (...) {
@@ -123,25 +60,55 @@ bool SameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+namespace {
+
+// The deadline of the innermost LockWaitScope of this thread; max() when none.
+// Per thread, as the scope bounds what one thread's steps wait.
+thread_local std::chrono::steady_clock::time_point scopeDeadline = std::chrono::steady_clock::time_point::max();
+
+} // namespace
+
+LockWaitScope::LockWaitScope(std::chrono::milliseconds wait)
+    : outer_(scopeDeadline)
+{
+    scopeDeadline = std::min(outer_, std::chrono::steady_clock::now() + wait);
+}
+
+LockWaitScope::~LockWaitScope()
+{
+    scopeDeadline = outer_;
+}
+
 void LockWhole(int fd, short type, const std::string &path)
 {
-    static int command = F_OFD_SETLKW;
+    static int command = F_OFD_SETLK;
     struct flock lock { };
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
+    // Never an unbounded wait: another account's program may hold the lock for as
+    // long as it likes. The lock is asked for without waiting, again and again at
+    // growing intervals, for at most LockWait.
+    const auto deadline = std::min(scopeDeadline, std::chrono::steady_clock::now() + LockWait);
+    auto pause = std::chrono::milliseconds(1);
     for (;;) {
         if (::fcntl(fd, command, &lock) == 0)
             return;
         const int err = errno;
         if (err == EINTR)
             continue;
-        if (err == EINVAL && command == F_OFD_SETLKW) {
-            command = F_SETLKW;
+        if (err == EINVAL && command == F_OFD_SETLK) {
+            command = F_SETLK;
             continue;
         }
         if (err == ENOLCK || err == EOPNOTSUPP)
             return;
-        throw FileError::FromErrno(err, path);
+        if (err != EAGAIN && err != EACCES)
+            throw FileError::FromErrno(err, path);
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline)
+            throw FileError(ErrPermissionDenied, path, starttext::Locked);
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
     }
 }
 

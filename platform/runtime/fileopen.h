@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -18,9 +19,10 @@ inline constexpr int MaxReopens = 100;
 // named in the reason) before anything is read or written unless the opened file
 // is an ordinary one. O_NONBLOCK stays set; it changes nothing for ordinary files.
 //
-// A symbolic link at the path is followed only when it belongs to this account or
-// to root (another account sharing the folder could otherwise point it at a file
-// of ours), and never to create the file it names. Throws FileError; `info` is
+// The file is opened through its folder (OpenAt): a symbolic link at the path is
+// followed only when it belongs to this account or to root (another account
+// sharing the folder could otherwise point it at a file of ours), decided on the
+// link itself, and never to create the file it names. Throws FileError; `info` is
 // the opened file's.
 int OpenOrdinary(const std::string &path, int flags, struct stat &info);
 
@@ -37,8 +39,26 @@ int OpenLocked(const std::string &path, int flags, short lockType, struct stat &
 void CloseQuietly(int fd) noexcept;
 bool SameFile(const struct stat &a, const struct stat &b);
 
-// Locks the whole file (F_RDLCK or F_WRLCK), waiting while another program holds
-// a conflicting lock. Open-file-description locks where the kernel has them:
+// How long a lock held by another program is waited for before the step gives up.
+inline constexpr std::chrono::milliseconds LockWait {2000};
+
+// While one lives, every lock wait on this thread ends by one deadline, `wait`
+// from its making: the steps of one answer (its missed-questions line and its
+// answer-log line) together keep the window waiting at most that long.
+class LockWaitScope {
+public:
+    explicit LockWaitScope(std::chrono::milliseconds wait = LockWait);
+    ~LockWaitScope();
+    LockWaitScope(const LockWaitScope &) = delete;
+    LockWaitScope &operator=(const LockWaitScope &) = delete;
+
+private:
+    std::chrono::steady_clock::time_point outer_;
+};
+
+// Locks the whole file (F_RDLCK or F_WRLCK), waiting at most LockWait while
+// another program holds a conflicting lock; then error 70, the reason saying
+// nothing was written. Open-file-description locks where the kernel has them:
 // unlike process locks they are not dropped when this program closes some other
 // descriptor of the same file. A file system that keeps no locks is used
 // unlocked, as it always was.

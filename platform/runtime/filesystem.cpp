@@ -12,6 +12,7 @@
 
 #include "fileerror.h"
 #include "filefaults.h"
+#include "folderfile.h"
 
 namespace platform {
 
@@ -38,9 +39,9 @@ std::int64_t FileLength(const std::string &path)
 
 void RemoveFile(const std::string &path)
 {
-    CheckFileFault(FileOp::Remove, path);
-    if (::unlink(path.c_str()) != 0)
-        throw FileError::FromErrno(errno, path);
+    // The name is removed from its folder, opened once; never a file a link there leads to.
+    const Folder folder(FolderPartOf(path));
+    UnlinkAt(folder, NameOf(path));
 }
 
 void RenameFile(const std::string &from, const std::string &to)
@@ -48,15 +49,6 @@ void RenameFile(const std::string &from, const std::string &to)
     CheckFileFault(FileOp::Rename, from);
     if (::rename(from.c_str(), to.c_str()) != 0)
         throw FileError::FromErrno(errno, from);
-}
-
-void SyncDirectory(const std::string &dir)
-{
-    const int fd = ::open(dir.empty() ? "/" : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 std::vector<DirEntry> ListDirectory(const std::string &dir)

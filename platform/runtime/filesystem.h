@@ -22,9 +22,6 @@ void RemoveFile(const std::string &path);
 // Renames a file in one atomic step; an existing file at `to` is replaced.
 void RenameFile(const std::string &from, const std::string &to);
 
-// Makes a completed rename in the folder durable. Best effort: a folder that
-// cannot be synced leaves the rename done all the same.
-void SyncDirectory(const std::string &dir);
 
 struct DirEntry {
     std::string name;

@@ -54,6 +54,10 @@ inline constexpr const char *NotFolder = START_TEXT("core", "%1 is not a folder"
 inline constexpr const char *NotLoaded = START_TEXT("core", "%1, so it is not loaded");
 inline constexpr const char *ForeignLink
     = START_TEXT("core", "it is a symbolic link of the account %1, and a link of another account is not followed");
+inline constexpr const char *HardLinked
+    = START_TEXT("core", "it has other names (hard links), and such a file is not written");
+inline constexpr const char *Locked
+    = START_TEXT("core", "another program kept it locked for 2 seconds, so nothing was saved in it; try again");
 
 // The command line.
 inline constexpr const char *FolderOptionWithoutFolder = START_TEXT("core", "--pupil-folder needs a folder.");

@@ -106,12 +106,6 @@ void TextFile::Open(const std::string &path, Mode mode)
     Adopt(fd, mode, path, info);
 }
 
-bool TextFile::IsFileAt(const std::string &path) const
-{
-    struct stat now { };
-    return IsOpen() && ::stat(path.c_str(), &now) == 0 && now.st_dev == device_ && now.st_ino == inode_;
-}
-
 void TextFile::Adopt(int fd, Mode mode, const std::string &path, const struct stat &info)
 {
     fd_ = fd;

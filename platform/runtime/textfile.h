@@ -51,8 +51,6 @@ public:
     void Open(const std::string &path, Mode mode);
     bool IsOpen() const { return fd_ >= 0; }
     const std::string &Path() const { return path_; }
-    // Whether `path`, links followed, names the file open here.
-    bool IsFileAt(const std::string &path) const;
 
     // Reads the next line, without its line end, into line. False at the end of
     // the file; a last line without a line end is still a line.

@@ -52,6 +52,7 @@ private slots:
     void compactionKeepsEveryStateOfRandomLogs();
     void compactionLeavesALogWithinTheLimitAlone_data();
     void compactionLeavesALogWithinTheLimitAlone();
+    void compactionThatCannotReachTheLimitWaitsForAnotherLimitsWorth();
     void compactionSurvivesAFailureAtEveryStep();
     void compactionKeepsTheFileWhereItLivesWithItsPermissions_data();
     void compactionKeepsTheFileWhereItLivesWithItsPermissions();
@@ -694,6 +695,42 @@ void TestFactState::compactionLeavesALogWithinTheLimitAlone()
     QVERIFY(!core::CompactAnswerLog(log, 0));
     QCOMPARE(fx.readRaw("ANNA.ANS"), content);
     QCOMPARE(fx.files(), QStringList {"ANNA.ANS"});
+    QVERIFY(fx.messages.empty());
+}
+
+void TestFactState::compactionThatCannotReachTheLimitWaitsForAnotherLimitsWorth()
+{
+    // A log of many facts is over its limit even compacted: it is not rewritten at
+    // every sign-in, only once another limit's worth of answers has come after
+    // its summaries.
+    std::vector<std::string> answers;
+    for (int n = 2; n <= 13; ++n)
+        answers.push_back(answerLine(0, Fact::Times(n, 7), true, 5));
+    fx.writeRaw("ANNA.ANS", logOf(answers));
+    const std::string log = fx.spath("ANNA.ANS");
+    QVERIFY(core::CompactAnswerLog(log, 0));
+    const QByteArray compacted = fx.readRaw("ANNA.ANS");
+    const std::int64_t limit = compacted.size() / 2;
+
+    QVERIFY(!core::CompactAnswerLog(log, limit));
+    QCOMPARE(fx.readRaw("ANNA.ANS"), compacted);
+
+    // Answers up to a limit's worth after the summaries: still left as it is.
+    const std::string more = answerLine(1, Fact::Times(2, 7), false, 5) + "\n";
+    QByteArray grown = compacted;
+    while (grown.size() - compacted.size() + qsizetype(more.size()) <= limit)
+        grown += QByteArray::fromStdString(more);
+    fx.writeRaw("ANNA.ANS", grown);
+    QVERIFY(!core::CompactAnswerLog(log, limit));
+    QCOMPARE(fx.readRaw("ANNA.ANS"), grown);
+
+    // One answer more and they are over it: compacted, every state kept.
+    grown += QByteArray::fromStdString(more);
+    fx.writeRaw("ANNA.ANS", grown);
+    const FactStates before = core::ReadFactStates(log);
+    QVERIFY(core::CompactAnswerLog(log, limit));
+    QCOMPARE(fx.readRaw("ANNA.ANS").count('\n'), qsizetype(answers.size()) + 1);
+    QVERIFY(core::ReadFactStates(log) == before);
     QVERIFY(fx.messages.empty());
 }
 

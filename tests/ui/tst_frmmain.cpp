@@ -13,6 +13,10 @@
 #include <QSignalSpy>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "core/missedfile.h"
 #include "platform/forms/common/formsupport.h"
 #include "ui/frmlogin.h"
@@ -44,6 +48,7 @@ private slots:
     void enterInAnEmptyOrBlankBox();
     void keypadWorksLikeTheMainKeys();
     void wrongAnswerIsAppendedToThePupilsFile();
+    void wrongAnswerWhileAnotherProgramHoldsThePupilsFilesIsToldAtOnce();
     void divisionPanelSwitchKeepsQuitOnTop();
     void nextQuestionKeepsOnlyTheDivisionVerdict();
     void stillPickedTableStartsAgainAfterAPanelSwitch();
@@ -268,6 +273,59 @@ void TestMainWindow::wrongAnswerIsAppendedToThePupilsFile()
     QCOMPARE(text("Label1"), QStringLiteral(".00%"));
     QCOMPARE(scratch_->readFile(QStringLiteral("ANNA.MIS")),
         QStringLiteral("20 x %1 = %2\t ***>  Your answer was  (%3)\r\n").arg(first, timesAnswer(), wrong).toLatin1());
+}
+
+void TestMainWindow::wrongAnswerWhileAnotherProgramHoldsThePupilsFilesIsToldAtOnce()
+{
+    // Another program (another account's) holds the pupil's two files locked and
+    // keeps them: the window still gives its verdict within a few seconds, tells
+    // that the answer was not saved, and nothing earlier in either file is lost.
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"), "2 x 3 = 6\t ***>  Your answer was  (5)\r\n");
+    scratch_->writeFile(QStringLiteral("ANNA.ANS"), "tavrin-answer-log 1\n");
+    int ready[2];
+    int release[2];
+    QCOMPARE(::pipe(ready), 0);
+    QCOMPARE(::pipe(release), 0);
+    const pid_t holder = ::fork();
+    QVERIFY(holder >= 0);
+    if (holder == 0) {
+        char state = 'y';
+        for (const char *name : {"ANNA.MIS", "ANNA.ANS"}) {
+            const int fd = ::open(scratch_->file(QString::fromLatin1(name)).toLocal8Bit().constData(), O_RDWR);
+            struct flock lock { };
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &lock) != 0)
+                state = 'n';
+        }
+        (void)!::write(ready[1], &state, 1);
+        char done;
+        (void)!::read(release[0], &done, 1);
+        ::_exit(0);
+    }
+    char state = 0;
+    QCOMPARE(::read(ready[0], &state, 1), ssize_t(1));
+    QCOMPARE(state, 'y');
+
+    action("mnuTimes")->trigger();
+    pickTable(7);
+    type(QString::number(timesAnswer().toInt() + 1));
+    QElapsedTimer answering;
+    answering.start();
+    press(Qt::Key_Return);
+    const qint64 took = answering.elapsed();
+    QCOMPARE(::write(release[1], "x", 1), ssize_t(1));
+    ::waitpid(holder, nullptr, 0);
+    for (int fd : {ready[0], ready[1], release[0], release[1]})
+        ::close(fd);
+
+    QVERIFY2(took < 3000, qPrintable(QString::number(took)));
+    QCOMPARE(text("Label8"), QStringLiteral("Incorrect Answer"));
+    QCOMPARE(recorders().messages.size(), std::size_t(2));
+    for (const auto &message : recorders().messages)
+        QVERIFY2(message.text.find("nothing was saved") != std::string::npos, message.text.c_str());
+    QCOMPARE(scratch_->readFile(QStringLiteral("ANNA.MIS")), QByteArray("2 x 3 = 6\t ***>  Your answer was  (5)\r\n"));
+    QCOMPARE(scratch_->readFile(QStringLiteral("ANNA.ANS")), QByteArray("tavrin-answer-log 1\n"));
 }
 
 void TestMainWindow::divisionPanelSwitchKeepsQuitOnTop()

@@ -369,14 +369,18 @@ void TestTextFile::destructionDiscardsUnwrittenLines()
 namespace {
 // Waits until this process holds the file open on some descriptor; false after ten
 // seconds without.
-bool openedHere(const std::string &path)
+// Whether this process has `path` open `times` times, waiting up to 10 s.
+bool openedHere(const std::string &path, int times = 1)
 {
     for (int tries = 0; tries < 1000; ++tries) {
         const QDir fds(QStringLiteral("/proc/self/fd"));
+        int count = 0;
         for (const QFileInfo &fd : fds.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
             if (fd.symLinkTarget().toStdString() == path)
-                return true;
+                ++count;
         }
+        if (count >= times)
+            return true;
         QThread::msleep(10);
     }
     return false;
@@ -389,9 +393,7 @@ void TestTextFile::appendWaitsForTheLockAndWritesToTheFileNowAtThePath()
     // the path before it lets go: the waiting line must go to the new file.
     writeRaw("f.txt", "old\r\n");
     const std::string where = spath("f.txt");
-    // Held through a second name, so that only the appender opens it as f.txt.
-    QCOMPARE(::link(where.c_str(), spath("other name").c_str()), 0);
-    const int other = ::open(spath("other name").c_str(), O_RDONLY);
+    const int other = ::open(where.c_str(), O_RDONLY);
     QVERIFY(other >= 0);
     struct flock lock { };
     lock.l_type = F_RDLCK;
@@ -409,7 +411,8 @@ void TestTextFile::appendWaitsForTheLockAndWritesToTheFileNowAtThePath()
             number = error.Number();
         }
     });
-    const bool waiting = openedHere(where);
+    // The holder's descriptor and the appender's.
+    const bool waiting = openedHere(where, 2);
     writeRaw("new.txt", "kept\r\n");
     QVERIFY(QFile::rename(path("f.txt"), path("f.old")));
     QVERIFY(QFile::rename(path("new.txt"), path("f.txt")));
