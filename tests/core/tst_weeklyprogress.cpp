@@ -278,6 +278,13 @@ void TestWeeklyProgress::weeksOfALogWhoseDatesGoBack_data()
         << "2026-12-07 7x8 R3000; 2026-11-30 7x8 W9000; 2026-12-08 6x7 R1000; 2026-12-01 6x7 W2000;"
            "2026-12-09 9x9 R2000"
         << "2026-11-30 2 0 0 5500 | 2026-12-07 3 3 0 2000";
+    // A summary line stands for its fact's answers before it and before every dated
+    // answer: 7x8's two right answers still count as answers, but its state is the
+    // summary's (one wrong answer) from the first week on: 0 fluent.
+    QTest::newRow("a summary line after answers of its fact stands for them")
+        << "2026-11-30 7x8 R1000; 2026-11-30 7x8 R1000;"
+            + QString::fromStdString(summaryLine(Fact::Times(7, 8), {{false, 1000}})) + "; 2026-12-07 6x7 R1000"
+        << "2026-11-30 2 2 0 1000 | 2026-12-07 1 1 0 1000";
 }
 
 void TestWeeklyProgress::weeksOfALogWhoseDatesGoBack()
