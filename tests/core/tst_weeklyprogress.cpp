@@ -322,6 +322,15 @@ void TestWeeklyProgress::theWeeksDoNotDependOnTheOrderOfTheLines()
         QCOMPARE(rowsOf(fromShuffled), rowsOf(core::WeeklyProgressOf(inOrder)));
         QCOMPARE(fromShuffled.weeks.front().monday, core::WeekStart(answers.front().first));
         QCOMPARE(fromShuffled.weeks.back().monday, core::WeekStart(answers.back().first));
+        // The last week ends after every answer: its fluent facts are those the fact
+        // states of the whole shuffled log find fluent.
+        core::FactStates states;
+        for (const std::string &line : shuffled)
+            states.AddLine(line);
+        std::int64_t fluent = 0;
+        for (const auto &[fact, state] : states.All())
+            fluent += state.Fluent(core::DefaultFluencyMs) ? 1 : 0;
+        QCOMPARE(fromShuffled.weeks.back().fluentFacts, fluent);
     }
 }
 
