@@ -158,37 +158,94 @@ bool FactState::Fluent(std::int64_t fluencyMs) const
         && lastMs[1] <= fluencyMs;
 }
 
+bool FactState::operator==(const FactState &other) const
+{
+    return answers == other.answers && right == other.right && rightInARow == other.rightInARow
+        && lastRight == other.lastRight && lastMs == other.lastMs && recentRightMs == other.recentRightMs
+        && box == other.box && lastStep == other.lastStep && due == other.due && lastAnswered == other.lastAnswered
+        && lastMissed == other.lastMissed;
+}
+
+namespace {
+
+// Notes a day with a right answer within the fluency time among the latest ones.
+void noteQuickDay(std::array<Day, TopBox - 1> &days, Day day)
+{
+    if (day <= days.back() || std::find(days.begin(), days.end(), day) != days.end())
+        return;
+    std::size_t at = days.size() - 1;
+    for (; at > 0 && days[at - 1] < day; --at)
+        days[at] = days[at - 1];
+    days[at] = day;
+}
+
+// The box, last step and due day of the answers in date order, from the history:
+// box 1 from the last wrong answer on (or from the first answer, with no summary
+// line before), else the summary's box; one box up for each later day with a
+// right answer within the fluency time (one step a day at most: answering a fact
+// again the same day proves no more than answering it once). Each step is such a
+// day after the last one, so they are the distinct days after the start, the
+// latest being the last step: the latest few of them are all it takes.
+void workOutBox(FactState &state)
+{
+    const FactState::History &history = state.history;
+    const bool fromBoxOne = history.lastWrong != NoDay || history.summaryBox == 0;
+    const Day from = history.lastWrong != NoDay ? history.lastWrong
+        : history.summaryBox == 0               ? history.first
+                                                : history.summaryStep;
+    const auto steps = static_cast<int>(
+        std::count_if(history.quick.begin(), history.quick.end(), [from](Day day) { return day > from; }));
+    if (steps > 0) {
+        state.box = std::min((fromBoxOne ? 1 : history.summaryBox) + steps, TopBox);
+        state.lastStep = history.quick.front();
+        state.due = state.lastStep + BoxIntervals[static_cast<std::size_t>(state.box - 1)];
+    } else if (fromBoxOne) {
+        state.box = 1;
+        state.lastStep = from;
+        state.due = from + BoxIntervals[0];
+    } else {
+        // A right but slow answer keeps the box and the due day.
+        state.box = history.summaryBox;
+        state.lastStep = history.summaryStep;
+        state.due = history.summaryDue;
+    }
+}
+
+} // namespace
+
 void ApplyAnswer(FactState &state, Day day, bool right, std::int64_t ms, std::int64_t fluencyMs)
 {
     ++state.answers;
     if (right)
         ++state.right;
     state.rightInARow = right ? state.rightInARow + 1 : 0;
-    state.lastRight = {right, state.lastRight[0]};
-    state.lastMs = {ms, state.lastMs[0]};
     if (right)
         state.recentRightMs.Push(ms);
-    state.lastAnswered = day;
-    if (!right)
-        state.lastMissed = day;
 
-    if (!right) {
-        state.box = 1;
-        state.lastStep = day;
-        state.due = day + 1;
-    } else if (ms <= fluencyMs) {
-        // One step a day at most: answering a fact again the same day proves no
-        // more than answering it once.
-        if (state.box == 0 || day > state.lastStep) {
-            state.box = std::min(state.box + 1, TopBox);
-            state.lastStep = day;
-            state.due = day + BoxIntervals[static_cast<std::size_t>(state.box - 1)];
-        }
-    } else if (state.box == 0) {
-        state.box = 1;
-        state.lastStep = day;
-        state.due = day + 1;
+    // Of one day, the later given is the newer: an answer on the newest one's day
+    // or after it is the newest.
+    FactState::History &history = state.history;
+    if (day >= history.lastDays[0]) {
+        state.lastRight = {right, state.lastRight[0]};
+        state.lastMs = {ms, state.lastMs[0]};
+        history.lastDays = {day, history.lastDays[0]};
+    } else if (day >= history.lastDays[1]) {
+        state.lastRight[1] = right;
+        state.lastMs[1] = ms;
+        history.lastDays[1] = day;
     }
+    // The newest by date, so that a log whose dates go back keeps its latest day
+    // whatever the order of its lines.
+    state.lastAnswered = std::max(state.lastAnswered, day);
+    if (!right)
+        state.lastMissed = std::max(state.lastMissed, day);
+
+    history.first = history.first == NoDay ? day : std::min(history.first, day);
+    if (!right)
+        history.lastWrong = std::max(history.lastWrong, day);
+    else if (ms <= fluencyMs)
+        noteQuickDay(history.quick, day);
+    workOutBox(state);
 }
 
 FactStates::FactStates(std::int64_t fluencyMs)
@@ -388,6 +445,11 @@ std::optional<std::pair<Fact, FactState>> ParseSummaryLine(std::string_view line
         && (state.lastMs[1] >= 0 || !state.lastRight[1]);
     if (!consistent)
         return std::nullopt;
+    // The answers it stands for come before every later one: the box goes on from
+    // here.
+    state.history.summaryBox = state.box;
+    state.history.summaryStep = state.lastStep;
+    state.history.summaryDue = state.due;
     return std::make_pair(*fact, std::move(state));
 }
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -59,19 +60,23 @@ private:
     std::size_t count_ = 0;
 };
 
+// Earlier than every day: stands for none where days are compared.
+inline constexpr Day NoDay = std::numeric_limits<Day>::min();
+
 struct FactState {
     std::int64_t answers = 0;
     std::int64_t right = 0;
     std::int64_t rightInARow = 0; // the run of right answers up to the newest one
-    // The two newest answers (newest first): whether right and how long; -1 ms for none.
+    // The two newest answers by date (newest first; of one day, the later given):
+    // whether right and how long; -1 ms for none.
     std::array<bool, 2> lastRight {false, false};
     std::array<std::int64_t, 2> lastMs {-1, -1};
     RecentTimes recentRightMs;
-    int box = 0;       // 0: never answered; 1 to TopBox
-    Day lastStep = -1; // the day of the last box step (up, or back to box 1)
-    Day due = -1;      // the day the fact is next due for review
-    Day lastAnswered = -1;
-    Day lastMissed = -1;
+    int box = 0;           // 0: never answered; 1 to TopBox
+    Day lastStep = -1;     // the day of the last box step (up, or back to box 1)
+    Day due = -1;          // the day the fact is next due for review
+    Day lastAnswered = -1; // the latest date it was answered on
+    Day lastMissed = -1;   // the latest date it was answered wrong on
 
     // Answers right, as a share of all (0 with no answer).
     double ShareRight() const;
@@ -81,7 +86,28 @@ struct FactState {
     bool Fluent(std::int64_t fluencyMs) const;
     bool LongTerm() const { return box >= LongTermBox; }
 
-    bool operator==(const FactState &) const = default;
+    // What the newest answers and the box are worked out from, so that answers
+    // whose dates go back (a clock put right) leave the state that the same answers
+    // in date order leave. A summary line keeps none of it: the answers it stands
+    // for come before every answer after it, whatever their dates.
+    struct History {
+        std::array<Day, 2> lastDays {NoDay, NoDay}; // the days of the two newest answers
+        // The box, last step and due day a summary line gave; box 0 for none.
+        int summaryBox = 0;
+        Day summaryStep = NoDay;
+        Day summaryDue = NoDay;
+        // Of the answers since the summary (or all): the first day, the last day
+        // answered wrong, and the latest days answered right within the fluency
+        // time, newest first, no day twice.
+        Day first = NoDay;
+        Day lastWrong = NoDay;
+        std::array<Day, TopBox - 1> quick {NoDay, NoDay, NoDay, NoDay};
+    };
+    History history;
+
+    // Every field but the history: a state read from a summary line is the state
+    // of the answers it stands for.
+    bool operator==(const FactState &other) const;
 };
 
 // The rule for one answer: the counts, the newest answers and the box. A right
@@ -89,6 +115,10 @@ struct FactState {
 // box up (a fact with no box goes to box 1), due after that box's interval; a
 // wrong answer puts it back in box 1, due the next day; a right but slow answer
 // keeps its box and due date (a fact with no box goes to box 1, due the next day).
+// The newest answers, the box and the days are those of the fact's answers taken
+// in date order (of one day, in the order given), whatever order they come in; the
+// counts, the run of right answers and the recent right times follow the order
+// given.
 void ApplyAnswer(FactState &state, Day day, bool right, std::int64_t ms, std::int64_t fluencyMs);
 
 class FactStates {

@@ -241,10 +241,12 @@ void CheckScores::Add(const std::optional<AnswerFacts> &answerOrNone)
         closeRun();
         return;
     }
+    // The latest date of the run: the same as its last line's, unless the clock was
+    // put back during the check.
+    open_.day = open_.asked == 0 ? answerOrNone->day : std::max(open_.day, answerOrNone->day);
     ++open_.asked;
     if (answerOrNone->right)
         ++open_.right;
-    open_.day = answerOrNone->day;
     if (open_.asked == CheckQuestionCount)
         closeRun();
 }
@@ -266,11 +268,16 @@ std::vector<CheckScore> CheckScores::Checks() const
 
 std::optional<CheckScore> CheckScores::Last() const
 {
-    if (open_.asked > 0)
-        return open_;
-    if (checks_.empty())
-        return std::nullopt;
-    return checks_.back();
+    // By date, not by place in the log: a log whose dates go back (a clock put
+    // right) may hold a later check before an earlier one.
+    std::optional<CheckScore> last;
+    for (const CheckScore &check : checks_) {
+        if (!last || check.day >= last->day)
+            last = check;
+    }
+    if (open_.asked > 0 && (!last || open_.day >= last->day))
+        last = open_;
+    return last;
 }
 
 } // namespace core

@@ -124,7 +124,7 @@ private:
 
 // One check found in an answer log.
 struct CheckScore {
-    Day day = 0; // the day of its last answer
+    Day day = 0; // the day of its last answer: the latest date of its answers
     std::size_t right = 0;
     std::size_t asked = 0;
 
@@ -142,7 +142,8 @@ public:
     void Add(const std::optional<AnswerFacts> &answerOrNone);
     // Every check in the order of the log, a run still open at the end included.
     std::vector<CheckScore> Checks() const;
-    // The last check; none when the log holds no check answer.
+    // The last check by date, of one day the later in the log; none when the log
+    // holds no check answer.
     std::optional<CheckScore> Last() const;
 
 private:

@@ -18,7 +18,7 @@ constexpr Day MondayOffset = 3;
 constexpr std::string_view NoLogLine = "";
 
 // The median of the times, which it reorders; -1 with none.
-double medianOf(std::vector<std::int64_t> &times)
+double medianOf(std::vector<std::int32_t> &times)
 {
     if (times.empty())
         return -1;
@@ -27,7 +27,7 @@ double medianOf(std::vector<std::int64_t> &times)
     if (times.size() % 2 == 1)
         return static_cast<double>(*middle);
     // The lower middle one is the largest of those before the upper one.
-    const std::int64_t lower = *std::max_element(times.begin(), middle);
+    const std::int32_t lower = *std::max_element(times.begin(), middle);
     return (static_cast<double>(lower) + static_cast<double>(*middle)) / 2;
 }
 
@@ -91,28 +91,17 @@ WeeklyTally::WeeklyTally(std::int64_t fluencyMs)
     : states_(fluencyMs)
 { }
 
-void WeeklyTally::noteFluency(const Fact &fact)
+void WeeklyTally::NewestTwo::Add(const FactAnswer &answer)
 {
-    const FactState *state = states_.Of(fact);
-    if (state && state->Fluent(states_.FluencyMs()))
-        fluent_.insert(fact);
-    else
-        fluent_.erase(fact);
-}
-
-void WeeklyTally::startWeek(Day monday)
-{
-    week_ = WeekFigures {};
-    week_.monday = monday;
-    week_.fluentFacts = static_cast<std::int64_t>(fluent_.size());
-    times_.clear();
-    inWeek_ = true;
-}
-
-void WeeklyTally::closeWeek()
-{
-    week_.medianMs = medianOf(times_);
-    progress_.weeks.push_back(week_);
+    if (count < answers.size())
+        ++count;
+    else if (!answer.After(answers[1]))
+        return;
+    // Into its place: the newest first.
+    std::size_t at = count - 1;
+    for (; at > 0 && answer.After(answers[at - 1]); --at)
+        answers[at] = answers[at - 1];
+    answers[at] = answer;
 }
 
 void WeeklyTally::AddLine(std::string_view line)
@@ -120,57 +109,121 @@ void WeeklyTally::AddLine(std::string_view line)
     const std::int64_t unreadableBefore = states_.Unreadable();
     const std::optional<AnswerFacts> answer = states_.AddLine(line);
     checks_.Add(answer);
-    if (!answer) {
-        // A summary line taken in sets its fact's state as a whole.
-        if (!line.empty() && line.front() == '=' && states_.Unreadable() == unreadableBefore) {
-            ++progress_.summarisedFacts;
-            if (const std::optional<Fact> fact = summaryFact(line))
-                noteFluency(*fact);
-        }
+    // A line taken in (not counted as unreadable) set or changed its fact's state.
+    const bool kept = states_.Unreadable() == unreadableBefore;
+    if (answer) {
+        addAnswer(*answer, kept);
         return;
     }
-    const Day monday = WeekStart(answer->day);
-    if (!inWeek_) {
-        startWeek(monday);
-    } else if (monday > week_.monday) {
-        closeWeek();
-        // The weeks without answers between, each with the facts fluent as they were.
-        for (Day empty = week_.monday + DaysInWeek; empty < monday; empty += DaysInWeek) {
-            WeekFigures gap;
-            gap.monday = empty;
-            gap.fluentFacts = week_.fluentFacts;
-            progress_.weeks.push_back(gap);
+    // A summary line taken in sets its fact's state as a whole, before every dated
+    // answer: the answers of its fact read before it are in it.
+    if (!line.empty() && line.front() == '=' && kept) {
+        ++summarisedFacts_;
+        if (const std::optional<Fact> fact = summaryFact(line)) {
+            Summarised &summarised = summaries_[*fact];
+            summarised.state = *states_.Of(*fact);
+            ++summarised.count;
         }
-        startWeek(monday);
     }
-    ++week_.answers;
-    if (answer->right)
-        ++week_.right;
-    if (times_.size() < MaxWeekTimes)
-        times_.push_back(answer->ms);
-    noteFluency(answer->fact);
-    week_.fluentFacts = static_cast<std::int64_t>(fluent_.size());
+}
+
+void WeeklyTally::addAnswer(const AnswerFacts &answer, bool kept)
+{
+    const Day monday = WeekStart(answer.day);
+    WeekTally &week = weeks_[monday];
+    ++week.answers;
+    if (answer.right)
+        ++week.right;
+    if (week.times.size() < MaxWeekTimes && timesKept_ < MaxKeptTimes) {
+        // At most MaxMsDigits digits, so it fits.
+        week.times.push_back(static_cast<std::int32_t>(answer.ms));
+        ++timesKept_;
+    }
+    const std::int64_t order = answersRead_++;
+    // An answer of a fact whose state is not kept (beyond the facts kept) never
+    // makes it fluent, as it makes it no state.
+    if (!kept)
+        return;
+    const auto summarised = summaries_.find(answer.fact);
+    const std::uint32_t summary = summarised == summaries_.end() ? 0 : summarised->second.count;
+    auto found = week.newest.find(answer.fact);
+    if (found == week.newest.end()) {
+        if (weekFacts_ >= MaxWeekFacts)
+            return;
+        ++weekFacts_;
+        found = week.newest.emplace(answer.fact, NewestTwo {}).first;
+    }
+    NewestTwo &newest = found->second;
+    if (newest.summary != summary)
+        newest = NewestTwo {{}, 0, summary};
+    newest.Add(
+        {order, static_cast<std::int32_t>(answer.ms), static_cast<std::uint8_t>(answer.day - monday), answer.right});
 }
 
 WeeklyProgress WeeklyTally::Result() const
 {
-    WeeklyProgress progress = progress_;
+    WeeklyProgress progress;
+    progress.summarisedFacts = summarisedFacts_;
     progress.unreadable = states_.Unreadable();
-    if (inWeek_) {
-        std::vector<std::int64_t> times = times_;
-        WeekFigures week = week_;
-        week.medianMs = medianOf(times);
+    if (weeks_.empty())
+        return progress;
+    const std::int64_t fluencyMs = states_.FluencyMs();
+
+    // Each fact's state as of the end of the week being worked out, from its
+    // summary and then its answers week by week: a week's two newest answers of a
+    // fact are all its fluency needs of that week.
+    std::map<Fact, FactState> states;
+    std::int64_t fluent = 0;
+    for (const auto &[fact, summarised] : summaries_) {
+        states.emplace(fact, summarised.state);
+        fluent += summarised.state.Fluent(fluencyMs) ? 1 : 0;
+    }
+
+    const Day first = weeks_.begin()->first;
+    const Day last = weeks_.rbegin()->first;
+    progress.weeks.reserve(static_cast<std::size_t>((last - first) / DaysInWeek + 1));
+    std::vector<std::int32_t> times;
+    auto tallied = weeks_.begin();
+    // The weeks without answers between two with them are there too, with the facts
+    // fluent carried over.
+    for (Day monday = first; monday <= last; monday += DaysInWeek) {
+        WeekFigures week;
+        week.monday = monday;
+        if (tallied != weeks_.end() && tallied->first == monday) {
+            const WeekTally &tally = tallied->second;
+            week.answers = tally.answers;
+            week.right = tally.right;
+            times = tally.times;
+            week.medianMs = medianOf(times);
+            for (const auto &[fact, newest] : tally.newest) {
+                const auto summarised = summaries_.find(fact);
+                if (newest.summary != (summarised == summaries_.end() ? 0 : summarised->second.count))
+                    continue;
+                FactState &state = states[fact];
+                const bool before = state.Fluent(fluencyMs);
+                for (std::size_t i = newest.count; i-- > 0;) {
+                    const FactAnswer &answer = newest.answers[i];
+                    ApplyAnswer(state, monday + answer.weekday, answer.right, answer.ms, fluencyMs);
+                }
+                fluent += (state.Fluent(fluencyMs) ? 1 : 0) - (before ? 1 : 0);
+            }
+            ++tallied;
+        }
+        week.fluentFacts = fluent;
         progress.weeks.push_back(week);
     }
-    // Each week shows its last check; a check belongs to the week of its last answer.
+
+    // Each week shows its last check by date, of one day the later in the log; a
+    // check belongs to the week of its last answer.
+    std::vector<Day> checkDays(progress.weeks.size(), 0);
     for (const CheckScore &check : checks_.Checks()) {
-        const Day monday = WeekStart(check.day);
-        for (WeekFigures &week : progress.weeks) {
-            if (week.monday == monday) {
-                week.checkRight = std::int64_t(check.right);
-                week.checkAsked = std::int64_t(check.asked);
-            }
-        }
+        const auto index = static_cast<std::size_t>((WeekStart(check.day) - first) / DaysInWeek);
+        WeekFigures &week = progress.weeks[index];
+        if (week.checkAsked > 0 && check.day < checkDays[index])
+            continue;
+        checkDays[index] = check.day;
+        week.checkRight = std::int64_t(check.right);
+        week.checkAsked = std::int64_t(check.asked);
     }
     return progress;
 }

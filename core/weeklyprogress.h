@@ -1,8 +1,9 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
-#include <set>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,12 +17,14 @@
 // fluent at the week's end and the median time of the week's answers. A teacher
 // sees it as a chart and a table, and takes it to a spreadsheet as CSV.
 //
-// The log is read in its order, which is the order the answers were given: an
-// answer dated before the week being read (the computer's clock set back, as a
-// flat clock battery does) counts in the week being read, so that the weeks only
-// go forward. A compacted log's summary lines keep no dates of the answers they
-// stand for: their facts count toward the facts fluent from the first week on,
-// their answers toward no week.
+// Each answer counts in the week of its date, whatever the order of the lines:
+// a log whose dates go back (the computer's clock put right, or set back as a
+// flat clock battery does) gives the same weeks as the same answers in date
+// order. Where the order of one fact's answers matters (its two newest decide
+// whether it is fluent), they are taken by date, and of one day in the order of
+// the log. A compacted log's summary lines keep no dates of the answers they
+// stand for: they stand before every dated answer, so their facts count toward
+// the facts fluent from the first week on, their answers toward no week.
 namespace core {
 
 // The Monday of the week `day` falls in.
@@ -32,11 +35,12 @@ struct WeekFigures {
     Day monday = 0;
     std::int64_t answers = 0;
     std::int64_t right = 0;
-    std::int64_t fluentFacts = 0; // after the week's last answer
+    std::int64_t fluentFacts = 0; // by the week's end: each fact's answers dated up to its Sunday
     // Of all the week's answers, right or wrong; of an even count, the mean of the
     // two middle ones. -1 in a week without answers.
     double medianMs = -1;
-    // The week's last Timed Check: right of asked; asked 0 when there was none.
+    // The week's last Timed Check (by date, then order in the log): right of asked;
+    // asked 0 when there was none.
     std::int64_t checkRight = 0;
     std::int64_t checkAsked = 0;
 
@@ -59,32 +63,73 @@ struct WeeklyProgress {
     bool operator==(const WeeklyProgress &) const = default;
 };
 
-// Past this many answers in one week the median is taken over the first ones, so
-// that a hostile log cannot fill the memory; a pupil gives far fewer.
+// Past this many answers in one week the median is taken over the first ones in
+// the log, and past MaxKeptTimes in all over those kept, so that a hostile log
+// cannot fill the memory; a pupil gives far fewer.
 inline constexpr std::size_t MaxWeekTimes = 200'000;
+inline constexpr std::size_t MaxKeptTimes = 2'000'000;
+// Past this many (week, fact) pairs, a fact's answers in a week it had none in yet
+// no longer change whether it is fluent (they still count as answers): the same
+// bound on a hostile log's hold on the memory.
+inline constexpr std::size_t MaxWeekFacts = 250'000;
 
-// Takes a log line by line. Each answer changes the state of one fact, so the
-// count of fluent facts is kept up to date from that fact alone.
+// Takes a log line by line, in any order of dates: each week gathers its own
+// figures and, of each fact answered in it, the fact's two newest answers of the
+// week, from which the facts fluent at each week's end are worked out at the end.
 class WeeklyTally {
 public:
     explicit WeeklyTally(std::int64_t fluencyMs = DefaultFluencyMs);
 
     void AddLine(std::string_view line);
-    // The weeks read so far, the week under way included.
+    // The weeks read so far.
     WeeklyProgress Result() const;
 
 private:
-    void noteFluency(const Fact &fact);
-    void startWeek(Day monday);
-    void closeWeek();
+    // One answer of a fact, as its fluency needs it.
+    struct FactAnswer {
+        std::int64_t order = 0; // its place among the log's answers
+        std::int32_t ms = 0;
+        std::uint8_t weekday = 0; // days after the week's Monday
+        bool right = false;
+
+        // Answered after `other`: a later day, or of one day later in the log.
+        bool After(const FactAnswer &other) const
+        {
+            return weekday != other.weekday ? weekday > other.weekday : order > other.order;
+        }
+    };
+    // A fact's two newest answers of one week, the newest first.
+    struct NewestTwo {
+        std::array<FactAnswer, 2> answers {};
+        std::uint8_t count = 0;
+        // Which of the fact's summary lines it follows (0: none); one that a later
+        // summary line replaced no longer counts.
+        std::uint32_t summary = 0;
+
+        void Add(const FactAnswer &answer);
+    };
+    struct WeekTally {
+        std::int64_t answers = 0;
+        std::int64_t right = 0;
+        std::vector<std::int32_t> times; // the first ones in the log, at most MaxWeekTimes
+        std::map<Fact, NewestTwo> newest;
+    };
+    // A fact's state as its newest summary line gives it, and how many it had.
+    struct Summarised {
+        FactState state;
+        std::uint32_t count = 0;
+    };
+
+    void addAnswer(const AnswerFacts &answer, bool kept);
 
     FactStates states_;
     CheckScores checks_;
-    std::set<Fact> fluent_;
-    WeeklyProgress progress_;
-    WeekFigures week_;                // the week under way
-    bool inWeek_ = false;             // whether there is one
-    std::vector<std::int64_t> times_; // of the week under way, at most MaxWeekTimes
+    std::map<Day, WeekTally> weeks_; // by Monday
+    std::map<Fact, Summarised> summaries_;
+    std::int64_t summarisedFacts_ = 0;
+    std::int64_t answersRead_ = 0;
+    std::size_t timesKept_ = 0;
+    std::size_t weekFacts_ = 0;
 };
 
 // The progress the lines of a log record (the header, answers, summaries).

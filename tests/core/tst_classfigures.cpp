@@ -29,6 +29,7 @@ private slots:
     void aCompactedLogKeepsItsFigures();
     void damagedAndMissingLogsAreMarked();
     void theLastTimedCheckIsShown();
+    void figuresOfALogWhoseDatesGoBack();
 
     void classFactsContain_data();
     void classFactsContain();
@@ -224,6 +225,59 @@ void TestClassFigures::theLastTimedCheckIsShown()
     QCOMPARE(records[1][13], std::string("25"));
     QCOMPARE(records[1][14], core::DayText(Today - 1));
     QVERIFY(!figuresOf({line(Today, Fact::Times(2, 2), true, 900)}).lastCheck);
+}
+
+void TestClassFigures::figuresOfALogWhoseDatesGoBack()
+{
+    // The clock was wrong (five days ahead, then weeks behind) and put right: every
+    // figure is that of the same answers in date order.
+    const Fact f7x8 = Fact::Times(7, 8), f6x7 = Fact::Times(6, 7), f3x4 = Fact::Times(3, 4);
+    const core::PupilFigures figures = figuresOf({
+        line(Today + 5, f7x8, true, 1000),
+        line(Today - 2, f7x8, true, 1000),
+        line(Today - 3, f7x8, false, 1000),
+        line(Today - 12, f7x8, false, 1000),
+        line(Today - 20, f6x7, false, 1000),
+        line(Today - 1, f6x7, true, 1000),
+        line(Today - 6, f3x4, true, 1000),
+        line(Today - 10, f3x4, true, 1000),
+    });
+    // In the last 7 days (the 10th to the 16th): 7x8 on the 14th and 13th, 6x7 on
+    // the 15th, 3x4 on the 10th; three of them right.
+    QCOMPARE(figures.answersWeek, 4);
+    QCOMPARE(figures.rightWeek, 3);
+    QCOMPARE(figures.msWeek, 4000);
+    // 7x8 by date: W (-12), W (-3, box 1), R (-2, box 2), R (+5, box 3, due in 12
+    // days): not due; its newest two are right: fluent. 6x7: W (-20), R (-1, box 2,
+    // due in 2 days): not due, not fluent. 3x4: R (-10, box 1), R (-6, box 2, due 3
+    // days ago): due, fluent.
+    QCOMPARE(figures.dueToday, 1);
+    QCOMPARE(figures.fluentAll, 2);
+    QCOMPARE(figures.fluentCore, 2);
+    QCOMPARE(figures.lastPractice, Today + 5);
+    QCOMPARE(figures.lastMiss, Today - 3);
+
+    // A check taken yesterday, read before an older one: the last is yesterday's.
+    std::vector<std::string> checks;
+    for (const auto &[day, right] : {std::pair {Today - 1, 23}, std::pair {Today - 9, 20}}) {
+        for (int i = 0; i < 25; ++i) {
+            core::LoggedAnswer answer;
+            answer.day = day;
+            answer.when = core::DayText(day) + "T09:00:00+01:00";
+            answer.kind = core::PracticeKind::Check;
+            answer.fact = Fact::Times(9, 2 + i % 11);
+            answer.expected = answer.fact.ExpectedAnswer();
+            answer.right = i < right;
+            answer.typed = answer.right ? answer.expected : "";
+            answer.ms = 2500;
+            checks.push_back(core::FormatAnswerLine(answer));
+        }
+    }
+    const core::PupilFigures checked = figuresOf(checks);
+    QVERIFY(checked.lastCheck);
+    QCOMPARE(checked.lastCheck->day, Today - 1);
+    QCOMPARE(checked.lastCheck->right, std::size_t(23));
+    QCOMPARE(checked.lastMiss, Today - 1);
 }
 
 void TestClassFigures::classFactsContain_data()

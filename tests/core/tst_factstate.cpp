@@ -34,6 +34,9 @@ private slots:
 
     void stateAfterAPupilsAnswers_data();
     void stateAfterAPupilsAnswers();
+    void stateOfAnswersWhoseDatesGoBack_data();
+    void stateOfAnswersWhoseDatesGoBack();
+    void theStateIsThatOfTheAnswersInDateOrder();
     void dueFactsMostOverdueFirst();
     void aCopyKeepsStatesOfItsOwn();
     void weakestFactsWorstFirst();
@@ -157,7 +160,6 @@ void TestFactState::stateAfterAPupilsAnswers_data()
     QTest::newRow("slow first, quick the next day") << "0R5000 1R1000" << 2 << 4 << false << 2 << 1000 << -1;
     QTest::newRow("at the fluency time is quick") << "0R3000 1R3000" << 2 << 4 << true << 2 << 3000 << -1;
     QTest::newRow("a millisecond over is slow") << "0R3001 1R3001" << 1 << 1 << false << 2 << 3001 << -1;
-    QTest::newRow("an earlier day (clock set back) does not step") << "5R100 3R100" << 1 << 6 << true << 2 << 100 << -1;
     QTest::newRow("fluent needs the newest two right") << "0R100 1R100 2W100 2R100" << 1 << 3 << false << 1 << 100 << 2;
     QTest::newRow("median of an even count is the lower middle")
         << "0R4000 0R1000 0R3000 0R2000" << 1 << 1 << true << 4 << 2000 << -1;
@@ -196,7 +198,9 @@ void TestFactState::stateAfterAPupilsAnswers()
     QCOMPARE(state->rightInARow, std::int64_t(inARow));
     QCOMPARE(state->MedianRightMs(), std::int64_t(median));
     QCOMPARE(state->lastMissed, lastMissed < 0 ? Day(-1) : Base + lastMissed);
-    QCOMPARE(state->lastAnswered, Base + steps.back().day);
+    const auto latest
+        = std::max_element(steps.begin(), steps.end(), [](const Step &a, const Step &b) { return a.day < b.day; });
+    QCOMPARE(state->lastAnswered, Base + latest->day);
     QCOMPARE(state->answers, std::int64_t(steps.size()));
     const auto right = std::count_if(steps.begin(), steps.end(), [](const Step &step) { return step.right; });
     QCOMPARE(state->right, std::int64_t(right));
@@ -211,6 +215,115 @@ void TestFactState::stateAfterAPupilsAnswers()
     const bool newestTwoRight = steps.size() >= 2 && state->lastRight[0] && state->lastRight[1];
     QCOMPARE(state->Fluent(std::numeric_limits<std::int64_t>::max()), newestTwoRight);
     QVERIFY(!state->Fluent(-1));
+}
+
+void TestFactState::stateOfAnswersWhoseDatesGoBack_data()
+{
+    // The clock was put right between answers: the box, the due day, the newest
+    // two answers (fluency) and the latest days are those of the answers in date
+    // order, of one day in the order given. Days count from Base (1 Dec 2026); a
+    // summary line stands before every answer after it.
+    QTest::addColumn<QString>("summary"); // answers the summary line stands for
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<int>("due");
+    QTest::addColumn<bool>("fluent");
+    QTest::addColumn<int>("lastMissed");
+    QTest::addColumn<int>("lastAnswered");
+
+    // In date order: 3R (box 1), 5R (a later day: box 2, due 5 + 3).
+    QTest::newRow("an earlier day steps in date order") << ""
+                                                        << "5R100 3R100" << 2 << 8 << true << -1 << 5;
+    // 14 Dec, 1 Dec, 2 Dec: 0R (box 1), 1R (box 2), 13R (box 3, due 13 + 7).
+    QTest::newRow("14 Dec, then 1 and 2 Dec") << ""
+                                              << "13R1000 0R1000 1R1000" << 3 << 20 << true << -1 << 13;
+    // 0W (box 1 on day 0), then 1R, 2R, 3R each a step: box 4, due 3 + 14.
+    QTest::newRow("a wrong answer dated before the steps") << ""
+                                                           << "1R100 2R100 3R100 0W100" << 4 << 17 << true << 0 << 3;
+    // 1R, 2R, then 9W (box 1, due 10); the newest answer is the wrong one.
+    QTest::newRow("a wrong answer dated after them, read first") << ""
+                                                                 << "9W100 1R100 2R100" << 1 << 10 << false << 9 << 9;
+    // 0W, 2W (box 1 on day 2, due 3), 2R, 2R (no step on that day); newest two right.
+    QTest::newRow("of one day, the later given is the newer") << ""
+                                                              << "2W100 2R100 2R100 0W100" << 1 << 3 << true << 2 << 2;
+    // 1R5000 (slow: box 1 on day 1), 3R100 (box 2, due 3 + 3); newest two not both quick.
+    QTest::newRow("a slow answer dated first starts the box") << ""
+                                                              << "3R100 1R5000" << 2 << 6 << false << -1 << 3;
+    // The summary: box 3 on day 10, due 17. 2R comes after it: no step (not after
+    // day 10), box and due kept; the newest two are 2R and the summary's 10R.
+    QTest::newRow("after a summary, an answer dated before it") << "0R100 5R100 10R100"
+                                                                << "2R100" << 3 << 17 << true << -1 << 10;
+    // After the summary in date order: 3W (box 1 on day 3), 12R (box 2, due 12 + 3).
+    QTest::newRow("after a summary, a wrong answer dated before it") << "0R100 5R100 10R100"
+                                                                     << "12R100 3W100" << 2 << 15 << false << 3 << 12;
+}
+
+void TestFactState::stateOfAnswersWhoseDatesGoBack()
+{
+    QFETCH(QString, summary);
+    QFETCH(QString, answers);
+    QFETCH(int, box);
+    QFETCH(int, due);
+    QFETCH(bool, fluent);
+    QFETCH(int, lastMissed);
+    QFETCH(int, lastAnswered);
+    const Fact fact = Fact::Times(7, 8);
+    FactStates states;
+    if (!summary.isEmpty())
+        states.AddLine(core::FormatSummaryLine(fact, stateOf(summary)));
+    for (const Step &step : stepsOf(answers))
+        states.AddLine(answerLine(step.day, fact, step.right, step.ms));
+    QCOMPARE(states.Unreadable(), 0);
+    const FactState *state = states.Of(fact);
+    QVERIFY(state);
+    QCOMPARE(state->box, box);
+    QCOMPARE(state->due, Base + due);
+    QCOMPARE(state->Fluent(core::DefaultFluencyMs), fluent);
+    QCOMPARE(state->lastMissed, lastMissed < 0 ? Day(-1) : Base + lastMissed);
+    QCOMPARE(state->lastAnswered, Base + lastAnswered);
+    QCOMPARE(states.Due(Base + due), std::vector<Fact> {fact});
+    QVERIFY(states.Due(Base + due - 1).empty());
+}
+
+void TestFactState::theStateIsThatOfTheAnswersInDateOrder()
+{
+    // Random answers to one fact in any order of days give the state that the
+    // review rule, step by step, gives the same answers sorted by day (of one day
+    // in the order given): the rule as a pupil answering day after day meets it.
+    std::mt19937 random(20261201);
+    const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int round = 0; round < 500; ++round) {
+        std::vector<Step> steps;
+        const int count = pick(1, 12);
+        for (int i = 0; i < count; ++i)
+            steps.push_back({pick(0, 20), pick(0, 3) != 0, pick(0, 2) == 0 ? pick(3001, 9000) : pick(0, 3000)});
+        FactState shuffled;
+        for (const Step &step : steps)
+            core::ApplyAnswer(shuffled, Base + step.day, step.right, step.ms, core::DefaultFluencyMs);
+
+        std::stable_sort(steps.begin(), steps.end(), [](const Step &a, const Step &b) { return a.day < b.day; });
+        int box = 0;
+        Day lastStep = -1;
+        Day due = -1;
+        for (const Step &step : steps) {
+            const Day day = Base + step.day;
+            if (!step.right || box == 0 || (step.ms <= core::DefaultFluencyMs && day > lastStep)) {
+                box = !step.right ? 1 : std::min(box + (step.ms <= core::DefaultFluencyMs || box == 0 ? 1 : 0), 5);
+                lastStep = day;
+                due = day + core::BoxIntervals[std::size_t(box - 1)];
+            }
+        }
+        const QByteArray where = "round " + QByteArray::number(round);
+        QVERIFY2(shuffled.box == box, where.constData());
+        QVERIFY2(shuffled.lastStep == lastStep, where.constData());
+        QVERIFY2(shuffled.due == due, where.constData());
+        QVERIFY2(shuffled.lastAnswered == Base + steps.back().day, where.constData());
+        const Step &newest = steps.back();
+        const Step &before = steps.size() > 1 ? steps[steps.size() - 2] : Step {0, false, -1};
+        QVERIFY2(shuffled.lastRight[0] == newest.right && shuffled.lastMs[0] == newest.ms, where.constData());
+        QVERIFY2(shuffled.lastMs[1] == before.ms, where.constData());
+        QVERIFY2(steps.size() < 2 || shuffled.lastRight[1] == before.right, where.constData());
+    }
 }
 
 void TestFactState::dueFactsMostOverdueFirst()

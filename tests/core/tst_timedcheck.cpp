@@ -40,6 +40,8 @@ private slots:
 
     void scoresAreFoundInTheLog_data();
     void scoresAreFoundInTheLog();
+    void theLastCheckIsTheLatestByDate_data();
+    void theLastCheckIsTheLatestByDate();
 
 private:
     CoreFixture fx;
@@ -383,6 +385,17 @@ QString scoreText(const core::CheckScore &score)
         .arg(score.asked);
 }
 
+// The scores of a log's lines, given one by one.
+core::CheckScores scoresOf(const QByteArray &log)
+{
+    core::CheckScores scores;
+    for (const QByteArray &line : log.split('\n')) {
+        if (!line.isEmpty())
+            scores.Add(core::ParseAnswerFacts(std::string_view(line.constData(), std::size_t(line.size()))));
+    }
+    return scores;
+}
+
 } // namespace
 
 void TestTimedCheck::scoresAreFoundInTheLog_data()
@@ -415,11 +428,7 @@ void TestTimedCheck::scoresAreFoundInTheLog()
     QFETCH(QByteArray, log);
     QFETCH(QStringList, checks);
 
-    core::CheckScores scores;
-    for (const QByteArray &line : log.split('\n')) {
-        if (!line.isEmpty())
-            scores.Add(core::ParseAnswerFacts(std::string_view(line.constData(), std::size_t(line.size()))));
-    }
+    const core::CheckScores scores = scoresOf(log);
     QStringList found;
     for (const core::CheckScore &score : scores.Checks())
         found << scoreText(score);
@@ -428,6 +437,44 @@ void TestTimedCheck::scoresAreFoundInTheLog()
     QCOMPARE(bool(last), !checks.isEmpty());
     if (last)
         QCOMPARE(scoreText(*last), checks.last());
+}
+
+void TestTimedCheck::theLastCheckIsTheLatestByDate_data()
+{
+    // Logs whose dates go back (the clock put right between or during checks): the
+    // checks stay in the order of the log, the last one is the latest by date, of
+    // one day the later in the log.
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QStringList>("checks");
+    QTest::addColumn<QString>("last");
+
+    const QByteArray header = QByteArray(core::AnswerLogHeader) + "\n";
+    QTest::newRow("a later check read first")
+        << header + answers("2026-06-10", 25, 20) + answers("2026-06-03", 25, 24)
+        << QStringList {"2026-06-10 20/25", "2026-06-03 24/25"} << "2026-06-10 20/25";
+    QTest::newRow("of one day, the later in the log")
+        << header + answers("2026-06-10", 25, 20) + answers("2026-06-09", 25, 25) + answers("2026-06-10", 25, 22)
+        << QStringList {"2026-06-10 20/25", "2026-06-09 25/25", "2026-06-10 22/25"} << "2026-06-10 22/25";
+    QTest::newRow("a check whose dates go back has its latest day")
+        << header + answers("2026-06-10", 20, 20) + answers("2026-06-03", 5, 0) << QStringList {"2026-06-10 20/25"}
+        << "2026-06-10 20/25";
+    QTest::newRow("a run open at the end dated earlier")
+        << header + answers("2026-06-10", 25, 25) + answers("2026-06-08", 3, 2)
+        << QStringList {"2026-06-10 25/25", "2026-06-08 2/3"} << "2026-06-10 25/25";
+}
+
+void TestTimedCheck::theLastCheckIsTheLatestByDate()
+{
+    QFETCH(QByteArray, log);
+    QFETCH(QStringList, checks);
+    QFETCH(QString, last);
+    const core::CheckScores scores = scoresOf(log);
+    QStringList found;
+    for (const core::CheckScore &score : scores.Checks())
+        found << scoreText(score);
+    QCOMPARE(found, checks);
+    QVERIFY(scores.Last());
+    QCOMPARE(scoreText(*scores.Last()), last);
 }
 
 QTEST_MAIN(TestTimedCheck)

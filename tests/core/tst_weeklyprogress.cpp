@@ -24,6 +24,9 @@ private slots:
     void weeksOfALog_data();
     void weeksOfALog();
     void theFluentCountAgreesWithARecountAtEveryWeeksEnd();
+    void weeksOfALogWhoseDatesGoBack_data();
+    void weeksOfALogWhoseDatesGoBack();
+    void theWeeksDoNotDependOnTheOrderOfTheLines();
     void summaryLinesCountTowardFluencyButNoWeek_data();
     void summaryLinesCountTowardFluencyButNoWeek();
     void readingALogFile_data();
@@ -31,6 +34,7 @@ private slots:
     void aLogThatCannotBeReadSaysWhy();
     void csvRecordsReadBackAsTheFigures();
     void eachWeekShowsItsLastTimedCheck();
+    void eachWeekShowsItsLastTimedCheckByDate();
 
 private:
     CoreFixture fx;
@@ -95,6 +99,25 @@ QString rowsOf(const WeeklyProgress &progress)
     return rows.join(QStringLiteral(" | "));
 }
 
+// The 25 lines of a Timed Check on `day`, the first `right` of them right.
+std::vector<std::string> checkLines(const char *day, int right)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < 25; ++i) {
+        core::LoggedAnswer answer;
+        answer.day = dayOf(QString::fromLatin1(day));
+        answer.when = std::string(day) + "T09:00:00+01:00";
+        answer.kind = core::PracticeKind::Check;
+        answer.fact = Fact::Times(2 + i % 11, 6 + i % 7);
+        answer.expected = answer.fact.ExpectedAnswer();
+        answer.right = i < right;
+        answer.typed = answer.right ? answer.expected : "";
+        answer.ms = 6000;
+        lines.push_back(core::FormatAnswerLine(answer));
+    }
+    return lines;
+}
+
 QByteArray logBytes(const std::vector<std::string> &lines, const char *lineEnd = "\n")
 {
     QByteArray bytes;
@@ -148,9 +171,6 @@ void TestWeeklyProgress::weeksOfALog_data()
     QTest::newRow("median of an even count is the mean of the middle two")
         << "2026-11-30 7x8 R9000; 2026-11-30 7x8 R1000; 2026-11-30 6x7 R4000; 2026-11-30 6x7 R2001" << 3000
         << "2026-11-30 4 4 0 3000.5";
-    QTest::newRow("an answer dated earlier counts in the week being read")
-        << "2026-12-07 7x8 R1000; 2026-11-02 7x8 R1000; 2026-12-14 7x8 W1000" << 3000
-        << "2026-12-07 2 2 1 1000 | 2026-12-14 1 0 0 1000";
     QTest::newRow("damaged lines are skipped")
         << "2026-11-30 7x8 R1000; garbage; 2026-11-30T10:00:00+01:00\ttable\t7x8\t57\t57\tright\t900;"
            "2026-11-30 7x8 R1000"
@@ -206,6 +226,114 @@ void TestWeeklyProgress::theFluentCountAgreesWithARecountAtEveryWeeksEnd()
     }
 }
 
+void TestWeeklyProgress::weeksOfALogWhoseDatesGoBack_data()
+{
+    // The computer's clock was put right (or set back) between answers: each
+    // answer counts in the week of its date, and a fact is fluent at a week's end
+    // when its two newest answers dated up to that Sunday (by date, of one day in
+    // the order of the log) are right within 3000 ms. 2026-11-30, 2026-12-07 and
+    // 2026-12-14 are Mondays.
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("weeks");
+
+    // Week of 30 Nov: 1 Dec 7x8 R2000 and 2 Dec 6x7 W4000: 2 answers, 1 right, median
+    // (2000 + 4000) / 2 = 3000; by Sunday 6 Dec 7x8 has one answer, 6x7 a wrong
+    // one: 0 fluent. Week of 7 Dec: no answers, 0 fluent carried. Week of 14 Dec:
+    // 14 Dec 7x8 R1000: 1 answer, 1 right, median 1000; 7x8's answers by 20 Dec are
+    // R2000 (1 Dec), R1000 (14 Dec): fluent; 6x7 not: 1.
+    QTest::newRow("14 Dec, then 1 and 2 Dec") << "2026-12-14 7x8 R1000; 2026-12-01 7x8 R2000; 2026-12-02 6x7 W4000"
+                                              << "2026-11-30 2 1 0 3000 | 2026-12-07 0 0 0 - | 2026-12-14 1 1 1 1000";
+    // Week of 30 Nov: 1 Dec R1000, 2 Dec R1000: 2 answers, 2 right, median 1000; 7x8
+    // by 6 Dec: R, R: 1 fluent. Week of 7 Dec: 8 Dec W1500: 1 answer, 0 right, median
+    // 1500; by 13 Dec the newest answer is the wrong one of 8 Dec, although the
+    // log's last line is right: 0 fluent.
+    QTest::newRow("the newest answer by date decides, not the last line")
+        << "2026-12-08 7x8 W1500; 2026-12-01 7x8 R1000; 2026-12-02 7x8 R1000"
+        << "2026-11-30 2 2 1 1000 | 2026-12-07 1 0 0 1500";
+    // One week, 4 answers, 2 right, median 1000. 7x8 by date, of one day in log
+    // order: W (1 Dec), W, R, R (3 Dec): the newest two right: 1 fluent.
+    QTest::newRow("of one day, the order of the log")
+        << "2026-12-03 7x8 W1000; 2026-12-03 7x8 R1000; 2026-12-03 7x8 R1000; 2026-12-01 7x8 W1000"
+        << "2026-11-30 4 2 1 1000";
+    // Week of 30 Nov: 2 Dec R1000, 1 Dec R1000: 2 answers, median 1000; 6x7 by 6 Dec:
+    // R, R: 1 fluent. Week of 7 Dec: 9 Dec R1000, 10 Dec R1000, 11 Dec R5000: 3
+    // answers, median 1000; the newest by 13 Dec is the slow one of 11 Dec: 0
+    // fluent. Week of 14 Dec: 16 Dec R900, median 900; the newest two are 11 Dec
+    // R5000 and 16 Dec R900: still 0.
+    QTest::newRow("a week's newest answers carry into the next")
+        << "2026-12-09 6x7 R1000; 2026-12-10 6x7 R1000; 2026-12-11 6x7 R5000; 2026-12-02 6x7 R1000;"
+           "2026-12-01 6x7 R1000; 2026-12-16 6x7 R900"
+        << "2026-11-30 2 2 1 1000 | 2026-12-07 3 3 0 1000 | 2026-12-14 1 1 0 900";
+    // Week of 2 Nov: 1 answer R1000 of 7x8, one answer: 0 fluent; four weeks
+    // without answers, 0 carried; week of 7 Dec: R1000, and with 2 Nov's two right:
+    // 1 fluent; week of 14 Dec: W1000: 0.
+    QTest::newRow("an answer dated weeks earlier counts in its own week")
+        << "2026-12-07 7x8 R1000; 2026-11-02 7x8 R1000; 2026-12-14 7x8 W1000"
+        << "2026-11-02 1 1 0 1000 | 2026-11-09 0 0 0 - | 2026-11-16 0 0 0 - | 2026-11-23 0 0 0 - |"
+           " 2026-11-30 0 0 0 - | 2026-12-07 1 1 1 1000 | 2026-12-14 1 0 0 1000";
+    // Week of 30 Nov: 30 Nov W9000, 1 Dec W2000: 2 answers, 0 right, median 5500, 0
+    // fluent. Week of 7 Dec: R3000, R1000, R2000: 3 right, median 2000; 7x8 is W, R;
+    // 6x7 W, R; 9x9 one answer: 0 fluent.
+    QTest::newRow("a week's answers spread over the log")
+        << "2026-12-07 7x8 R3000; 2026-11-30 7x8 W9000; 2026-12-08 6x7 R1000; 2026-12-01 6x7 W2000;"
+           "2026-12-09 9x9 R2000"
+        << "2026-11-30 2 0 0 5500 | 2026-12-07 3 3 0 2000";
+    // A summary line stands for its fact's answers before it and before every dated
+    // answer: 7x8's two right answers still count as answers, but its state is the
+    // summary's (one wrong answer) from the first week on: 0 fluent.
+    QTest::newRow("a summary line after answers of its fact stands for them")
+        << "2026-11-30 7x8 R1000; 2026-11-30 7x8 R1000;"
+            + QString::fromStdString(summaryLine(Fact::Times(7, 8), {{false, 1000}})) + "; 2026-12-07 6x7 R1000"
+        << "2026-11-30 2 2 0 1000 | 2026-12-07 1 1 0 1000";
+}
+
+void TestWeeklyProgress::weeksOfALogWhoseDatesGoBack()
+{
+    QFETCH(QString, log);
+    QFETCH(QString, weeks);
+    QCOMPARE(rowsOf(core::WeeklyProgressOf(linesOf(log))), weeks);
+}
+
+void TestWeeklyProgress::theWeeksDoNotDependOnTheOrderOfTheLines()
+{
+    // Random logs of a few facts whose lines are shuffled: the figures are those of
+    // the same lines put in date order (of one day, in the order of the shuffled
+    // log), which the recount above checks for a log in order.
+    std::mt19937 random(20261214);
+    const std::vector<Fact> facts {Fact::Times(7, 8), Fact::Times(6, 7), Fact::Division(56, 8)};
+    for (int round = 0; round < 20; ++round) {
+        std::vector<std::pair<Day, std::string>> answers;
+        const Day first = dayOf(QStringLiteral("2026-09-01"));
+        for (int i = 0; i < 200; ++i) {
+            const Day day = first + Day(random() % 60);
+            const Fact &fact = facts[random() % facts.size()];
+            answers.emplace_back(day, answerLine(day, fact, random() % 4 != 0, 500 + std::int64_t(random() % 4000)));
+        }
+        std::vector<std::string> shuffled {core::AnswerLogHeader};
+        for (const auto &answer : answers)
+            shuffled.push_back(answer.second);
+        std::stable_sort(
+            answers.begin(), answers.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        std::vector<std::string> inOrder {core::AnswerLogHeader};
+        for (const auto &answer : answers)
+            inOrder.push_back(answer.second);
+
+        const WeeklyProgress fromShuffled = core::WeeklyProgressOf(shuffled);
+        QCOMPARE(rowsOf(fromShuffled), rowsOf(core::WeeklyProgressOf(inOrder)));
+        QCOMPARE(fromShuffled.weeks.front().monday, core::WeekStart(answers.front().first));
+        QCOMPARE(fromShuffled.weeks.back().monday, core::WeekStart(answers.back().first));
+        // The last week ends after every answer: its fluent facts are those the fact
+        // states of the whole shuffled log find fluent.
+        core::FactStates states;
+        for (const std::string &line : shuffled)
+            states.AddLine(line);
+        std::int64_t fluent = 0;
+        for (const auto &[fact, state] : states.All())
+            fluent += state.Fluent(core::DefaultFluencyMs) ? 1 : 0;
+        QCOMPARE(fromShuffled.weeks.back().fluentFacts, fluent);
+    }
+}
+
 void TestWeeklyProgress::summaryLinesCountTowardFluencyButNoWeek_data()
 {
     QTest::addColumn<std::vector<std::string>>("summaries");
@@ -228,6 +356,11 @@ void TestWeeklyProgress::summaryLinesCountTowardFluencyButNoWeek_data()
     QTest::newRow("a later summary of the same fact replaces the first")
         << std::vector {fluent, summaryLine(Fact::Times(7, 8), {{false, 1000}})} << "2026-11-30 6x7 R1000"
         << "2026-11-30 1 1 0 1000" << 2;
+    // The summary stands before every dated answer: 7x8 fluent until its wrong
+    // answer of 8 Dec, though that line comes first.
+    QTest::newRow("a summarised fact keeps its state until its first answer by date")
+        << std::vector {fluent, slow} << "2026-12-08 7x8 W1000; 2026-12-01 6x7 R1000"
+        << "2026-11-30 1 1 1 1000 | 2026-12-07 1 0 0 1000" << 2;
     QTest::newRow("a damaged summary is not taken in")
         << std::vector {fluent, std::string("=\t6x7\t3\tdamaged")} << "2026-11-30 6x7 R1000"
         << "2026-11-30 1 1 1 1000" << 1;
@@ -313,18 +446,8 @@ void TestWeeklyProgress::eachWeekShowsItsLastTimedCheck()
 {
     std::vector<std::string> lines {core::AnswerLogHeader};
     auto check = [&lines](const char *day, int right) {
-        for (int i = 0; i < 25; ++i) {
-            core::LoggedAnswer answer;
-            answer.day = dayOf(QString::fromLatin1(day));
-            answer.when = std::string(day) + "T09:00:00+01:00";
-            answer.kind = core::PracticeKind::Check;
-            answer.fact = Fact::Times(2 + i % 11, 6 + i % 7);
-            answer.expected = answer.fact.ExpectedAnswer();
-            answer.right = i < right;
-            answer.typed = answer.right ? answer.expected : "";
-            answer.ms = 6000;
-            lines.push_back(core::FormatAnswerLine(answer));
-        }
+        const std::vector<std::string> more = checkLines(day, right);
+        lines.insert(lines.end(), more.begin(), more.end());
     };
     check("2026-11-30", 18);
     check("2026-12-02", 21);
@@ -344,6 +467,28 @@ void TestWeeklyProgress::eachWeekShowsItsLastTimedCheck()
     QCOMPARE(records[1][6], std::string("21"));
     QCOMPARE(records[1][7], std::string("25"));
     QCOMPARE(records[2][6], std::string());
+}
+
+void TestWeeklyProgress::eachWeekShowsItsLastTimedCheckByDate()
+{
+    // The clock put right between checks. The week of 30 Nov: checks of 2 Dec (21
+    // right), 30 Nov (18) and 2 Dec (22): the latest date is 2 Dec, and of its two
+    // the later in the log counts: 22. The week of 14 Dec: 15 Dec (25), then 14 Dec
+    // (20): the later date counts though it comes first: 25.
+    std::vector<std::string> lines {core::AnswerLogHeader};
+    for (const auto &[day, right] : std::vector<std::pair<const char *, int>> {
+             {"2026-12-15", 25}, {"2026-12-02", 21}, {"2026-11-30", 18}, {"2026-12-02", 22}, {"2026-12-14", 20}})
+        for (const std::string &line : checkLines(day, right))
+            lines.push_back(line);
+    const WeeklyProgress progress = core::WeeklyProgressOf(lines);
+    QCOMPARE(progress.weeks.size(), std::size_t(3));
+    QCOMPARE(progress.weeks[0].monday, dayOf(QStringLiteral("2026-11-30")));
+    QCOMPARE(progress.weeks[0].checkRight, 22);
+    QCOMPARE(progress.weeks[0].checkAsked, 25);
+    QCOMPARE(progress.weeks[0].answers, 75);
+    QCOMPARE(progress.weeks[1].checkAsked, 0);
+    QCOMPARE(progress.weeks[2].checkRight, 25);
+    QCOMPARE(progress.weeks[2].answers, 50);
 }
 
 void TestWeeklyProgress::csvRecordsReadBackAsTheFigures()
