@@ -160,34 +160,31 @@ bool FactState::Fluent(std::int64_t fluencyMs) const
 
 void ApplyAnswer(FactState &state, Day day, bool right, std::int64_t ms, std::int64_t fluencyMs)
 {
+    // Written as selections rather than branches where it can be: a log's right
+    // and wrong, quick and slow answers come in no order a processor could guess,
+    // and this runs once per answer of every log read.
     ++state.answers;
-    if (right)
-        ++state.right;
+    state.right += right ? 1 : 0;
     state.rightInARow = right ? state.rightInARow + 1 : 0;
     state.lastRight = {right, state.lastRight[0]};
     state.lastMs = {ms, state.lastMs[0]};
     if (right)
         state.recentRightMs.Push(ms);
     state.lastAnswered = day;
-    if (!right)
-        state.lastMissed = day;
+    state.lastMissed = right ? state.lastMissed : day;
 
-    if (!right) {
-        state.box = 1;
+    // A wrong answer puts the fact back in box 1; a quick right one moves it a box
+    // up, once a day at most; a slow right one keeps its box, or gives box 1 to a
+    // fact without one. One step a day at most: answering a fact again the same
+    // day proves no more than answering it once.
+    const bool quick = right && ms <= fluencyMs;
+    const bool up = quick && (state.box == 0 || day > state.lastStep);
+    const bool step = !right || up || (!quick && state.box == 0);
+    const int box = up ? std::min(state.box + 1, TopBox) : 1;
+    if (step) {
+        state.box = box;
         state.lastStep = day;
-        state.due = day + 1;
-    } else if (ms <= fluencyMs) {
-        // One step a day at most: answering a fact again the same day proves no
-        // more than answering it once.
-        if (state.box == 0 || day > state.lastStep) {
-            state.box = std::min(state.box + 1, TopBox);
-            state.lastStep = day;
-            state.due = day + BoxIntervals[static_cast<std::size_t>(state.box - 1)];
-        }
-    } else if (state.box == 0) {
-        state.box = 1;
-        state.lastStep = day;
-        state.due = day + 1;
+        state.due = day + BoxIntervals[static_cast<std::size_t>(box - 1)];
     }
 }
 
@@ -408,13 +405,14 @@ FactStatesRead ReadFactStatesQuietly(
         return result;
     }
     result.found = true;
-    std::string line;
+    std::string_view line;
     try {
+        // Each line read where it stands in the reader's buffer, never copied.
         while (!(cancel && cancel->load(std::memory_order_relaxed))) {
-            const platform::LineReader::Read read = reader.Next(&line, MaxFactLineLength);
+            const platform::LineReader::Read read = reader.NextInPlace(&line, MaxFactLineLength);
             if (read == platform::LineReader::Read::End)
                 break;
-            result.states.AddLine(read == platform::LineReader::Read::Line ? std::string_view(line) : NoLogLine);
+            result.states.AddLine(read == platform::LineReader::Read::Line ? line : NoLogLine);
         }
     } catch (const FileError &) {
         result.error = CORE_TEXT("core", "the file could not be read to its end");
