@@ -64,8 +64,10 @@ const char *const Groups[] = {"launch", "halving", "sign-in", "answer", "count",
 struct Row {
     std::string figure;
     std::string unit;
-    double value;
+    double value; // medians
     double floor;
+    double valueMin; // minima
+    double floorMin;
     std::string floorName;
     double goal;
     double process; // the same work by other programs started as processes; 0: none
@@ -75,32 +77,57 @@ struct Row {
 std::vector<Row> rows;
 std::string self; // this program, run again for one halving
 
-void add(const std::string &figure, const std::string &unit, double value, double floor, const std::string &floorName,
-    double goal, double process = 0, const std::string &processName = {})
+// 20000 as "20,000".
+std::string thousands(long n)
 {
-    rows.push_back({figure, unit, value, floor, floorName, goal, process, processName});
-    std::fprintf(stderr, "  %-44s %10.3f %-3s against %10.3f", figure.c_str(), value, unit.c_str(), floor);
-    if (process > 0)
-        std::fprintf(stderr, " (%s %.3f)", processName.c_str(), process);
+    const std::string digits = std::to_string(n);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
+double minimum(const std::vector<double> &values)
+{
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
+// A figure from the runs of each side, each run's measure times `scale`: the
+// medians set side by side, and the minima.
+void add(const std::string &figure, const std::string &unit, double scale, const std::vector<double> &tavrin,
+    const std::vector<double> &floor, const std::string &floorName, double goal,
+    const std::vector<double> &process = {}, const std::string &processName = {})
+{
+    const Row row {figure, unit, median(tavrin) * scale, median(floor) * scale, minimum(tavrin) * scale,
+        minimum(floor) * scale, floorName, goal, median(process) * scale, processName};
+    rows.push_back(row);
+    std::fprintf(stderr, "  %-46s %10.3f %-3s against %10.3f (%.2fx, min %.2fx)", figure.c_str(), row.value,
+        unit.c_str(), row.floor, row.value / row.floor, row.valueMin / row.floorMin);
+    if (row.process > 0)
+        std::fprintf(stderr, " (%s %.3f)", processName.c_str(), row.process);
     std::fputc('\n', stderr);
 }
 
 void print()
 {
-    std::printf("\n%-46s %13s %13s %8s %7s  %-7s %-34s %13s %8s  %s\n", "figure", "Tavrin", "floor", "ratio", "goal",
-        "", "floor is", "process floor", "ratio", "process floor is");
+    std::printf("\n%-48s %13s %13s %7s %7s %7s  %-7s %-30s %13s %7s  %s\n", "figure", "Tavrin", "floor", "ratio", "min",
+        "goal", "", "floor is", "process floor", "ratio", "process floor is");
     for (const Row &row : rows) {
         const double ratio = row.floor > 0 ? row.value / row.floor : 0;
+        const double least = row.floorMin > 0 ? row.valueMin / row.floorMin : 0;
         char value[32], floor[32], goal[16];
         std::snprintf(value, sizeof value, "%.3f %s", row.value, row.unit.c_str());
         std::snprintf(floor, sizeof floor, "%.3f %s", row.floor, row.unit.c_str());
         std::snprintf(goal, sizeof goal, "<=%.2fx", row.goal);
-        std::printf("%-46s %13s %13s %7.2fx %7s  %-7s %-34s", row.figure.c_str(), value, floor, ratio, goal,
-            ratio <= row.goal ? "met" : "MISSED", row.floorName.c_str());
+        std::printf("%-48s %13s %13s %6.2fx %6.2fx %7s  %-7s %-30s", row.figure.c_str(), value, floor, ratio, least,
+            goal, ratio <= row.goal ? "met" : "MISSED", row.floorName.c_str());
         if (row.process > 0) {
             char process[32];
             std::snprintf(process, sizeof process, "%.3f %s", row.process, row.unit.c_str());
-            std::printf(" %13s %7.2fx  %s", process, row.value / row.process, row.processName.c_str());
+            std::printf(" %13s %6.2fx  %s", process, row.value / row.process, row.processName.c_str());
         }
         std::putchar('\n');
     }
@@ -255,8 +282,8 @@ void halving(const std::string &dir, const std::string &label, long bytes, int r
     bench::alternate(rounds, write, {program, floor, tail}, {&tavrin, &inProcess, &process});
     // All three must have kept the same bytes.
     checkSameHalves(dir, write, program, {{"floor", floor}, {"tail", tail}});
-    add("halving a " + label + " file", "ms", median(tavrin) * 1e3, median(inProcess) * 1e3,
-        "C read+write+fsync+rename", 1.2, median(process) * 1e3, "tail+sync+mv+sync");
+    add("halving a " + label + " file", "ms", 1e3, tavrin, inProcess, "C read+write+fsync+rename", 1.2, process,
+        "tail+sync+mv+sync");
 }
 
 long halvingPeakKb(const std::string &dir, long bytes)
@@ -289,8 +316,8 @@ void signIn(const std::string &root, int rounds)
     bench::alternate(rounds, write, {program, floor, tail}, {&tavrin, &inProcess, &process});
     // The sign-in must have halved the pupil's file as the floors did.
     checkSameHalves(dir, write, program, {{"floor", floor}, {"tail", tail}});
-    add("sign-in, 32000-byte file, 11,000 entries", "ms", median(tavrin) * 1e3, median(inProcess) * 1e3,
-        "C case-blind open + halving", 1.2, median(process) * 1e3, "tail+sync+mv+sync");
+    add("sign-in, 32000-byte file, 11,000 entries", "ms", 1e3, tavrin, inProcess, "C case-blind open + halving", 1.2,
+        process, "tail+sync+mv+sync");
     fs::remove_all(dir);
 }
 
@@ -362,10 +389,8 @@ void recordAnswer(const std::string &dir, int rounds)
                 checkedAppend(file, bytes);
         },
         &tavrinAgain, &checked);
-    add("recording one wrong answer", "us", median(tavrin) * 1e6 / Appends, median(plain) * 1e6 / Appends,
-        "open+lock+write+close", 1.2);
-    add("  the same, against the same checks", "us", median(tavrinAgain) * 1e6 / Appends,
-        median(checked) * 1e6 / Appends, "+fstat+stat", 1.1);
+    add("recording one wrong answer", "us", 1e6 / Appends, tavrin, plain, "open+lock+write+close", 1.2);
+    add("  the same, against the same checks", "us", 1e6 / Appends, tavrinAgain, checked, "+fstat+stat", 1.1);
 }
 
 void countLines(const std::string &dir, long bytes, const std::string &label, int rounds)
@@ -386,8 +411,8 @@ void countLines(const std::string &dir, long bytes, const std::string &label, in
                 bench::run({"wc", "-l", file});
             }},
         {&tavrin, &inProcess, &process});
-    add("counting the lines of a " + label + " file", "ms", median(tavrin) * 1e3, median(inProcess) * 1e3,
-        "C read+vector count", 1.2, median(process) * 1e3, "wc -l");
+    add("counting the lines of a " + label + " file", "ms", 1e3, tavrin, inProcess, "C read+vector count", 1.2, process,
+        "wc -l");
 }
 
 // The day an answer log starts on; a log holds a hundred answers a day from it.
@@ -424,36 +449,46 @@ void writeAnswerLog(const std::string &path, int answers, int pupil = 0)
         throw std::runtime_error("cannot write " + path);
 }
 
-// The floor of reading an answer log: every line read by the program's line reader
-// and cut at its tabs. Returns the number of fields.
-std::size_t splitLogLines(const std::string &path)
+// The sum of the answers the fact states counted, to be set beside a floor's.
+std::int64_t answersCounted(const core::FactStates &states)
 {
-    platform::LineReader reader;
-    reader.Open(path);
-    std::string line;
-    std::string_view parts[8];
-    std::size_t fields = 0;
-    while (reader.Next(&line, core::MaxFactLineLength) != platform::LineReader::Read::End) {
-        std::string_view rest = line;
-        std::size_t count = 0;
-        for (std::size_t tab; count < 7 && (tab = rest.find('\t')) != std::string_view::npos; ++count) {
-            parts[count] = rest.substr(0, tab);
-            rest.remove_prefix(tab + 1);
-        }
-        parts[count++] = rest;
-        fields += count;
-    }
-    return fields;
+    std::int64_t answers = 0;
+    for (const auto &entry : states.All())
+        answers += entry.second.answers;
+    return answers;
 }
 
-// The answer log's figures: recording an answer in it against recording a wrong
-// answer in the missed-questions file; the states of a long log against reading
-// and splitting its lines; one answer added to the states against computing them
-// all again.
+// Fact states of a log of `answers` answers against the C parse of its answers
+// into an array (floors.h).
+void factStates(const std::string &dir, int answers, int rounds)
+{
+    const std::string logFile = dir + "/BENCH.ANS";
+    writeAnswerLog(logFile, answers);
+    std::int64_t counted = 0;
+    long parsed = 0;
+    std::vector<double> states, floor;
+    bench::alternate(
+        rounds, [] {}, [&] { counted = answersCounted(core::ReadFactStates(logFile)); },
+        [&] {
+            const floors::Answer *array = nullptr;
+            parsed = floors::ParseAnswers(logFile.c_str(), &array);
+        },
+        &states, &floor);
+    if (counted != answers || parsed != answers)
+        throw std::runtime_error("the log of " + std::to_string(answers) + " answers was not read whole");
+    char figure[64];
+    std::snprintf(figure, sizeof figure, "fact states of a log of %s answers", thousands(answers).c_str());
+    add(figure, "ms", 1e3, states, floor, "C parse into an array", 1.2);
+    fs::remove(logFile);
+}
+
+// The answer log's figures: recording an answer in it against the same append by
+// system calls with the program's checks; the states of logs of 1,000 to a
+// million answers against parsing their answers into an array; one answer added
+// to the states against the same rule applied to a C table of states.
 void answerLog(const std::string &dir, int rounds)
 {
     constexpr int Appends = 1000;
-    const std::string missedFile = dir + "/BENCH.MIS";
     const std::string logFile = dir + "/BENCH.ANS";
     core::LoggedAnswer answer;
     answer.when = "2026-12-15T09:41:07+01:00";
@@ -463,168 +498,168 @@ void answerLog(const std::string &dir, int rounds)
     answer.typed = "54";
     answer.ms = 2310;
     const std::string logLine = core::FormatAnswerLine(answer);
-    const std::string missedLine = core::FormatMissedLine(" 7", " x ", " 8", "56", "54");
-    std::vector<double> logged, missed;
-    const auto prepareAppends = [&] {
-        std::ofstream(logFile, std::ios::trunc) << core::AnswerLogHeader << '\n';
-        std::ofstream(missedFile, std::ios::trunc);
-        pointAt(dir, missedFile);
-    };
+    const std::string logBytes = logLine + "\n";
+    const std::string header = std::string(core::AnswerLogHeader) + "\n";
+    std::vector<double> logged, floor;
+    const auto prepare = [&] { fs::remove(logFile); };
     const auto logAnswers = [&] {
         for (int i = 0; i < Appends; ++i) {
             if (!core::AppendAnswerLine(logFile, logLine))
                 throw std::runtime_error("an answer was not logged");
         }
     };
-    const auto missAnswers = [&] {
-        for (int i = 0; i < Appends; ++i)
-            core::AppendMissedLine(missedLine);
+    const auto floorAnswers = [&] {
+        for (int i = 0; i < Appends; ++i) {
+            if (!floors::AppendChecked(logFile.c_str(), logBytes.data(), logBytes.size(), header.c_str()))
+                throw std::runtime_error("the floor's append failed: " + std::string(std::strerror(errno)));
+        }
     };
-    bench::alternate(rounds, prepareAppends, logAnswers, missAnswers, &logged, &missed);
-    // Each side once more, to be checked.
-    prepareAppends();
-    missAnswers();
-    const bool missedWhole = fs::file_size(missedFile) == (missedLine.size() + 2) * Appends;
-    prepareAppends();
+    bench::alternate(rounds, prepare, logAnswers, floorAnswers, &logged, &floor);
+    // Each side once more, to be checked: the same bytes.
+    prepare();
+    floorAnswers();
+    const std::string floorLog = dir + "/FLOOR.ANS";
+    fs::rename(logFile, floorLog);
     logAnswers();
-    if (!missedWhole || fs::file_size(logFile) != sizeof core::AnswerLogHeader + (logLine.size() + 1) * Appends)
-        throw std::runtime_error("the appends wrote another size");
-    add("recording one answer in the answer log", "us", median(logged) * 1e6 / Appends, median(missed) * 1e6 / Appends,
-        "AppendMissedLine", 1.1);
+    if (!sameBytes(logFile, floorLog) || fs::file_size(logFile) != header.size() + logBytes.size() * Appends)
+        throw std::runtime_error("the appends wrote other bytes");
+    fs::remove(floorLog);
+    add("recording one answer in the answer log", "us", 1e6 / Appends, logged, floor, "C checked append", 1.2);
 
-    constexpr int Answers = 20000;
-    writeAnswerLog(logFile, Answers);
-    std::size_t facts = 0, fields = 0;
-    std::vector<double> states, split;
-    bench::alternate(
-        rounds, [] {}, [&] { facts = core::ReadFactStates(logFile).All().size(); },
-        [&] { fields = splitLogLines(logFile); }, &states, &split);
-    if (fields != 1 + 7 * std::size_t(Answers) || facts == 0)
-        throw std::runtime_error("the log of 20,000 answers was not read whole");
-    add("fact states of a log of 20,000 answers", "ms", median(states) * 1e3, median(split) * 1e3,
-        "LineReader lines cut at tabs", 1.5);
+    for (const int answers : {1000, 20000, 100000, 1000000})
+        factStates(dir, answers, rounds);
 
-    // One answer more, against all of them computed again.
+    // One answer more: the program's states against the same rule on a C table,
+    // over answers of a few facts on days one after the other, right and wrong,
+    // quick and slow.
+    constexpr int Added = 100000;
+    writeAnswerLog(logFile, 20000);
     const core::FactStates all = core::ReadFactStates(logFile);
+    std::vector<core::LoggedAnswer> more(1000);
+    for (std::size_t i = 0; i < more.size(); ++i) {
+        const int k = int(i);
+        more[i].day = LogFirstDay + k / 7;
+        more[i].fact = k % 3 ? core::Fact::Times(k % 5 + 3, 8) : core::Fact::Division(k % 5 + 12, 4);
+        more[i].right = k % 6 != 0;
+        more[i].ms = 800 + (k * 977) % 4000;
+    }
     core::FactStates updated;
-    const auto addAnswers = [&] {
-        for (int i = 0; i < Appends; ++i)
-            updated.Add(answer);
+    const auto addAnswers = [&](core::FactStates &states) {
+        for (int i = 0; i < Added; ++i)
+            states.Add(more[std::size_t(i) % more.size()]);
     };
-    std::vector<double> added, full;
+    const auto floorAdd = [&] {
+        for (int i = 0; i < Added; ++i) {
+            const core::LoggedAnswer &a = more[std::size_t(i) % more.size()];
+            floors::AddAnswer(a.fact.kind == core::FactKind::Division, a.fact.first, a.fact.second, a.day, a.right,
+                a.ms, core::DefaultFluencyMs);
+        }
+    };
+    std::vector<double> added, table;
     bench::alternate(
-        rounds, [&] { updated = all; }, addAnswers,
+        rounds,
         [&] {
-            if (core::ReadFactStates(logFile).All().size() != all.All().size())
-                throw std::runtime_error("the states were computed differently");
+            updated = all;
+            floors::ResetGridStates();
         },
-        &added, &full);
-    // The answers are added once more to be checked.
-    updated = all;
-    addAnswers();
-    if (updated.Of(answer.fact)->answers != all.Of(answer.fact)->answers + Appends)
-        throw std::runtime_error("the answers were not added");
-    add("one more answer in the fact states", "us", median(added) * 1e6 / Appends, median(full) * 1e6,
-        "all 20,000 computed again", 0.01);
+        [&] { addAnswers(updated); }, floorAdd, &added, &table);
+    // The same answers from no state on both sides: the same states.
+    core::FactStates fresh;
+    addAnswers(fresh);
+    floors::ResetGridStates();
+    floorAdd();
+    for (const auto &[fact, state] : fresh.All()) {
+        const floors::FactState &c = floors::GridState(fact.kind == core::FactKind::Division, fact.first, fact.second);
+        const bool same = c.answers == state.answers && c.right == state.right && c.rightInARow == state.rightInARow
+            && c.lastRight[0] == state.lastRight[0] && c.lastRight[1] == state.lastRight[1]
+            && c.lastMs[0] == state.lastMs[0] && c.lastMs[1] == state.lastMs[1] && c.box == state.box
+            && c.lastStep == state.lastStep && c.due == state.due && c.lastAnswered == state.lastAnswered
+            && c.lastMissed == state.lastMissed && std::size_t(c.recentCount) == state.recentRightMs.size()
+            && std::equal(state.recentRightMs.begin(), state.recentRightMs.end(), c.recent);
+        if (!same)
+            throw std::runtime_error("the floor's rule kept another state for " + fact.Text());
+    }
+    add("one more answer in the fact states", "ns", 1e9 / Added, added, table, "C rule on a table of states", 1.2);
+    fs::remove(logFile);
 }
 
-// The floor of a large class's overview: the folder listed as the roster lists it
-// (names ending ".mis" in any case) and each pupil's log beside it read whole in
-// large blocks, nothing made of its bytes. Returns the pupils and the bytes read.
-std::pair<std::size_t, std::size_t> listAndReadLogs(const std::string &dir)
+// A class of `pupils` pupils with a log of `answers` answers each (no two alike),
+// its overview against the C parse of every pupil's answers into an array.
+void classOverview(const std::string &root, int pupils, int answers, int rounds)
 {
-    std::unique_ptr<DIR, int (*)(DIR *)> listing(::opendir(dir.c_str()), &::closedir);
-    if (!listing)
-        throw std::runtime_error("cannot list " + dir);
-    std::vector<std::string> names;
-    while (const dirent *entry = ::readdir(listing.get())) {
-        const std::size_t length = std::strlen(entry->d_name);
-        if (entry->d_type == DT_REG && length >= 4 && ::strcasecmp(entry->d_name + length - 4, ".mis") == 0)
-            names.emplace_back(entry->d_name, length);
-    }
-    constexpr std::size_t Block = 64 * 1024;
-    const auto block = std::make_unique_for_overwrite<char[]>(Block);
-    std::size_t bytes = 0;
-    for (std::string &name : names) {
-        // The log keeps the case of the extension: ANNA.MIS beside ANNA.ANS.
-        name.replace(name.size() - 3, 3, name[name.size() - 3] == 'M' ? "ANS" : "ans");
-        const int fd = ::open((dir + "/" + name).c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            throw std::runtime_error("cannot open " + name);
-        for (ssize_t got; (got = ::read(fd, block.get(), Block)) > 0;)
-            bytes += std::size_t(got);
-        ::close(fd);
-    }
-    return {names.size(), bytes};
-}
-
-// The class overview's figures: a class of 30 pupils with a year's log each
-// against reading and splitting the same lines; a school of 1,000 pupils with a
-// few answers each against listing the folder and reading the logs' bytes.
-void overview(const std::string &root, int rounds)
-{
-    constexpr int Pupils = 30;
-    constexpr int Answers = 20000;
     const std::string dir = root + "/class";
     fs::create_directories(dir);
     char name[32];
-    std::vector<std::string> logs;
-    for (int i = 0; i < Pupils; ++i) {
-        std::snprintf(name, sizeof name, "PUPIL%02d", i);
+    std::int64_t week = 0, total = 0;
+    for (int i = 0; i < pupils; ++i) {
+        std::snprintf(name, sizeof name, "PUPIL%04d", i);
         std::ofstream(dir + "/" + name + ".MIS");
-        logs.push_back(dir + "/" + name + ".ANS");
-        writeAnswerLog(logs.back(), Answers, i);
+        const int count = answers > 0 ? answers : 20 + i % 31;
+        writeAnswerLog(dir + "/" + name + ".ANS", count, i);
+        week += std::min(count, 700);
+        total += count;
     }
-    // The day of the logs' last answers: a week of them counts.
-    const core::Day lastDay = LogFirstDay + (Answers - 1) / 100;
+    // The day of the longest logs' last answers: a week of them counts.
+    const core::Day lastDay = LogFirstDay + (std::max(answers, 50) - 1) / 100;
     std::vector<core::PupilFigures> figures;
-    std::size_t fields = 0;
-    std::vector<double> tavrin, split;
+    long parsed = 0, listed = 0;
+    std::vector<double> tavrin, floor;
     bench::alternate(
         rounds, [] {}, [&] { figures = core::ClassFigures(dir, lastDay, nullptr); },
-        [&] {
-            fields = 0;
-            for (const std::string &log : logs)
-                fields += splitLogLines(log);
-        },
-        &tavrin, &split);
-    const bool classWhole
-        = figures.size() == Pupils && std::all_of(figures.begin(), figures.end(), [](const auto &row) {
-              return row.logFound && row.error.empty() && row.unreadable == 0 && row.answersWeek == 700;
-          });
-    if (!classWhole || fields != Pupils * (1 + 7 * std::size_t(Answers)))
-        throw std::runtime_error("the class's 30 logs were not read whole");
-    add("class overview, 30 pupils x 20,000 answers", "ms", median(tavrin) * 1e3, median(split) * 1e3,
-        "LineReader lines cut at tabs", 1.5);
-    fs::remove_all(dir);
-
-    // A school: a pupil's file each, and a log of 20 to 50 answers, all of one day.
-    constexpr int School = 1000;
-    const std::string schoolDir = root + "/school-logs";
-    fs::create_directories(schoolDir);
-    std::int64_t answers = 0;
-    std::size_t logBytes = 0;
-    for (int i = 0; i < School; ++i) {
-        std::snprintf(name, sizeof name, "P%04d", i);
-        std::ofstream(schoolDir + "/" + name + ".MIS");
-        const std::string log = schoolDir + "/" + name + ".ANS";
-        writeAnswerLog(log, 20 + i % 31, i);
-        answers += 20 + i % 31;
-        logBytes += fs::file_size(log);
-    }
-    std::pair<std::size_t, std::size_t> read;
-    std::vector<double> school, listed;
-    bench::alternate(
-        rounds, [] {}, [&] { figures = core::ClassFigures(schoolDir, LogFirstDay, nullptr); },
-        [&] { read = listAndReadLogs(schoolDir); }, &school, &listed);
+        [&] { parsed = floors::ParseClass(dir.c_str(), &listed); }, &tavrin, &floor);
     std::int64_t answered = 0;
-    for (const core::PupilFigures &row : figures)
-        answered += row.logFound && row.error.empty() ? row.answersWeek : 0;
-    if (figures.size() != School || answered != answers || read.first != School || read.second != logBytes)
-        throw std::runtime_error("the school's 1,000 logs were not read whole");
-    add("class overview, 1,000 pupils", "ms", median(school) * 1e3, median(listed) * 1e3, "readdir+read of the logs",
-        2.0);
-    fs::remove_all(schoolDir);
+    for (const core::PupilFigures &row : figures) {
+        if (!row.logFound || !row.error.empty() || row.unreadable != 0)
+            throw std::runtime_error("a pupil's log was not read whole");
+        answered += row.answersWeek;
+    }
+    if (figures.size() != std::size_t(pupils) || answered != week || listed != pupils || parsed != total)
+        throw std::runtime_error("the class's logs were not read whole");
+    const std::string figure = answers > 0
+        ? "class overview, " + std::to_string(pupils) + " pupils x " + thousands(answers) + " answers"
+        : "class overview, " + thousands(pupils) + " pupils x 20 to 50 answers";
+    add(figure, "ms", 1e3, tavrin, floor, "C readdir + parse into an array", 1.2);
+    fs::remove_all(dir);
+}
+
+// The class overview's figures: a class of 30 pupils with a year's log each; ten
+// pupils with 100 to 100,000 answers each (a thousand to a million in all); a
+// school of 1,000 pupils with a few answers each.
+void overview(const std::string &root, int rounds)
+{
+    classOverview(root, 30, 20000, rounds);
+    for (const int answers : {100, 1000, 10000, 100000})
+        classOverview(root, 10, answers, rounds);
+    classOverview(root, 1000, 0, rounds);
+}
+
+// The case-blind look-up of a pupil's file in a folder of 11,000 files, for a
+// pupil who is not there (the whole folder read) and for one whose file is spelt
+// in other capitals (read up to it), against the C look-up (floors.h).
+void lookUp(const std::string &root, int rounds)
+{
+    const std::string dir = root + "/school";
+    emptyFiles(dir, 10999, "P%05d.MIS");
+    std::ofstream(dir + "/Bench.mis");
+    core::ResetState();
+    core::State().AppPath = dir;
+    for (const auto &[name, expected] : {std::pair<std::string, std::string> {"NOBODY.MIS", "NOBODY.MIS"},
+             std::pair<std::string, std::string> {"BENCH.MIS", "Bench.mis"}}) {
+        std::string path;
+        char found[256] = "";
+        int result = -1;
+        std::vector<double> tavrin, floor;
+        // A few milliseconds each: three times the rounds, for a steadier median.
+        bench::alternate(
+            3 * rounds, [] {}, [&] { path = core::DataFilePath(name); },
+            [&] { result = floors::FindNoCase(dir.c_str(), name.c_str(), found, sizeof found); }, &tavrin, &floor);
+        const bool there = expected != name;
+        if (path != dir + "/" + expected || result != (there ? 1 : 0) || (there && expected != found))
+            throw std::runtime_error("the look-ups of " + name + " found other files");
+        add(there ? "finding a pupil in other capitals, 11,000 files" : "finding a pupil not there, 11,000 files", "ms",
+            1e3, tavrin, floor, "C stat + readdir + strcasecmp", 1.2);
+    }
+    fs::remove_all(dir);
 }
 
 void roster(const std::string &root, int rounds)
@@ -648,8 +683,8 @@ void roster(const std::string &root, int rounds)
                 bench::run({"find", dir, "-maxdepth", "1", "-iname", "*.mis"});
             }},
         {&tavrin, &inProcess, &process});
-    add("the roster of 10,000 pupils", "ms", median(tavrin) * 1e3, median(inProcess) * 1e3, "C readdir+strcasecmp", 1.2,
-        median(process) * 1e3, "find -iname '*.mis'");
+    add("the roster of 10,000 pupils", "ms", 1e3, tavrin, inProcess, "C readdir+strcasecmp", 1.2, process,
+        "find -iname '*.mis'");
     fs::remove_all(dir);
 }
 
@@ -671,21 +706,32 @@ void launches(const std::string &root, int rounds)
     setenv("XDG_RUNTIME_DIR", (root + "/runtime").c_str(), 1);
 
     std::vector<double> tavrinMs, bareMs, tavrinKb, bareKb, mainKb;
-    for (int i = 0; i < rounds; ++i) {
+    const auto tavrin = [&] {
         fs::remove(dir + "/BENCH.MIS");
         const bench::Launch t = launcher.launch({dir + "/tavrin"}, dir, "Please Enter First Name", "bench");
-        const bench::Launch b = launcher.launch({BARE_DIALOG}, dir, "Bare Qt Dialog", "");
         tavrinMs.push_back(t.ms);
-        tavrinKb.push_back(t.windowKb);
-        mainKb.push_back(t.mainKb);
+        tavrinKb.push_back(double(t.windowKb));
+        mainKb.push_back(double(t.mainKb));
+    };
+    const auto bare = [&] {
+        const bench::Launch b = launcher.launch({BARE_DIALOG}, dir, "Bare Qt Dialog", "");
         bareMs.push_back(b.ms);
-        bareKb.push_back(b.windowKb);
+        bareKb.push_back(double(b.windowKb));
+    };
+    // The one and the other first in turn, so that what the first leaves behind
+    // (its process ending, its pages freed) falls on both alike.
+    for (int i = 0; i < rounds; ++i) {
+        if (i % 2 == 0) {
+            tavrin();
+            bare();
+        } else {
+            bare();
+            tavrin();
+        }
     }
-    add("launch to the login dialog", "ms", median(tavrinMs), median(bareMs), "bare Qt dialog", 1.05);
-    add("resident memory at the login dialog", "MB", median(tavrinKb) / 1024, median(bareKb) / 1024, "bare Qt dialog",
-        1.1);
-    add("resident memory with the main window up", "MB", median(mainKb) / 1024, median(bareKb) / 1024, "bare Qt dialog",
-        1.3);
+    add("launch to the login dialog", "ms", 1, tavrinMs, bareMs, "bare Qt dialog", 1.05);
+    add("private memory at the login dialog", "MB", 1 / 1024.0, tavrinKb, bareKb, "bare Qt dialog", 1.1);
+    add("private memory with the main window up", "MB", 1 / 1024.0, mainKb, bareKb, "bare Qt dialog", 1.3);
 }
 
 int halveOnce(const std::string &dir, const std::string &file)
@@ -768,11 +814,13 @@ int main(int argc, char **argv)
             halving(files, big, options.bigMb << 20, options.bigRounds);
             const long peakSmall = halvingPeakKb(files, 32000);
             const long peakBig = halvingPeakKb(files, options.bigMb << 20);
-            add("peak memory halving " + big + " against 32 kB", "MB", peakBig / 1024.0, peakSmall / 1024.0,
-                "halving 32 kB", 1.05);
+            add("peak memory halving " + big + " against 32 kB", "MB", 1 / 1024.0, {double(peakBig)},
+                {double(peakSmall)}, "halving 32 kB", 1.05);
         }
-        if (options.wants("sign-in"))
+        if (options.wants("sign-in")) {
             signIn(root, options.rounds);
+            lookUp(root, options.rounds);
+        }
         if (options.wants("answer"))
             recordAnswer(files, options.rounds);
         if (options.wants("count"))

@@ -440,4 +440,286 @@ long ListMisFiles(const char *dir, const char **names)
     return count;
 }
 
+namespace {
+
+Answer *answerArray;
+std::size_t answerRoom;
+
+// Days from 1970-01-01 of a civil date (the year counted from March, in eras of
+// 400 years).
+std::int32_t daysFromCivil(int y, int m, int d)
+{
+    y -= m <= 2;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+int digits(const char *p, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i)
+        v = v * 10 + (p[i] - '0');
+    return v;
+}
+
+// Parses the whole lines of [p, end), end just past an LF (a field runs to its
+// tab or the LF, so no parse goes past it); the answers go to
+// answerArray from *count on. `lastDate` holds the date text of the line before
+// and `lastDay` its day.
+void parseLines(const char *p, const char *end, long *count, char *lastDate, std::int32_t *lastDay)
+{
+    while (p < end) {
+        const char *s = p;
+        Answer a;
+        // "2026-12-15T09:41:07+01:00<TAB>kind<TAB>7x8<TAB>56<TAB>56<TAB>right<TAB>2310"
+        if (end - s < 40 || s[4] != '-' || s[25] != '\t')
+            goto other;
+        if (std::memcmp(s, lastDate, 10) != 0) {
+            std::memcpy(lastDate, s, 10);
+            *lastDay = daysFromCivil(digits(s, 4), digits(s + 5, 2), digits(s + 8, 2));
+        }
+        a.day = *lastDay;
+        s += 26;
+        while (*s != '\t' && *s != '\n')
+            ++s;
+        if (*s++ != '\t')
+            goto other;
+        {
+            int v = 0;
+            while (*s >= '0' && *s <= '9')
+                v = v * 10 + (*s++ - '0');
+            a.first = std::int16_t(v);
+            a.division = *s++ == ':';
+            v = 0;
+            while (*s >= '0' && *s <= '9')
+                v = v * 10 + (*s++ - '0');
+            a.second = std::int16_t(v);
+        }
+        if (*s++ != '\t')
+            goto other;
+        while (*s != '\t' && *s != '\n')
+            ++s;
+        if (*s++ != '\t')
+            goto other;
+        while (*s != '\t' && *s != '\n')
+            ++s;
+        if (*s++ != '\t')
+            goto other;
+        a.right = *s == 'r';
+        s += 6;
+        {
+            int v = 0;
+            while (*s >= '0' && *s <= '9')
+                v = v * 10 + (*s++ - '0');
+            a.ms = v;
+        }
+        if (*s == '\r')
+            ++s;
+        if (*s != '\n')
+            goto other;
+        if (std::size_t(*count) == answerRoom) {
+            answerRoom = answerRoom ? 2 * answerRoom : 4096;
+            answerArray = static_cast<Answer *>(std::realloc(answerArray, answerRoom * sizeof(Answer)));
+            if (!answerArray)
+                std::abort();
+        }
+        answerArray[(*count)++] = a;
+        p = s + 1;
+        continue;
+    other:
+        // The header, or any other line: passed over.
+        p = static_cast<const char *>(std::memchr(p, '\n', std::size_t(end - p))) + 1;
+    }
+}
+
+// Parses the log open as fd into answerArray from *count on, and closes it.
+bool parseLog(int fd, long *count)
+{
+    char lastDate[10] = {};
+    std::int32_t lastDay = 0;
+    std::size_t kept = 0; // bytes of an unfinished line at the start of input
+    for (;;) {
+        const ssize_t got = readSome(fd, input + kept, Block - kept, -1);
+        if (got < 0)
+            return closeBoth(fd, -1);
+        const std::size_t n = kept + std::size_t(got);
+        if (got == 0) {
+            // A last line without its LF: given one, in the room the buffer has.
+            if (n > 0 && n < Block) {
+                input[n] = '\n';
+                parseLines(input, input + n + 1, count, lastDate, &lastDay);
+            }
+            break;
+        }
+        const char *last = static_cast<const char *>(memrchr(input, '\n', n));
+        const std::size_t whole = last ? std::size_t(last - input) + 1 : 0;
+        parseLines(input, input + whole, count, lastDate, &lastDay);
+        kept = n - whole;
+        // A line as long as the buffer is no answer: dropped.
+        if (kept == Block)
+            kept = 0;
+        std::memmove(input, input + whole, kept);
+    }
+    ::close(fd);
+    return true;
+}
+
+FactState gridStates[2][20][20];
+
+} // namespace
+
+long ParseAnswers(const char *path, const Answer **answers)
+{
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    long count = 0;
+    if (fd < 0 || !parseLog(fd, &count))
+        return -1;
+    *answers = answerArray;
+    return count;
+}
+
+long ParseClass(const char *dir, long *pupils)
+{
+    DIR *listing = ::opendir(dir);
+    if (!listing)
+        return -1;
+    long answers = 0;
+    *pupils = 0;
+    char log[256];
+    while (const dirent *entry = ::readdir(listing)) {
+        const std::size_t length = std::strlen(entry->d_name);
+        if (entry->d_type != DT_REG || length < 4 || length >= sizeof log
+            || ::strcasecmp(entry->d_name + length - 4, ".mis") != 0)
+            continue;
+        std::memcpy(log, entry->d_name, length + 1);
+        const bool upper = log[length - 3] == 'M';
+        std::memcpy(log + length - 3, upper ? "ANS" : "ans", 3);
+        const int fd = ::openat(::dirfd(listing), log, O_RDONLY | O_CLOEXEC);
+        // Each pupil's answers in the array from its start, as a class is read a pupil at a time.
+        long count = 0;
+        if (fd >= 0 && !parseLog(fd, &count)) {
+            ::closedir(listing);
+            return -1;
+        }
+        answers += count;
+        ++*pupils;
+    }
+    ::closedir(listing);
+    return answers;
+}
+
+bool AppendChecked(const char *path, const char *line, std::size_t n, const char *header)
+{
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    struct stat opened, atPath;
+    struct flock lock { };
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    bool ok = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::fcntl(fd, F_OFD_SETLKW, &lock) == 0
+        && ::stat(path, &atPath) == 0 && atPath.st_ino == opened.st_ino && atPath.st_dev == opened.st_dev;
+    if (ok && atPath.st_size == 0)
+        ok = writeAll(fd, header, std::strlen(header));
+    ok = ok && writeAll(fd, line, n);
+    if (!ok)
+        return closeBoth(fd, -1);
+    return ::close(fd) == 0;
+}
+
+FactState &GridState(bool division, int first, int second)
+{
+    return gridStates[division][first - 1][second - 1];
+}
+
+void ResetGridStates()
+{
+    std::memset(gridStates, 0, sizeof gridStates);
+}
+
+void AddAnswer(
+    bool division, int first, int second, std::int64_t day, bool right, std::int64_t ms, std::int64_t fluencyMs)
+{
+    static const int intervals[5] = {1, 3, 7, 14, 30};
+    FactState &s = gridStates[division][first - 1][second - 1];
+    if (s.answers == 0) {
+        s.lastMs[0] = s.lastMs[1] = -1;
+        s.lastStep = s.due = s.lastAnswered = s.lastMissed = -1;
+    }
+    ++s.answers;
+    s.right += right;
+    s.rightInARow = right ? s.rightInARow + 1 : 0;
+    s.lastRight[1] = s.lastRight[0];
+    s.lastRight[0] = right;
+    s.lastMs[1] = s.lastMs[0];
+    s.lastMs[0] = ms;
+    s.lastAnswered = day;
+    if (!right) {
+        s.lastMissed = day;
+        s.box = 1;
+        s.lastStep = day;
+        s.due = day + 1;
+        return;
+    }
+    if (s.recentCount == 5) {
+        std::memmove(s.recent, s.recent + 1, 4 * sizeof s.recent[0]);
+        s.recent[4] = ms;
+    } else {
+        s.recent[s.recentCount++] = ms;
+    }
+    if (ms <= fluencyMs) {
+        if (s.box == 0 || day > s.lastStep) {
+            s.box = s.box < 5 ? s.box + 1 : 5;
+            s.lastStep = day;
+            s.due = day + intervals[s.box - 1];
+        }
+    } else if (s.box == 0) {
+        s.box = 1;
+        s.lastStep = day;
+        s.due = day + 1;
+    }
+}
+
+int FindNoCase(const char *dir, const char *name, char *found, std::size_t room)
+{
+    const int dirFd = openFolder(dir);
+    if (dirFd < 0)
+        return -1;
+    struct stat info;
+    if (::fstatat(dirFd, name, &info, 0) == 0 && S_ISREG(info.st_mode)) {
+        ::close(dirFd);
+        std::snprintf(found, room, "%s", name);
+        return 1;
+    }
+    DIR *listing = ::fdopendir(dirFd);
+    if (!listing) {
+        closeBoth(dirFd, -1);
+        return -1;
+    }
+    int result = 0;
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(listing);
+        if (!entry) {
+            result = errno != 0 ? -1 : 0;
+            break;
+        }
+        if (::strcasecmp(entry->d_name, name) != 0)
+            continue;
+        if (entry->d_type != DT_REG
+            && (entry->d_type != DT_LNK || ::fstatat(dirFd, entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)))
+            continue;
+        std::snprintf(found, room, "%s", entry->d_name);
+        result = 1;
+        break;
+    }
+    const int err = errno;
+    ::closedir(listing);
+    errno = err;
+    return result;
+}
+
 } // namespace floors

@@ -23,13 +23,16 @@ using Clock = std::chrono::steady_clock;
 constexpr int SettleMs = 300;
 constexpr int TimeoutMs = 20000;
 
-long residentKb(pid_t pid)
+// The process's private memory in kB: the pages only it has written (its heap,
+// its stacks, the data it changed), which shared library pages the system holds
+// once for every program do not swell.
+long privateKb(pid_t pid)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
     std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
+    while (std::getline(rollup, line)) {
+        if (line.rfind("Private_Dirty:", 0) == 0)
+            return std::stol(line.substr(14));
     }
     return -1;
 }
@@ -137,7 +140,7 @@ Launch Launcher::launch(const std::vector<std::string> &argv, const std::string 
         const Window window = awaitMap(display_, pid, title, None);
         result.ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
         usleep(SettleMs * 1000);
-        result.windowKb = residentKb(pid);
+        result.windowKb = privateKb(pid);
         if (!signInAs.empty()) {
             const std::string id = std::to_string(window);
             run({"xdotool", "windowfocus", "--sync", id});
@@ -145,7 +148,7 @@ Launch Launcher::launch(const std::vector<std::string> &argv, const std::string 
             run({"xdotool", "key", "Return"});
             awaitMap(display_, pid, std::string(), window);
             usleep(SettleMs * 1000);
-            result.mainKb = residentKb(pid);
+            result.mainKb = privateKb(pid);
         }
     } catch (...) {
         kill(pid, SIGKILL);

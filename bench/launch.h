@@ -7,12 +7,13 @@ struct _XDisplay;
 
 // Launches of a program on the X display, timed from the start of its process to
 // the map of its first window with a given title, which the X server reports as
-// it happens (no polling); resident memory is read once the window has settled.
+// it happens (no polling); private memory (Private_Dirty of smaps_rollup) is read
+// once the window has settled.
 namespace bench {
 
 struct Launch {
     double ms = 0;      // start to the window's map
-    long windowKb = -1; // resident memory with that window up
+    long windowKb = -1; // private memory with that window up
     long mainKb = -1;   // with the main window up, when signed in
 };
 

@@ -5,6 +5,9 @@
 #include <charconv>
 #include <cstdio>
 #include <ctime>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/runtime/fileerror.h"
 #include "platform/runtime/program.h"
@@ -64,8 +67,10 @@ int daysInMonth(std::int64_t year, int month)
     return month == 2 && isLeapYear(year) ? 29 : Days[month - 1];
 }
 
-// The day the ten characters at `text` name ("2026-12-15"), if they name one.
-std::optional<Day> dayAt(const char *text)
+// The day the ten characters at `text` name ("2026-12-15"), or -1 when they name
+// none (no day before 1970 is written). A plain number, not an optional: this
+// runs once per line of a long log.
+Day dayAt(const char *text)
 {
     // A log's lines come day by day: the last date read on this thread is kept,
     // so that a day's date is worked out once, not once per answer.
@@ -78,12 +83,13 @@ std::optional<Day> dayAt(const char *text)
     const int day = digitsAt(text + 8, 2);
     if (text[4] != '-' || text[7] != '-' || year < FirstYear || year > LastYear || month < 1 || month > 12 || day < 1
         || day > daysInMonth(year, month))
-        return std::nullopt;
+        return -1;
     std::copy_n(text, lastText.size(), lastText.begin());
     lastDay = DayOf(year, month, day);
     return lastDay;
 }
 
+#if !defined(__SSE2__)
 // Whether the fourteen characters at `text` are a time of day and its offset from
 // UTC, as they follow the date and its "T": "09:41:07+01:00".
 bool isTimeWithOffset(const char *text)
@@ -96,6 +102,40 @@ bool isTimeWithOffset(const char *text)
     return text[2] == ':' && text[5] == ':' && (text[8] == '+' || text[8] == '-') && text[11] == ':' && hour >= 0
         && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 60 // a leap second
         && offsetHours >= 0 && offsetHours <= 23 && offsetMinutes >= 0 && offsetMinutes <= 59;
+}
+#endif
+
+// Whether the 26 characters at `text` are a date, a "T", a time of day with its
+// offset from UTC and a tab, as an answer line starts: "2026-12-15T09:41:07+01:00\t".
+// The date's day is not looked at here (dayAt does that). With SSE2 every
+// character is set against the range it may take at once, and only the few
+// numbers a range does not settle are worked out.
+bool isWhenAndTab(const char *text)
+{
+#if defined(__SSE2__)
+    // Characters 0 to 15, then 10 to 25.
+    static constexpr char LowFirst[16]
+        = {'0', '0', '0', '0', '-', '0', '0', '-', '0', '0', 'T', '0', '0', ':', '0', '0'};
+    static constexpr char HighFirst[16]
+        = {'9', '9', '9', '9', '-', '9', '9', '-', '9', '9', 'T', '2', '9', ':', '5', '9'};
+    static constexpr char LowSecond[16]
+        = {'T', '0', '0', ':', '0', '0', ':', '0', '0', '+', '0', '0', ':', '0', '0', '\t'};
+    static constexpr char HighSecond[16]
+        = {'T', '2', '9', ':', '5', '9', ':', '6', '9', '-', '2', '9', ':', '5', '9', '\t'};
+    const auto load = [](const char *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); };
+    // Signed compares: a byte of 0x80 or more is below every low end.
+    const __m128i first = load(text);
+    const __m128i second = load(text + 10);
+    const __m128i outside
+        = _mm_or_si128(_mm_or_si128(_mm_cmpgt_epi8(load(LowFirst), first), _mm_cmpgt_epi8(first, load(HighFirst))),
+            _mm_or_si128(_mm_cmpgt_epi8(load(LowSecond), second), _mm_cmpgt_epi8(second, load(HighSecond))));
+    if (_mm_movemask_epi8(outside) != 0 || text[19] == ',') // ',' lies between '+' and '-'
+        return false;
+    const auto two = [text](int at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
+    return two(11) <= 23 && two(17) <= 60 && two(20) <= 23;
+#else
+    return text[4] == '-' && text[7] == '-' && text[10] == 'T' && isTimeWithOffset(text + 11) && text[25] == '\t';
+#endif
 }
 
 // An operand at `pos`: one to three digits, no leading zero; `pos` is moved past it.
@@ -174,23 +214,42 @@ bool takeKind(std::string_view text, std::size_t &pos, PracticeKind &kind)
     }
 }
 
-std::string_view digitsOf(std::int64_t value, char (&buffer)[24])
+// Digits enough for any answer: 999 x 999 has six.
+constexpr std::size_t MaxAnswerDigits = 7;
+
+// The number at `pos` as to_chars writes a non-negative one (digits, no leading
+// zero), at most `maxDigits` digits; `pos` is moved past it.
+bool takeNumber(std::string_view text, std::size_t &pos, std::int64_t &value, std::size_t maxDigits)
 {
-    const char *end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+    std::size_t digits = 0;
+    value = 0;
+    while (pos + digits < text.size() && digits <= maxDigits) {
+        const unsigned digit = static_cast<unsigned char>(text[pos + digits]) - unsigned {'0'};
+        if (digit > 9)
+            break;
+        value = value * 10 + digit;
+        ++digits;
+    }
+    if (digits == 0 || digits > maxDigits || (digits > 1 && text[pos] == '0'))
+        return false;
+    pos += digits;
+    return true;
 }
 
-// Whether the text at `pos` is fact.ExpectedAnswer(), without building that text;
-// `pos` is moved past it.
+// Whether the text at `pos` is fact.ExpectedAnswer(), without building that text:
+// its numbers read and set beside the fact's. `pos` is moved past it.
 bool takeExpectedAnswer(std::string_view text, std::size_t &pos, const Fact &fact)
 {
-    char digits[24];
-    if (fact.kind == FactKind::Times)
-        return takeText(text, pos, digitsOf(std::int64_t {fact.first} * fact.second, digits));
-    if (!takeText(text, pos, digitsOf(fact.first / fact.second, digits)))
+    std::int64_t value = 0;
+    if (!takeNumber(text, pos, value, MaxAnswerDigits))
         return false;
-    return fact.first % fact.second == 0
-        || (takeText(text, pos, "r") && takeText(text, pos, digitsOf(fact.first % fact.second, digits)));
+    if (fact.kind == FactKind::Times)
+        return value == std::int64_t {fact.first} * fact.second;
+    const std::int32_t remainder = fact.first % fact.second;
+    if (value != fact.first / fact.second)
+        return false;
+    return remainder == 0
+        || (takeText(text, pos, "r") && takeNumber(text, pos, value, MaxAnswerDigits) && value == remainder);
 }
 
 void appendNumber(std::string &out, std::int64_t value)
@@ -206,16 +265,17 @@ std::string reasonOf(const platform::FileError &error)
 }
 
 // An answer line as FormatAnswerLine writes it, read field by field where each
-// must stand: a long log is read without searching any line for its tabs.
+// must stand: a long log is read without searching any line for its tabs. Its
+// fields are left unset until a line is read (no clearing of it per line).
 struct AnswerParts {
     std::string_view when;
     std::string_view expected;
     std::string_view typed;
-    Day day = 0;
-    PracticeKind kind = PracticeKind::Table;
+    Day day;
+    PracticeKind kind;
     Fact fact;
-    bool right = false;
-    std::int64_t ms = 0;
+    bool right;
+    std::int64_t ms;
 };
 
 bool parseAnswerParts(std::string_view line, AnswerParts &parts)
@@ -223,13 +283,13 @@ bool parseAnswerParts(std::string_view line, AnswerParts &parts)
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     constexpr std::size_t WhenSize = 25; // "2026-12-15T09:41:07+01:00"
-    if (line.size() <= WhenSize || line[WhenSize] != '\t' || line[10] != 'T')
+    if (line.size() <= WhenSize || !isWhenAndTab(line.data()))
         return false;
-    const std::optional<Day> day = dayAt(line.data());
-    if (!day || !isTimeWithOffset(line.data() + 11))
+    const Day day = dayAt(line.data());
+    if (day < 0)
         return false;
     parts.when = std::string_view(line.data(), WhenSize);
-    parts.day = *day;
+    parts.day = day;
     std::size_t pos = WhenSize + 1;
 
     if (!takeKind(line, pos, parts.kind))
@@ -254,7 +314,7 @@ bool parseAnswerParts(std::string_view line, AnswerParts &parts)
     parts.right = pos + 1 < line.size() && line[pos + 1] == 'r';
     if (!takeLiteral(line, pos, "\tright\t") && !takeLiteral(line, pos, "\twrong\t"))
         return false;
-    return ParsePlainNumber(line.substr(pos), MaxMsDigits, parts.ms);
+    return takeNumber(line, pos, parts.ms, MaxMsDigits) && pos == line.size();
 }
 
 } // namespace
@@ -305,7 +365,8 @@ std::string DayText(Day day)
 
 std::optional<Day> ParseDayText(std::string_view text)
 {
-    return text.size() == 10 ? dayAt(text.data()) : std::nullopt;
+    const Day day = text.size() == 10 ? dayAt(text.data()) : -1;
+    return day >= 0 ? std::optional<Day>(day) : std::nullopt;
 }
 
 std::string FactKey(const Fact &fact)

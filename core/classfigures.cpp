@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/runtime/fileerror.h"
 #include "platform/runtime/linereader.h"
@@ -70,12 +72,22 @@ PupilFigures PupilFiguresBuilder::Finish(std::string pupil, std::string logPath)
 namespace {
 
 // What reading a log needs besides the log. A class's reading hands the same one
-// from pupil to pupil, so that the reader's 64 kB buffer and the line are
-// allocated once for the class, not once per log: a school's overview reads a
-// thousand short logs.
+// from pupil to pupil, so that the reader's 64 kB buffer is allocated once for
+// the class, not once per log: a school's overview reads a thousand short logs.
 struct LogReading {
     platform::LineReader reader;
-    std::string line;
+    // The class's folder, open while its logs are read (-1: each log opened by
+    // its path): each log is looked up in it, not along the whole path again.
+    int folder = -1;
+
+    LogReading() = default;
+    LogReading(const LogReading &) = delete;
+    LogReading &operator=(const LogReading &) = delete;
+    ~LogReading()
+    {
+        if (folder >= 0)
+            ::close(folder);
+    }
 };
 
 PupilFigures readPupilFigures(LogReading &reading, const std::string &pupil, const std::string &logPath, Day today,
@@ -86,15 +98,20 @@ PupilFigures readPupilFigures(LogReading &reading, const std::string &pupil, con
     std::string error;
     platform::LineReader &reader = reading.reader;
     try {
-        reader.Open(logPath);
+        const std::size_t slash = logPath.rfind('/');
+        if (reading.folder >= 0 && slash != std::string::npos)
+            reader.OpenIn(reading.folder, logPath.substr(slash + 1), logPath);
+        else
+            reader.Open(logPath);
         found = true;
+        // Each line read where it stands in the reader's buffer, never copied.
+        std::string_view line;
         while (!(cancel && cancel->load(std::memory_order_relaxed))) {
-            const platform::LineReader::Read read = reader.Next(&reading.line, MaxFactLineLength);
+            const platform::LineReader::Read read = reader.NextInPlace(&line, MaxFactLineLength);
             if (read == platform::LineReader::Read::End)
                 break;
             // An overlong line records nothing: it is counted as unreadable.
-            builder.AddLine(
-                read == platform::LineReader::Read::Line ? std::string_view(reading.line) : std::string_view());
+            builder.AddLine(read == platform::LineReader::Read::Line ? line : std::string_view());
         }
     } catch (const platform::FileError &failure) {
         if (failure.Number() != platform::ErrFileNotFound) {
@@ -128,6 +145,7 @@ std::vector<PupilFigures> ClassFigures(
     rows.reserve(files.size());
     const auto total = static_cast<std::int64_t>(files.size());
     LogReading reading;
+    reading.folder = ::open(folder.empty() ? "/" : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     for (const PupilFile &file : files) {
         if (control.cancel && control.cancel->load(std::memory_order_relaxed))
             break;

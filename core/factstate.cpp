@@ -216,8 +216,7 @@ void workOutBox(FactState &state)
 void ApplyAnswer(FactState &state, Day day, bool right, std::int64_t ms, std::int64_t fluencyMs)
 {
     ++state.answers;
-    if (right)
-        ++state.right;
+    state.right += right ? 1 : 0;
     state.rightInARow = right ? state.rightInARow + 1 : 0;
     if (right)
         state.recentRightMs.Push(ms);
@@ -470,13 +469,14 @@ FactStatesRead ReadFactStatesQuietly(
         return result;
     }
     result.found = true;
-    std::string line;
+    std::string_view line;
     try {
+        // Each line read where it stands in the reader's buffer, never copied.
         while (!(cancel && cancel->load(std::memory_order_relaxed))) {
-            const platform::LineReader::Read read = reader.Next(&line, MaxFactLineLength);
+            const platform::LineReader::Read read = reader.NextInPlace(&line, MaxFactLineLength);
             if (read == platform::LineReader::Read::End)
                 break;
-            result.states.AddLine(read == platform::LineReader::Read::Line ? std::string_view(line) : NoLogLine);
+            result.states.AddLine(read == platform::LineReader::Read::Line ? line : NoLogLine);
         }
     } catch (const FileError &) {
         result.error = CORE_TEXT("core", "the file could not be read to its end");

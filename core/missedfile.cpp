@@ -34,24 +34,28 @@ TextFile &appendChannel()
 // An existing ordinary file in dir whose name matches without regard to case;
 // the exact name wins over other spellings. Empty when there is none. The exact
 // name is tried first with one stat, so that the folder (which may hold thousands
-// of entries) is listed only when it is not there.
+// of entries) is read only when it is not there, and then only up to the first
+// match, each name compared where it stands.
 std::string findNoCase(const std::string &dir, const std::string &name)
 {
     if (platform::KindOf(dir + "/" + name) == platform::PathKind::Regular)
         return name;
-    std::vector<platform::DirEntry> entries;
+    const std::string wanted = platform::UCase(name);
+    // As UCase has it: ASCII letters only.
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
     try {
-        entries = platform::ListDirectory(dir);
+        return platform::FindDirEntry(dir, platform::PathKind::Regular, [&](std::string_view entry) {
+            if (entry.size() != wanted.size())
+                return false;
+            for (std::size_t i = 0; i < entry.size(); ++i) {
+                if (upper(entry[i]) != wanted[i])
+                    return false;
+            }
+            return true;
+        });
     } catch (const FileError &) {
         return {};
     }
-    const std::string wanted = platform::UCase(name);
-    for (const platform::DirEntry &entry : entries) {
-        if (entry.kind == platform::PathKind::Regular && entry.name.size() == wanted.size()
-            && platform::UCase(entry.name) == wanted)
-            return entry.name;
-    }
-    return {};
 }
 
 // A path as given when it names a file; otherwise the same name in another case.

@@ -83,14 +83,33 @@ Listing &lastListing()
     return listing;
 }
 
+// Whether a roster file's name is that of the entry.
+bool isFileOfEntry(std::string_view name, const std::string &entry)
+{
+    return name.size() == entry.size() + 4 && name.compare(0, entry.size(), entry) == 0;
+}
+
 // The first file of `names` whose entry is `entry`; empty when none.
 std::string fileOfEntry(const std::vector<std::string> &names, const std::string &entry)
 {
     for (const std::string &name : names) {
-        if (name.size() == entry.size() + 4 && name.compare(0, entry.size(), entry) == 0)
+        if (isFileOfEntry(name, entry))
             return name;
     }
     return {};
+}
+
+// The first roster file of the folder whose entry is `entry`, the folder read
+// only up to it (it may hold thousands of files); empty when none.
+std::string findFileOfEntry(const std::string &folder, const std::string &entry)
+{
+    try {
+        return platform::FindDirEntry(folder, platform::PathKind::Regular, [&entry](std::string_view name) {
+            return isFileOfEntry(name, entry) && isRosterFile(name, platform::PathKind::Regular);
+        });
+    } catch (const platform::FileError &) {
+        return {};
+    }
 }
 
 } // namespace
@@ -145,7 +164,7 @@ void SelectUser(const std::string &entry)
     const Listing &listing = lastListing();
     std::string picked = listing.folder == State().AppPath ? fileOfEntry(listing.names, entry) : std::string();
     if (picked.empty() || platform::KindOf(State().AppPath + "/" + picked) != platform::PathKind::Regular)
-        picked = fileOfEntry(rosterFiles(), entry);
+        picked = findFileOfEntry(State().AppPath, entry);
     pickedFileName() = picked;
 }
 

@@ -29,7 +29,8 @@ std::vector<std::string> ListUserNames();
 // entry was listed from is remembered too, so that where names differ only in
 // case (bob.mis beside BOB.MIS) the picked file, not its namesake, is used. It is
 // taken from the last ListUserNames of AppPath while that file is still there, so
-// the folder is not listed a second time; otherwise the folder is listed afresh.
+// the folder is not listed a second time; otherwise the folder is read afresh up
+// to the first such file.
 void SelectUser(const std::string &entry);
 // The picked pupil's file: the file its entry was listed from while that is still
 // there and still named by SelectedUserFile, else SelectedUserFile in AppPath

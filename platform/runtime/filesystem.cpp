@@ -60,7 +60,24 @@ std::vector<DirEntry> ListDirectory(const std::string &dir)
     return entries;
 }
 
-void ForEachDirEntry(const std::string &dir, const std::function<void(std::string_view name, PathKind kind)> &take)
+namespace {
+
+// The kind of a folder's entry: from the listing where it says, else (a link,
+// or a file system that does not say) by a stat of the path.
+PathKind kindOfEntry(const std::string &where, const dirent &entry)
+{
+    switch (entry.d_type) {
+    case DT_REG: return PathKind::Regular;
+    case DT_DIR: return PathKind::Directory;
+    case DT_UNKNOWN:
+    case DT_LNK: return KindOf(where + "/" + entry.d_name);
+    default: return PathKind::Other;
+    }
+}
+
+// Reads the folder's entries ("." and ".." left out) and hands each to `take`
+// until it returns false.
+template <typename Take> void readDir(const std::string &dir, Take take)
 {
     CheckFileFault(FileOp::List, dir);
     const std::string where = dir.empty() ? "/" : dir;
@@ -79,16 +96,31 @@ void ForEachDirEntry(const std::string &dir, const std::function<void(std::strin
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..")
             continue;
-        PathKind kind;
-        switch (entry->d_type) {
-        case DT_REG: kind = PathKind::Regular; break;
-        case DT_DIR: kind = PathKind::Directory; break;
-        case DT_UNKNOWN:
-        case DT_LNK: kind = KindOf(where + "/" + std::string(name)); break;
-        default: kind = PathKind::Other; break;
-        }
-        take(name, kind);
+        if (!take(where, *entry, name))
+            break;
     }
+}
+
+} // namespace
+
+void ForEachDirEntry(const std::string &dir, const std::function<void(std::string_view name, PathKind kind)> &take)
+{
+    readDir(dir, [&take](const std::string &where, const dirent &entry, std::string_view name) {
+        take(name, kindOfEntry(where, entry));
+        return true;
+    });
+}
+
+std::string FindDirEntry(const std::string &dir, PathKind kind, const std::function<bool(std::string_view name)> &match)
+{
+    std::string found;
+    readDir(dir, [&](const std::string &where, const dirent &entry, std::string_view name) {
+        if (!match(name) || kindOfEntry(where, entry) != kind)
+            return true;
+        found = name;
+        return false;
+    });
+    return found;
 }
 
 std::string ResolvePath(const std::string &path)

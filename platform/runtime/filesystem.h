@@ -38,6 +38,14 @@ std::vector<DirEntry> ListDirectory(const std::string &dir);
 // some entries were handed on.
 void ForEachDirEntry(const std::string &dir, const std::function<void(std::string_view name, PathKind kind)> &take);
 
+// The first entry of the folder whose name `match` accepts and whose kind (a link
+// followed) is `kind`, the folder read only until it is found: a look-up of one
+// name in a folder of thousands keeps nothing and stops at its match. The kind is
+// looked up only for names that match. Empty when there is none; throws FileError
+// as ListDirectory does.
+std::string FindDirEntry(
+    const std::string &dir, PathKind kind, const std::function<bool(std::string_view name)> &match);
+
 // The path with every symbolic link in it resolved, so that it names the file
 // where it really lives; the path as given when it cannot be resolved (a missing
 // file, a dangling link).

@@ -35,10 +35,37 @@ std::uint64_t bytesEqual(std::uint64_t w, unsigned char c)
 
 std::size_t FindLineEnd(const char *p, std::size_t n)
 {
-    const void *lf = std::memchr(p, '\n', n);
-    const std::size_t limit = lf ? static_cast<std::size_t>(static_cast<const char *>(lf) - p) : n;
-    const void *cr = std::memchr(p, '\r', limit);
-    return cr ? static_cast<std::size_t>(static_cast<const char *>(cr) - p) : limit;
+    // One pass for both bytes: a line's bytes are looked at once, not searched for
+    // an LF and then again for a CR before it.
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i crs = _mm_set1_epi8('\r');
+    const __m128i lfs = _mm_set1_epi8('\n');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const auto ends = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, crs), _mm_cmpeq_epi8(bytes, lfs))));
+        if (ends != 0)
+            return i + static_cast<std::size_t>(std::countr_zero(ends));
+    }
+#else
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        if constexpr (std::endian::native == std::endian::little) {
+            const std::uint64_t ends = bytesEqual(w, '\r') | bytesEqual(w, '\n');
+            if (ends != 0)
+                return i + static_cast<std::size_t>(std::countr_zero(ends)) / 8;
+        } else {
+            break;
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        if (p[i] == '\r' || p[i] == '\n')
+            return i;
+    }
+    return n;
 }
 
 std::int64_t CountLineEnds(const char *p, std::size_t n, bool &afterCr)

@@ -42,6 +42,7 @@ LineReader &LineReader::operator=(LineReader &&other) noexcept
         owned_ = std::exchange(other.owned_, false);
         path_ = std::move(other.path_);
         storage_ = std::move(other.storage_);
+        split_ = std::move(other.split_);
         input_ = std::exchange(other.input_, nullptr);
         capacity_ = std::exchange(other.capacity_, 0);
         held_ = std::exchange(other.held_, 0);
@@ -65,6 +66,28 @@ void LineReader::Open(const std::string &path)
     // than from one more system call (a class overview opens a thousand logs).
     start(fd, path, info.st_size);
     owned_ = true;
+}
+
+void LineReader::OpenIn(int dirFd, const std::string &name, const std::string &path)
+{
+    Close();
+    CheckFileFault(FileOp::OpenInput, path);
+    int fd;
+    do {
+        fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno == ENOENT)
+        throw FileError::FromErrno(ENOENT, path);
+    struct stat info { };
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        start(fd, path, info.st_size);
+        owned_ = true;
+        return;
+    }
+    // A link (ELOOP), another kind of file, or a failure: Open's rules and reasons.
+    if (fd >= 0)
+        CloseQuietly(fd);
+    Open(path);
 }
 
 void LineReader::Attach(int fd, const std::string &path)
@@ -197,6 +220,32 @@ LineReader::Read LineReader::Next(std::string *line, std::size_t limit)
         if (eof_ || (Fill(), eof_))
             return kind;
     }
+}
+
+LineReader::Read LineReader::nextInPlace(std::string_view *line, std::size_t limit)
+{
+    if (AtEnd()) {
+        *line = {};
+        return Read::End;
+    }
+    const char *start = input_ + pos_;
+    const std::size_t available = end_ - pos_;
+    const std::size_t lineEnd = FindLineEnd(start, available);
+    if (lineEnd == available) {
+        // The line goes on past what the buffer holds: put together by Next, which
+        // finds this piece's end again once (a line a block at most).
+        const Read kind = Next(&split_, limit);
+        *line = split_;
+        return kind;
+    }
+    skipLf_ = start[lineEnd] == '\r';
+    pos_ += lineEnd + 1;
+    if (lineEnd > limit) {
+        *line = std::string_view(start, limit);
+        return Read::Overlong;
+    }
+    *line = std::string_view(start, lineEnd);
+    return Read::Line;
 }
 
 std::int64_t LineReader::SkipLines(std::int64_t count)

@@ -6,6 +6,9 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "linecount.h"
 
 // The one line reader of the pupils' files. It reads a file in large blocks and
 // hands out one line at a time, with the line-end rules of linecount.h: CR LF, a
@@ -39,6 +42,11 @@ public:
 
     // Opens the file for reading, as said above. Throws FileError.
     void Open(const std::string &path);
+    // The same for the file `name` of the folder open as `dirFd` (at `path`):
+    // looked up in that folder, not along the path again, so that reading the
+    // files of one folder costs one lookup each. A link, or a file that is not an
+    // ordinary one, is handed to Open, which takes or refuses it as it does.
+    void OpenIn(int dirFd, const std::string &name, const std::string &path);
     // Reads from a descriptor that the caller owns and keeps open (a text file's).
     void Attach(int fd, const std::string &path);
     // The same, the file's length being known already.
@@ -49,6 +57,24 @@ public:
 
     // The next line, without its line end, into *line (or past it when null).
     Read Next(std::string *line, std::size_t limit = Unbounded);
+    // The same, the line left where it stands: *line points into the reader's
+    // buffer (or, for a line a read splits, at a copy of it) and is valid until
+    // the next call. A long log is read without a copy of each line.
+    Read NextInPlace(std::string_view *line, std::size_t limit = Unbounded)
+    {
+        // A line within the buffer, the usual case, is found here without a call.
+        if (!skipLf_ && pos_ < end_) {
+            const char *start = input_ + pos_;
+            const std::size_t lineEnd = FindLineEnd(start, end_ - pos_);
+            if (lineEnd < end_ - pos_ && lineEnd <= limit) {
+                skipLf_ = start[lineEnd] == '\r';
+                pos_ += lineEnd + 1;
+                *line = std::string_view(start, lineEnd);
+                return Read::Line;
+            }
+        }
+        return nextInPlace(line, limit);
+    }
     // Reads past up to `count` lines without copying them; returns how many there were.
     std::int64_t SkipLines(std::int64_t count);
     // Hands the lines from here to the end of the file to `put`, each followed by
@@ -67,6 +93,7 @@ public:
     std::int64_t OpenedLength() const { return openedLength_; }
 
 private:
+    Read nextInPlace(std::string_view *line, std::size_t limit);
     void Fill();
     bool Settle();
     void Reset() noexcept;
@@ -76,6 +103,7 @@ private:
     bool owned_ = false;
     std::string path_;
     std::unique_ptr<char[]> storage_; // holds input_, a cache line larger
+    std::string split_;               // NextInPlace's line when a read splits it
     char *input_ = nullptr;           // bytes read: [pos_, end_) not yet used
     std::size_t capacity_ = 0;        // the size of input_
     std::size_t held_ = 0;            // bytes of the file's start in input_ from its first read, or 0

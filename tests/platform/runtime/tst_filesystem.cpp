@@ -14,6 +14,7 @@ private slots:
 
     void listsInFileSystemOrderWithKinds();
     void listingAMissingFolderFails();
+    void findStopsAtTheFirstMatchOfItsKind();
     void lengthRemoveAndRename();
     void directoryOf_data();
     void directoryOf();
@@ -83,6 +84,39 @@ void TestFileSystem::listingAMissingFolderFails()
     } catch (const FileError &error) {
         QCOMPARE(error.Number(), ErrPathNotFound);
     }
+}
+
+void TestFileSystem::findStopsAtTheFirstMatchOfItsKind()
+{
+    for (const char *name : {"ZED.MIS", "anna.mis", "BOB.MIS", "C.MIS"})
+        touch(name);
+    QVERIFY(QDir(dir_->path()).mkdir("bob.mis"));
+    QVERIFY(QFile::link(path("ZED.MIS"), path("Bob.Mis")));
+    const auto isBob = [](std::string_view name) {
+        return name.size() == 7 && QString::fromLatin1(name.data(), 7).compare("bob.mis", Qt::CaseInsensitive) == 0;
+    };
+
+    // The first entry in listing order that is a file named BOB.MIS in any case,
+    // a link to one counting as one; the folder of that name never.
+    QString first;
+    for (const DirEntry &entry : ListDirectory(dir_->path().toStdString())) {
+        if (first.isEmpty() && isBob(entry.name) && entry.kind == PathKind::Regular)
+            first = QString::fromStdString(entry.name);
+    }
+    int askedAfterMatch = 0;
+    bool matched = false;
+    const std::string found = FindDirEntry(dir_->path().toStdString(), PathKind::Regular, [&](std::string_view name) {
+        askedAfterMatch += matched ? 1 : 0;
+        matched = matched || (isBob(name) && name != "bob.mis");
+        return isBob(name);
+    });
+    QCOMPARE(QString::fromStdString(found), first);
+    QCOMPARE(askedAfterMatch, 0);
+
+    QCOMPARE(FindDirEntry(dir_->path().toStdString(), PathKind::Regular, [](std::string_view) { return false; }),
+        std::string());
+    QVERIFY_THROWS_EXCEPTION(FileError,
+        FindDirEntry(path("nowhere").toStdString(), PathKind::Regular, [](std::string_view) { return true; }));
 }
 
 void TestFileSystem::lengthRemoveAndRename()

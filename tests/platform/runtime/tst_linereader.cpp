@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -22,6 +23,10 @@ private slots:
     void longLinesAreCutAtTheLimitAndTheRestSkipped_data();
     void longLinesAreCutAtTheLimitAndTheRestSkipped();
     void aNamedPipeRenamedIntoPlaceNeverMakesAReadWait();
+    void readingInPlaceGivesTheSameLines_data();
+    void readingInPlaceGivesTheSameLines();
+    void openInTakesAndRefusesWhatOpenDoes_data();
+    void openInTakesAndRefusesWhatOpenDoes();
 
 private:
     QString path(const QString &name) const { return dir_->filePath(name); }
@@ -130,6 +135,84 @@ void TestLineReader::aNamedPipeRenamedIntoPlaceNeverMakesAReadWait()
     QVERIFY(swaps > 0);
     QVERIFY2(
         lines > 0 && refused > 0, qPrintable(QStringLiteral("lines %1, pipes refused %2").arg(lines).arg(refused)));
+}
+
+void TestLineReader::readingInPlaceGivesTheSameLines_data()
+{
+    longLinesAreCutAtTheLimitAndTheRestSkipped_data();
+    // Line ends of every kind, and each split by a read of 64 kB (a 1 MB file is
+    // read 256 kB at a time).
+    QByteArray mixed;
+    for (int i = 0; mixed.size() < 300000; ++i)
+        mixed += QByteArray(i % 97, char('a' + i % 26)) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+    QTest::newRow("every line end") << mixed << 50 << QStringList();
+    QTest::newRow("CR LF split by a read") << QByteArray(65535, 'x') + "\r\nnext\rlast\r" << -1 << QStringList();
+    QTest::newRow("a megabyte") << QByteArray(1 << 20, 'q') + "\n" + mixed << 4096 << QStringList();
+}
+
+void TestLineReader::readingInPlaceGivesTheSameLines()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, limit);
+    writeRaw(QStringLiteral("ANN.MIS"), content);
+    const std::size_t bound = limit < 0 ? LineReader::Unbounded : std::size_t(limit);
+    LineReader copying;
+    LineReader inPlace;
+    copying.Open(path(QStringLiteral("ANN.MIS")).toStdString());
+    inPlace.Open(path(QStringLiteral("ANN.MIS")).toStdString());
+
+    std::string line;
+    std::string_view view;
+    for (int count = 0;; ++count) {
+        const LineReader::Read expected = copying.Next(&line, bound);
+        const LineReader::Read got = inPlace.NextInPlace(&view, bound);
+        QCOMPARE(int(got), int(expected));
+        QVERIFY2(view == line, qPrintable(QStringLiteral("line %1 differs").arg(count)));
+        if (got == LineReader::Read::End)
+            break;
+    }
+    QCOMPARE(inPlace.BytesRead(), std::int64_t(content.size()));
+}
+
+void TestLineReader::openInTakesAndRefusesWhatOpenDoes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("error"); // 0: read
+    QTest::newRow("ordinary file") << "file" << 0;
+    QTest::newRow("link of this account") << "link" << 0;
+    QTest::newRow("missing") << "missing" << int(platform::ErrFileNotFound);
+    QTest::newRow("named pipe") << "pipe" << int(platform::ErrPathFileAccess);
+}
+
+void TestLineReader::openInTakesAndRefusesWhatOpenDoes()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, error);
+    writeRaw(QStringLiteral("file"), "7 x 8 = 56\r\n");
+    const std::string name = "ANN.ANS";
+    const std::string pupil = path(QString::fromStdString(name)).toStdString();
+    if (kind == "file")
+        writeRaw(QString::fromStdString(name), "7 x 8 = 56\r\n");
+    else if (kind == "link")
+        QCOMPARE(::symlink(path(QStringLiteral("file")).toStdString().c_str(), pupil.c_str()), 0);
+    else if (kind == "pipe")
+        QCOMPARE(::mkfifo(pupil.c_str(), 0600), 0);
+
+    const int folder = ::open(dir_->path().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(folder >= 0);
+    int got = 0;
+    std::string line;
+    try {
+        LineReader reader;
+        reader.OpenIn(folder, name, pupil);
+        QCOMPARE(int(reader.Next(&line)), int(LineReader::Read::Line));
+    } catch (const platform::FileError &failure) {
+        got = failure.Number();
+    }
+    ::close(folder);
+    QCOMPARE(got, error);
+    if (error == 0)
+        QCOMPARE(line, std::string("7 x 8 = 56"));
 }
 
 QTEST_GUILESS_MAIN(TestLineReader)
