@@ -22,8 +22,7 @@ std::tuple<FactKind, std::int32_t, std::int32_t> familyKey(const Fact &fact)
 
 std::int64_t steadyMs()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -119,6 +118,7 @@ void TodayPractice::Start(FactStates states, Day today, const TodaySettings &set
     familyQueue_.clear();
     divisionQueue_.clear();
     learning_.clear();
+    toShow_.reset();
     firstAsk_.reset();
     current_.reset();
     asked_ = 0;
@@ -184,7 +184,7 @@ bool TodayPractice::Unmet(const Fact &fact) const
 // Asked by its own step already: waiting to be asked as due, or in its rehearsal.
 bool TodayPractice::Busy(const Fact &fact) const
 {
-    if (firstAsk_ && *firstAsk_ == fact)
+    if ((firstAsk_ && *firstAsk_ == fact) || (toShow_ && *toShow_ == fact))
         return true;
     if (std::find(due_.begin(), due_.end(), fact) != due_.end())
         return true;
@@ -227,9 +227,8 @@ void TodayPractice::QueueDivisionFamilies()
         if (!allFluent)
             continue;
         const std::vector<Fact> division = DivisionFamily(lead);
-        const bool unmet = std::any_of(division.begin(), division.end(), [&](const Fact &f) {
-            return Unmet(f) && facts_.Contains(f);
-        });
+        const bool unmet = std::any_of(
+            division.begin(), division.end(), [&](const Fact &f) { return Unmet(f) && facts_.Contains(f); });
         if (unmet && std::find(divisionQueue_.begin(), divisionQueue_.end(), division.front()) == divisionQueue_.end())
             divisionQueue_.push_back(division.front());
     }
@@ -292,10 +291,7 @@ std::optional<Fact> TodayPractice::Introduce()
         if (Unmet(next))
             return next;
     }
-    const std::optional<Fact> next = NextNew(true);
-    if (next)
-        ++newToday_;
-    return next;
+    return NextNew(true);
 }
 
 // A known fact: one not fluent first (right but slow, or missed last), then fluent
@@ -342,6 +338,18 @@ std::optional<Fact> TodayPractice::NextFact()
         firstAsk_.reset();
         return Ask(fact, TodayStep::FirstAsk).fact;
     }
+    if (toShow_) {
+        const Fact fact = *toShow_;
+        toShow_.reset();
+        // A member of a family already begun today adds no new family.
+        const auto key = familyKey(fact);
+        const bool begun = std::any_of(states_.All().begin(), states_.All().end(),
+            [&](const auto &entry) { return entry.second.introduced == today_ && familyKey(entry.first) == key; });
+        if (!begun)
+            ++newToday_;
+        firstAsk_ = fact;
+        return Ask(fact, TodayStep::Shown).fact;
+    }
     if (!due_.empty()) {
         const Fact fact = due_.front();
         due_.pop_front();
@@ -351,16 +359,15 @@ std::optional<Fact> TodayPractice::NextFact()
         return Ask(*fact, TodayStep::Rehearsal).fact;
     if (MayIntroduce()) {
         if (const std::optional<Fact> fact = Introduce()) {
-            firstAsk_ = *fact;
-            return Ask(*fact, TodayStep::Shown).fact;
+            return Ask(*fact, TodayStep::Probe).fact;
         }
     }
     if (const std::optional<Fact> fact = Filler())
         return Ask(*fact, TodayStep::Practice).fact;
     // Nothing known to ask among: the nearest rehearsal comes early.
     if (!learning_.empty()) {
-        const auto next = std::min_element(learning_.begin(), learning_.end(),
-            [](const Learning &a, const Learning &b) { return a.dueAt < b.dueAt; });
+        const auto next = std::min_element(
+            learning_.begin(), learning_.end(), [](const Learning &a, const Learning &b) { return a.dueAt < b.dueAt; });
         return Ask(next->fact, TodayStep::Rehearsal).fact;
     }
     current_.reset();
@@ -372,6 +379,15 @@ void TodayPractice::Tested(const Fact &fact, bool right)
     if (!current_ || current_->fact != fact)
         return;
     switch (current_->step) {
+    case TodayStep::Probe: {
+        // Known already: right within the fluency time (the answer is in the
+        // states by now: the engine logs an answer before it reports its test).
+        const FactState *state = states_.Of(fact);
+        const bool known = right && state && state->lastMs[0] >= 0 && state->lastMs[0] <= states_.FluencyMs();
+        if (!known)
+            toShow_ = fact;
+        break;
+    }
     case TodayStep::Shown: break; // asked next, without its answer
     case TodayStep::FirstAsk:
         lastIntroducedAt_ = asked_;

@@ -18,10 +18,13 @@
 
 // Today's Practice: one session a day that picks the questions itself.
 //   1. The facts due for review, most overdue first (as Review Due Facts asks them).
-//   2. New facts by incremental rehearsal: at most N new facts a day, each first
-//      shown with its answer (a step the window displays, "7 x 8 = 56"; the answer
-//      typed then is logged as `shown`), then asked, then asked again after 1, 2, 4
-//      and 8 other questions. New facts come about one to eight known ones (fewer
+//   2. New facts by incremental rehearsal. A fact not yet met is asked first (as
+//      incremental rehearsal sorts known from unknown facts before it teaches):
+//      answered right within the fluency time it is known already and joins the
+//      known facts. Otherwise it is a new fact, at most N a day: shown with its
+//      answer (a step the window displays, "7 x 8 = 56"; the answer typed then is
+//      logged as `shown`), then asked, then asked again after 1, 2, 4 and 8 other
+//      questions. New facts come about one to eight known ones (fewer
 //      while the pupil knows fewer). A new fact brings its family: its turnaround at
 //      once, and, once both are known (fluent, and fast on a later day too), its
 //      two division facts (in a class with division).
@@ -51,6 +54,7 @@ std::vector<Fact> DivisionFamily(const Fact &timesFact);
 
 enum class TodayStep {
     Due,       // due for review
+    Probe,     // a fact not yet met, asked to see whether the pupil knows it already
     Shown,     // a new fact, its answer on screen
     FirstAsk,  // the new fact just shown, asked
     Rehearsal, // a new fact asked again after its gap
@@ -115,7 +119,7 @@ public:
     std::int64_t Answers() const { return answers_; }
     TodaySummary Summary() const;
     const FactStates &States() const { return states_; }
-    // New families begun today (this session and earlier ones of the day).
+    // New families begun (shown) today, this session and earlier ones of the day.
     int NewToday() const { return newToday_; }
 
 private:
@@ -151,6 +155,7 @@ private:
     std::deque<Fact> familyQueue_;   // members of a family begun, still to be shown
     std::deque<Fact> divisionQueue_; // division families whose times facts became fluent
     std::vector<Learning> learning_;
+    std::optional<Fact> toShow_;   // a probed fact the pupil did not know, shown next
     std::optional<Fact> firstAsk_; // the fact just shown, asked next
     std::optional<TodayQuestion> current_;
     std::int64_t asked_ = 0;   // questions of this session so far

@@ -29,8 +29,7 @@ std::optional<SessionLength> ParseSessionLength(std::string_view text)
         return SessionLength {SessionLength {}.minutes, int(number)};
     }
     if (!ParsePlainNumber(text, 2, number)
-        || std::find(SessionMinutesChoices.begin(), SessionMinutesChoices.end(), number)
-            == SessionMinutesChoices.end())
+        || std::find(SessionMinutesChoices.begin(), SessionMinutesChoices.end(), number) == SessionMinutesChoices.end())
         return std::nullopt;
     return SessionLength {int(number), 0};
 }
@@ -47,8 +46,10 @@ TodaySettings ResolveTodaySettings(const TodayChoices &classChoices, const Today
 {
     TodaySettings settings;
     settings.length = pupilChoices.length.value_or(classChoices.length.value_or(settings.length));
-    settings.newFactsADay = pupilChoices.newFactsADay.value_or(classChoices.newFactsADay.value_or(settings.newFactsADay));
-    settings.openAtSignIn = pupilChoices.openAtSignIn.value_or(classChoices.openAtSignIn.value_or(settings.openAtSignIn));
+    settings.newFactsADay
+        = pupilChoices.newFactsADay.value_or(classChoices.newFactsADay.value_or(settings.newFactsADay));
+    settings.openAtSignIn
+        = pupilChoices.openAtSignIn.value_or(classChoices.openAtSignIn.value_or(settings.openAtSignIn));
     return settings;
 }
 

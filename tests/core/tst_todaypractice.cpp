@@ -75,14 +75,15 @@ core::TodaySettings answersSession(int answers, int newFacts = core::DefaultNewF
     return settings;
 }
 
-// A pupil who answers every question as the plan asks it, right (unless told
-// otherwise) and quickly, as the engine reports an answer: logged, then tested.
-std::vector<TodayQuestion> runSession(TodayPractice &today, Day day = Today, const std::set<Fact> &missed = {})
+// A pupil who knows no fact before it is shown (a probe is missed) and answers
+// every other question right and quickly, as the engine reports an answer:
+// logged, then tested.
+std::vector<TodayQuestion> runSession(TodayPractice &today, Day day = Today)
 {
     std::vector<TodayQuestion> asked;
     while (const std::optional<Fact> fact = today.NextFact()) {
         asked.push_back(*today.Current());
-        const bool right = missed.count(*fact) == 0 || today.Current()->step == TodayStep::Shown;
+        const bool right = today.Current()->step != TodayStep::Probe;
         today.Answered(answerOf(*fact, day, right, 1200, today.LogKind()));
         today.Tested(*fact, right);
     }
@@ -143,6 +144,8 @@ private slots:
     void aNewFactBringsItsFamily();
     void newFactsComeInTheClassesOrder_data();
     void newFactsComeInTheClassesOrder();
+    void aFactKnownAtFirstSightIsNoNewFact_data();
+    void aFactKnownAtFirstSightIsNoNewFact();
     void knownFactsFillTheTimeSlowOnesFirst();
     void theSessionEndsAfterItsMinutesOrAnswers();
     void aShownAnswerCountsForNothingButTheDayItWasShown_data();
@@ -232,14 +235,15 @@ void TestTodayPractice::aNewFactIsShownAskedThenAskedAfterGrowingGaps()
     QCOMPARE(shown, (std::vector<Fact> {Fact::Times(1, 1)}));
     // Its rehearsal done, it may come again among the known facts.
     const std::vector<std::size_t> at = indicesOf(asked, Fact::Times(1, 1));
-    QVERIFY(at.size() >= 6);
-    QCOMPARE(asked[at[0]].step, TodayStep::Shown);
-    QCOMPARE(asked[at[1]].step, TodayStep::FirstAsk);
-    QCOMPARE(at[1], at[0] + 1);
+    QVERIFY(at.size() >= 7);
+    QCOMPARE(asked[at[0]].step, TodayStep::Probe);
+    QCOMPARE(asked[at[1]].step, TodayStep::Shown);
+    QCOMPARE(asked[at[2]].step, TodayStep::FirstAsk);
+    QCOMPARE(at[2], at[0] + 2);
     // 1, 2, 4 and 8 other questions between the asks that follow.
     for (std::size_t i = 0; i < TodayPractice::RehearsalGaps.size(); ++i) {
-        QCOMPARE(asked[at[i + 2]].step, TodayStep::Rehearsal);
-        QCOMPARE(int(at[i + 2] - at[i + 1] - 1), TodayPractice::RehearsalGaps[i]);
+        QCOMPARE(asked[at[i + 3]].step, TodayStep::Rehearsal);
+        QCOMPARE(int(at[i + 3] - at[i + 2] - 1), TodayPractice::RehearsalGaps[i]);
     }
 }
 
@@ -266,12 +270,12 @@ void TestTodayPractice::newFactsComeAmongKnownOnesOneToEight()
             shownAt.push_back(i);
     }
     QVERIFY(shownAt.size() >= 4);
-    // Between one new fact's first ask and the next one's showing, at least `gap`
+    // Between one new fact's first ask and the next one's probe, at least `gap`
     // other questions; with known facts to ask, exactly that many at first.
     for (std::size_t i = 1; i < shownAt.size(); ++i)
-        QVERIFY2(int(shownAt[i] - shownAt[i - 1] - 2) >= gap, qPrintable(QString::number(i)));
+        QVERIFY2(int(shownAt[i] - shownAt[i - 1] - 3) >= gap, qPrintable(QString::number(i)));
     if (gap > 0)
-        QCOMPARE(int(shownAt[1] - shownAt[0] - 2), gap);
+        QCOMPARE(int(shownAt[1] - shownAt[0] - 3), gap);
     // Of all questions, the new facts' showings are about one in ten at most.
     if (known >= TodayPractice::KnownPerNew)
         QVERIFY(shownAt.size() * (TodayPractice::KnownPerNew + 2) <= asked.size() + TodayPractice::KnownPerNew + 2);
@@ -286,17 +290,18 @@ void TestTodayPractice::aMissedRehearsalStartsItsGapsAgain()
     bool missedOnce = false;
     while (const std::optional<Fact> fact = today.NextFact()) {
         asked.push_back(*today.Current());
-        const bool miss = !missedOnce && today.Current()->step == TodayStep::Rehearsal;
-        missedOnce = missedOnce || miss;
+        const bool miss = today.Current()->step == TodayStep::Probe
+            || (!missedOnce && today.Current()->step == TodayStep::Rehearsal);
+        missedOnce = missedOnce || today.Current()->step == TodayStep::Rehearsal;
         today.Answered(answerOf(*fact, Today, !miss, 1200, today.LogKind()));
         today.Tested(*fact, !miss);
     }
     const std::vector<std::size_t> at = indicesOf(asked, Fact::Times(1, 1));
-    // Shown, asked, missed after 1, then again after 1, 2, 4, 8.
-    QVERIFY(at.size() >= 7);
+    // Probed, shown, asked, missed after 1, then again after 1, 2, 4, 8.
+    QVERIFY(at.size() >= 8);
     const std::vector<int> gaps {1, 1, 2, 4, 8};
     for (std::size_t i = 0; i < gaps.size(); ++i)
-        QCOMPARE(int(at[i + 2] - at[i + 1] - 1), gaps[i]);
+        QCOMPARE(int(at[i + 3] - at[i + 2] - 1), gaps[i]);
 }
 
 void TestTodayPractice::aNewFactBringsItsFamily_data()
@@ -309,8 +314,9 @@ void TestTodayPractice::aNewFactBringsItsFamily_data()
     QTest::newRow("with division") << true
                                    << std::vector<Fact> {Fact::Division(56, 7), Fact::Division(56, 8),
                                           Fact::Division(49, 7), Fact::Times(1, 1)};
-    QTest::newRow("without division")
-        << false << std::vector<Fact> {Fact::Times(1, 1), Fact::Times(1, 2), Fact::Times(2, 1), Fact::Times(1, 3)};
+    QTest::newRow("without division") << false
+                                      << std::vector<Fact> {Fact::Times(1, 1), Fact::Times(1, 2), Fact::Times(2, 1),
+                                             Fact::Times(1, 3)};
 }
 
 void TestTodayPractice::aNewFactBringsItsFamily()
@@ -371,6 +377,38 @@ void TestTodayPractice::newFactsComeInTheClassesOrder()
             leads.push_back(fact);
     }
     QCOMPARE(leads, std::vector<Fact>(order.begin(), order.begin() + 3));
+}
+
+void TestTodayPractice::aFactKnownAtFirstSightIsNoNewFact_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<std::int64_t>("ms");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("right and quick") << true << std::int64_t(2000) << false;
+    QTest::newRow("right but slow") << true << std::int64_t(6000) << true;
+    QTest::newRow("wrong") << false << std::int64_t(2000) << true;
+}
+
+void TestTodayPractice::aFactKnownAtFirstSightIsNoNewFact()
+{
+    QFETCH(bool, right);
+    QFETCH(std::int64_t, ms);
+    QFETCH(bool, shown);
+    TodayPractice today;
+    today.Start(knownStates(timesFacts(5, 1, 12)), Today, answersSession(3, 1), &TimesOnly);
+    std::vector<TodayStep> steps;
+    while (const std::optional<Fact> fact = today.NextFact()) {
+        steps.push_back(today.Current()->step);
+        const bool probe = steps.back() == TodayStep::Probe;
+        today.Answered(answerOf(*fact, Today, probe ? right : true, probe ? ms : 1000, today.LogKind()));
+        today.Tested(*fact, probe ? right : true);
+    }
+    QCOMPARE(steps.front(), TodayStep::Probe);
+    QCOMPARE(steps[1] == TodayStep::Shown, shown);
+    QCOMPARE(today.NewToday(), shown ? 1 : 0);
+    // A fact known already leaves the day's new fact for the next one.
+    if (!shown)
+        QCOMPARE(steps[1], TodayStep::Probe);
 }
 
 void TestTodayPractice::knownFactsFillTheTimeSlowOnesFirst()
@@ -471,13 +509,14 @@ void TestTodayPractice::summaryLinesKeepTheDayAFactWasIntroduced_data()
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<Day>("introduced");
-    const QByteArray answered = "=\t7x8\t3\t2\t1\t1\t1800\t0\t4000\t2100,1800\t2\t2026-12-10\t2026-12-13\t2026-12-10\t2026-12-09";
+    const QByteArray answered
+        = "=\t7x8\t3\t2\t1\t1\t1800\t0\t4000\t2100,1800\t2\t2026-12-10\t2026-12-13\t2026-12-10\t2026-12-09";
     QTest::newRow("an old line") << answered << true << Day(-1);
     QTest::newRow("answered and introduced") << answered + "\t2026-12-08" << true << core::DayOf(2026, 12, 8);
     QTest::newRow("only shown") << QByteArray("=\t7x8\t0\t0\t0\t0\t-1\t0\t-1\t-\t0\t-\t-\t-\t-\t2026-12-15") << true
                                 << Today;
-    QTest::newRow("only shown, yet a box") << QByteArray("=\t7x8\t0\t0\t0\t0\t-1\t0\t-1\t-\t1\t-\t-\t-\t-\t2026-12-15")
-                                           << false << Day(-1);
+    QTest::newRow("only shown, yet a box")
+        << QByteArray("=\t7x8\t0\t0\t0\t0\t-1\t0\t-1\t-\t1\t-\t-\t-\t-\t2026-12-15") << false << Day(-1);
     QTest::newRow("neither answered nor shown")
         << QByteArray("=\t7x8\t0\t0\t0\t0\t-1\t0\t-1\t-\t0\t-\t-\t-\t-") << false << Day(-1);
     QTest::newRow("no day in the sixteenth field") << answered + "\t-" << false << Day(-1);
@@ -511,28 +550,32 @@ void TestTodayPractice::theEngineLogsTodaysAnswersWithTheirKinds()
     engine.SetWallClock([] { return std::string("2026-12-15T09:00:00+01:00"); });
     TodayPractice today;
     today.SetClock([&now] { return now; });
-    today.Start(FactStates(), Today, answersSession(4), &TimesOnly);
+    today.Start(FactStates(), Today, answersSession(6), &TimesOnly);
     engine.AskFrom(&today);
     std::vector<TodayStep> steps;
     while (engine.NextQuestion()) {
         steps.push_back(today.Current()->step);
-        if (steps.size() == 1)
+        if (steps.size() == 2)
             QCOMPARE(core::ShownText(today.Current()->fact), std::string("1 x 1 = 1"));
-        display.SetText(core::PracticeSet::Times, core::DisplayField::AnswerBox, "1");
+        // The pupil does not know a fact before it is shown, and types 1 after.
+        const bool probe = steps.back() == TodayStep::Probe;
+        display.SetText(core::PracticeSet::Times, core::DisplayField::AnswerBox, probe ? "0" : "1");
         now += 1500;
         engine.CheckAnswer();
     }
-    QCOMPARE(steps, (std::vector<TodayStep> {TodayStep::Shown, TodayStep::FirstAsk, TodayStep::Shown,
-                        TodayStep::FirstAsk}));
+    QCOMPARE(steps,
+        (std::vector<TodayStep> {TodayStep::Probe, TodayStep::Shown, TodayStep::FirstAsk, TodayStep::Probe,
+            TodayStep::Shown, TodayStep::FirstAsk}));
     const QList<QByteArray> lines = fx.readRaw("ANNA.ANS").split('\n');
-    QCOMPARE(lines.mid(0, 5),
-        (QList<QByteArray> {core::AnswerLogHeader, "2026-12-15T09:00:00+01:00\tshown\t1x1\t1\t1\tright\t1500",
-            "2026-12-15T09:00:00+01:00\ttoday\t1x1\t1\t1\tright\t1500",
-            "2026-12-15T09:00:00+01:00\tshown\t1x2\t2\t1\twrong\t1500",
-            "2026-12-15T09:00:00+01:00\ttoday\t1x2\t2\t1\twrong\t1500"}));
+    const QByteArray when = "2026-12-15T09:00:00+01:00\t";
+    QCOMPARE(lines.mid(0, 7),
+        (QList<QByteArray> {core::AnswerLogHeader, when + "today\t1x1\t1\t0\twrong\t1500",
+            when + "shown\t1x1\t1\t1\tright\t1500", when + "today\t1x1\t1\t1\tright\t1500",
+            when + "today\t1x2\t2\t0\twrong\t1500", when + "shown\t1x2\t2\t1\twrong\t1500",
+            when + "today\t1x2\t2\t1\twrong\t1500"}));
     // The log read again gives the session's states.
     QCOMPARE(core::ReadFactStates(fx.spath("ANNA.ANS")), today.States());
-    QCOMPARE(core::ReadFactStates(fx.spath("ANNA.ANS")).Of(Fact::Times(1, 1))->answers, 1);
+    QCOMPARE(core::ReadFactStates(fx.spath("ANNA.ANS")).Of(Fact::Times(1, 1))->answers, 2);
 }
 
 void TestTodayPractice::theSummaryCountsTheSessionsGains()
@@ -585,10 +628,11 @@ void TestTodayPractice::pupilSettingsKeepTheMeasuredTimeBesideAHandSetOne_data()
     QTest::newRow("an old file, set by hand") << header + "fluency-seconds\t5\n" << std::int64_t(5000);
     QTest::newRow("measured") << header + "fluency-seconds\t3\nmeasured-fluency-ms\t4200 2026-12-15\n"
                               << std::int64_t(4200);
-    QTest::newRow("a tab inside the measured value")
-        << header + "measured-fluency-ms\t4200\t2026-12-15\n" << std::int64_t(-1);
-    QTest::newRow("measured, with a teacher's 5") << header + "fluency-seconds\t5\nmeasured-fluency-ms\t4200 2026-12-15\n"
-                                                  << std::int64_t(5000);
+    QTest::newRow("a tab inside the measured value") << header + "measured-fluency-ms\t4200\t2026-12-15\n"
+                                                     << std::int64_t(-1);
+    QTest::newRow("measured, with a teacher's 5")
+        << header + "fluency-seconds\t5\nmeasured-fluency-ms\t4200 2026-12-15\n"
+        << std::int64_t(5000);
     QTest::newRow("measured, the teacher chose 3 by hand")
         << header + "fluency-seconds\t3\nfluency-by-hand\tyes\nmeasured-fluency-ms\t4200 2026-12-15\n"
         << std::int64_t(3000);
@@ -597,7 +641,8 @@ void TestTodayPractice::pupilSettingsKeepTheMeasuredTimeBesideAHandSetOne_data()
         << std::int64_t(4200);
     QTest::newRow("a measurement beyond 8 s") << header + "measured-fluency-ms\t9000 2026-12-15\n" << std::int64_t(-1);
     QTest::newRow("a measurement without its day") << header + "measured-fluency-ms\t4200\n" << std::int64_t(-1);
-    QTest::newRow("Today's settings") << header + "today-length\t40 answers\ntoday-new-facts\t0\ntoday-at-sign-in\tyes\n"
+    QTest::newRow("Today's settings") << header
+            + "today-length\t40 answers\ntoday-new-facts\t0\ntoday-at-sign-in\tyes\n"
                                       << std::int64_t(3000);
     QTest::newRow("eleven minutes") << header + "today-length\t11\n" << std::int64_t(-1);
     QTest::newRow("nine new facts") << header + "today-new-facts\t9\n" << std::int64_t(-1);
@@ -658,8 +703,8 @@ void TestTodayPractice::classFactsFilesWithAndWithoutTheNewLines_data()
     const QByteArray old = "tavrin-class-facts 1\ntables\t2 5 10\ndivision\tyes\nup-to\t12\n";
     QTest::newRow("an old file") << old << true << QByteArray();
     QTest::newRow("with an order") << old + "order\t10 2 5\n" << true << QByteArray("10 2 5");
-    QTest::newRow("with Today's settings")
-        << old + "today-length\t10\ntoday-new-facts\t2\ntoday-at-sign-in\tyes\n" << true << QByteArray();
+    QTest::newRow("with Today's settings") << old + "today-length\t10\ntoday-new-facts\t2\ntoday-at-sign-in\tyes\n"
+                                           << true << QByteArray();
     QTest::newRow("an order naming a table not chosen") << old + "order\t3\n" << false << QByteArray();
     QTest::newRow("a table twice in the order") << old + "order\t2 2\n" << false << QByteArray();
     QTest::newRow("an order line twice") << old + "order\t2\norder\t5\n" << false << QByteArray();
