@@ -156,7 +156,9 @@ public:
         const double d = difficultyOf(fact, pupil_);
         if (uniform_(random_) < recall) {
             right = true;
-            const double seconds = pupil_.entry + recallSeconds(m, recall) * noise();
+            // Recall and the pupil's way of working it out race; the quicker one
+            // answers (Logan 1988).
+            const double seconds = pupil_.entry + std::min(recallSeconds(m, recall), strategySeconds(fact)) * noise();
             m.stability
                 *= 1 + std::exp(W8) * (11 - d) * std::pow(m.stability, -W9) * (std::exp(W10 * (1 - recall)) - 1);
             m.last = now;
@@ -186,7 +188,7 @@ public:
             const Memory &m = memory_[std::size_t(i)];
             const double recall = recallOf(m, now);
             double p = 0;
-            if (pupil_.entry + recallSeconds(m, recall) <= limit)
+            if (pupil_.entry + std::min(recallSeconds(m, recall), strategySeconds(fact)) <= limit)
                 p += recall;
             if (pupil_.entry + strategySeconds(fact) <= limit)
                 p += (1 - recall) * strategyRight(fact);
@@ -362,10 +364,15 @@ void practiseDay(Way way, Session &s, double limit, const core::ClassFacts &fact
 }
 
 struct Outcome {
-    int daysTo90 = -1; // -1: not within the days
+    int daysTo90 = -1; // -1: not within Horizon times the days
     double fluentAtEnd = 0;
     double fluentAfter = 0;
 };
+
+// Practises `days` days, and on past them (up to Horizon times as many) only to
+// find the day 90% is reached by a pupil who has not reached it yet; the share
+// fluent 30 days after the practice stops is of the `days` days' practice.
+constexpr int Horizon = 3;
 
 Outcome simulate(Way way, const Pupil &pupil, std::uint64_t seed, int days, int minutes)
 {
@@ -375,15 +382,21 @@ Outcome simulate(Way way, const Pupil &pupil, std::uint64_t seed, int days, int 
     core::TodaySettings settings;
     settings.length = core::SessionLength {minutes, 0};
     Outcome outcome;
-    for (int d = 0; d < days; ++d) {
+    for (int d = 0; d < Horizon * days && (d < days || outcome.daysTo90 < 0); ++d) {
+        if (d == days) {
+            outcome.fluentAtEnd = learner.FluentShare(double(days));
+            outcome.fluentAfter = learner.FluentShare(double(days + DaysAfter));
+        }
         Session session {learner, states, FirstDay + d, double(d)};
         practiseDay(way, session, minutes * 60.0, facts, settings);
         // Judged the next morning, before that day's practice.
         if (outcome.daysTo90 < 0 && learner.FluentShare(d + 1.0) >= FluencyGoal)
             outcome.daysTo90 = d + 1;
     }
-    outcome.fluentAtEnd = learner.FluentShare(double(days));
-    outcome.fluentAfter = learner.FluentShare(double(days + DaysAfter));
+    if (outcome.daysTo90 >= 0 && outcome.daysTo90 <= days) {
+        outcome.fluentAtEnd = learner.FluentShare(double(days));
+        outcome.fluentAfter = learner.FluentShare(double(days + DaysAfter));
+    }
     return outcome;
 }
 
@@ -391,9 +404,9 @@ void run(const PupilKind &kind, int pupils, int days, int minutes, std::uint64_t
 {
     std::printf("\n%s: %d pupils, %d school days, %d minutes a day, fluency time %.0f s\n\n", kind.name, pupils, days,
         minutes, double(FluencyMs) / 1000.0);
-    std::printf("| way of practising | pupils at 90%% fluent | median days to 90%% | fluent after day %d | "
+    std::printf("| way of practising | pupils at 90%% fluent by day %d | median days to 90%% | fluent after day %d | "
                 "fluent %d days later |\n",
-        days, DaysAfter);
+        days, days, DaysAfter);
     std::printf("|---|---|---|---|---|\n");
     std::mt19937_64 pupilRandom(seed);
     std::normal_distribution<double> normal(0.0, 1.0);
@@ -409,15 +422,16 @@ void run(const PupilKind &kind, int pupils, int days, int minutes, std::uint64_t
         int reached = 0;
         for (int p = 0; p < pupils; ++p) {
             const Outcome o = simulate(way, class_[std::size_t(p)], seed * 1000 + std::uint64_t(p), days, minutes);
-            // A pupil who does not reach it counts as "more than the days" in the median.
-            daysTo.push_back(o.daysTo90 < 0 ? days + 1 : o.daysTo90);
-            reached += o.daysTo90 < 0 ? 0 : 1;
+            // A pupil who does not reach it counts as "more than the horizon" in the median.
+            daysTo.push_back(o.daysTo90 < 0 ? Horizon * days + 1 : o.daysTo90);
+            reached += o.daysTo90 >= 0 && o.daysTo90 <= days ? 1 : 0;
             atEnd += o.fluentAtEnd;
             after += o.fluentAfter;
         }
         std::sort(daysTo.begin(), daysTo.end());
         const int median = daysTo[daysTo.size() / 2];
-        const std::string medianText = median > days ? "> " + std::to_string(days) : std::to_string(median);
+        const std::string medianText
+            = median > Horizon * days ? "> " + std::to_string(Horizon * days) : std::to_string(median);
         std::printf("| %s | %d of %d | %s | %.0f%% | %.0f%% |\n", wayName(way), reached, pupils, medianText.c_str(),
             100.0 * atEnd / pupils, 100.0 * after / pupils);
     }
