@@ -35,13 +35,13 @@ constexpr double FluencyGoal = 0.9;
 constexpr int DaysAfter = 30;
 const Day FirstDay = core::DayOf(2027, 1, 4);
 
-// FSRS-4.5's default weights (Ye et al., open-spaced-repetition, fitted to
-// hundreds of millions of Anki reviews): the power forgetting curve and the
-// stability increase after a successful recall, and after a lapse.
+// FSRS-4.5's default weights w8 to w14 (open-spaced-repetition, fitted to many
+// millions of Anki reviews): the stability increase after a successful recall,
+// and the stability after a lapse; with its power forgetting curve.
 constexpr double Decay = -0.5;
 constexpr double Factor = 19.0 / 81.0; // R = 0.9 when t = S
-constexpr double W8 = 1.53, W9 = 0.12, W10 = 0.97;
-constexpr double W11 = 1.93, W12 = 0.11, W13 = 0.29, W14 = 2.27;
+constexpr double W8 = 1.6474, W9 = 0.1367, W10 = 1.0461;
+constexpr double W11 = 2.1072, W12 = 0.0793, W13 = 0.3246, W14 = 1.587;
 // Re-study (the answer seen, not recalled) gains a share of what a recall would:
 // the testing effect (Roediger & Karpicke 2006).
 constexpr double StudyShare = 0.3;
