@@ -13,6 +13,7 @@
 #include "core/factstate.h"
 #include "core/pupilsettings.h"
 #include "core/questionengine.h"
+#include "core/reviewpractice.h"
 #include "core/todaypractice.h"
 #include "scriptedsource.h"
 #include "stringdisplay.h"
@@ -152,6 +153,7 @@ private slots:
     void aShownAnswerCountsForNothingButTheDayItWasShown();
     void summaryLinesKeepTheDayAFactWasIntroduced_data();
     void summaryLinesKeepTheDayAFactWasIntroduced();
+    void compactionKeepsTheIntroducedDay();
     void theEngineLogsTodaysAnswersWithTheirKinds();
     void theSummaryCountsTheSessionsGains();
     void fluencyTimeFromTyping_data();
@@ -535,6 +537,28 @@ void TestTodayPractice::summaryLinesKeepTheDayAFactWasIntroduced()
     QCOMPARE(parsed->second.introduced, introduced);
     // Written back byte for byte: an old line stays fifteen fields.
     QCOMPARE(QByteArray::fromStdString(core::FormatSummaryLine(parsed->first, parsed->second)), line);
+}
+
+void TestTodayPractice::compactionKeepsTheIntroducedDay()
+{
+    // A log of a fact answered before, one answered and shown, one only shown.
+    QByteArray log = QByteArray(core::AnswerLogHeader) + "\n";
+    const QByteArray when = "2026-12-15T09:00:00+01:00\t";
+    log += "2026-12-14T09:00:00+01:00\ttable\t7x8\t56\t56\tright\t1500\n";
+    log += when + "today\t6x7\t42\t0\twrong\t4000\n" + when + "shown\t6x7\t42\t42\tright\t2000\n";
+    log += when + "today\t6x7\t42\t42\tright\t1800\n" + when + "shown\t3x4\t12\t12\tright\t2000\n";
+    fx.writeRaw("ANNA.ANS", log);
+    const FactStates before = core::ReadFactStates(fx.spath("ANNA.ANS"));
+    QCOMPARE(before.Of(Fact::Times(6, 7))->introduced, Today);
+    QCOMPARE(before.Of(Fact::Times(3, 4))->answers, 0);
+    QVERIFY(core::CompactAnswerLog(fx.spath("ANNA.ANS"), 0));
+    const QByteArray compacted = fx.readRaw("ANNA.ANS");
+    QVERIFY(!compacted.contains("\tshown\t"));
+    QCOMPARE(core::ReadFactStates(fx.spath("ANNA.ANS")), before);
+    // A pupil who was only shown a fact has answered none.
+    FactStates shownOnly;
+    shownOnly.Add(answerOf(Fact::Times(3, 4), Today, true, 2000, PracticeKind::Shown));
+    QCOMPARE(core::NothingDueMessage(shownOnly, Today), core::NothingDueMessage(FactStates(), Today));
 }
 
 void TestTodayPractice::theEngineLogsTodaysAnswersWithTheirKinds()
