@@ -169,13 +169,6 @@ PracticeKind TodayPractice::LogKind() const
     return current_ && current_->step == TodayStep::Shown ? PracticeKind::Shown : PracticeKind::Today;
 }
 
-// Known: answered before, the newest answer right.
-bool TodayPractice::Known(const Fact &fact) const
-{
-    const FactState *state = states_.Of(fact);
-    return state && state->answers > 0 && state->lastRight[0];
-}
-
 bool TodayPractice::Unmet(const Fact &fact) const
 {
     return !Met(states_.Of(fact));
@@ -191,6 +184,8 @@ bool TodayPractice::Busy(const Fact &fact) const
     return std::any_of(learning_.begin(), learning_.end(), [&](const Learning &l) { return l.fact == fact; });
 }
 
+// The known facts a new one may come among: the class's facts whose newest answer
+// was right, not asked by a step of their own.
 int TodayPractice::KnownCount() const
 {
     int count = 0;
@@ -234,43 +229,45 @@ void TodayPractice::QueueDivisionFamilies()
     }
 }
 
-// The next new family's first unmet member; its other unmet members wait in the
-// family queue. Division families whose times facts are fluent come first.
-std::optional<Fact> TodayPractice::NextNew(bool take)
+// The next new family: division families whose times facts are known come first,
+// then the class's order. Found without taking it, so that whether one is left
+// can be asked.
+std::optional<TodayPractice::NewFamily> TodayPractice::FindNew() const
 {
-    auto begin = [&](const std::vector<Fact> &members) -> std::optional<Fact> {
+    auto unmetOf = [&](const std::vector<Fact> &members) {
         std::vector<Fact> unmet;
         for (const Fact &member : members) {
             if (Unmet(member) && facts_.Contains(member) && !Busy(member))
                 unmet.push_back(member);
         }
-        if (unmet.empty())
-            return std::nullopt;
-        if (take)
-            familyQueue_.insert(familyQueue_.end(), unmet.begin() + 1, unmet.end());
-        return unmet.front();
+        return unmet;
     };
     for (std::size_t i = 0; i < divisionQueue_.size(); ++i) {
         const Fact dividend = divisionQueue_[i];
-        const Fact times = Fact::Times(dividend.second, dividend.first / dividend.second);
-        if (const std::optional<Fact> first = begin(DivisionFamily(times))) {
-            if (take)
-                divisionQueue_.erase(divisionQueue_.begin() + std::ptrdiff_t(i));
-            return first;
-        }
+        std::vector<Fact> unmet
+            = unmetOf(DivisionFamily(Fact::Times(dividend.second, dividend.first / dividend.second)));
+        if (!unmet.empty())
+            return NewFamily {std::move(unmet), i, nextNew_};
     }
     for (std::size_t i = nextNew_; i < newOrder_.size(); ++i) {
-        if (const std::optional<Fact> first = begin(TimesFamily(newOrder_[i]))) {
-            if (take)
-                nextNew_ = i + 1;
-            return first;
-        }
+        std::vector<Fact> unmet = unmetOf(TimesFamily(newOrder_[i]));
+        if (!unmet.empty())
+            return NewFamily {std::move(unmet), std::nullopt, i + 1};
     }
     return std::nullopt;
 }
 
-// Whether a new fact may be shown now: a member of a family begun comes as soon as
-// the known questions allow; a new family also needs the day's count not reached.
+std::optional<Fact> TodayPractice::NextMember() const
+{
+    for (const Fact &member : familyQueue_) {
+        if (Unmet(member))
+            return member;
+    }
+    return std::nullopt;
+}
+
+// Whether a new fact may come now: a member of a family begun as soon as the known
+// questions allow; a new family also needs the day's count not reached.
 bool TodayPractice::MayIntroduce() const
 {
     if (learning_.size() >= MaxLearning)
@@ -278,11 +275,11 @@ bool TodayPractice::MayIntroduce() const
     const std::int64_t gap = std::min(KnownPerNew, KnownCount());
     if (lastIntroducedAt_ >= 0 && asked_ - lastIntroducedAt_ < gap)
         return false;
-    if (!familyQueue_.empty())
-        return true;
-    return newToday_ < settings_.newFactsADay && const_cast<TodayPractice *>(this)->NextNew(false).has_value();
+    return NextMember() || (newToday_ < settings_.newFactsADay && FindNew());
 }
 
+// The fact MayIntroduce allowed: the next member of a family begun, else the first
+// unmet member of the next family, whose other unmet members then wait their turn.
 std::optional<Fact> TodayPractice::Introduce()
 {
     while (!familyQueue_.empty()) {
@@ -291,7 +288,16 @@ std::optional<Fact> TodayPractice::Introduce()
         if (Unmet(next))
             return next;
     }
-    return NextNew(true);
+    if (newToday_ >= settings_.newFactsADay)
+        return std::nullopt;
+    std::optional<NewFamily> family = FindNew();
+    if (!family)
+        return std::nullopt;
+    if (family->division)
+        divisionQueue_.erase(divisionQueue_.begin() + std::ptrdiff_t(*family->division));
+    nextNew_ = family->nextOrder;
+    familyQueue_.insert(familyQueue_.end(), family->unmet.begin() + 1, family->unmet.end());
+    return family->unmet.front();
 }
 
 // A known fact: one not fluent first (right but slow, or missed last), then fluent

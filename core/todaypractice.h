@@ -129,12 +129,18 @@ private:
         std::int64_t dueAt = 0; // the question index at which it is asked again
     };
 
-    bool Known(const Fact &fact) const;
+    struct NewFamily {
+        std::vector<Fact> unmet;             // its members not met yet, the first shown first
+        std::optional<std::size_t> division; // where it is in divisionQueue_, for a division family
+        std::size_t nextOrder = 0;           // where the search in newOrder_ goes on after it
+    };
+
     bool Unmet(const Fact &fact) const;
     bool Busy(const Fact &fact) const;
     int KnownCount() const;
     std::optional<Fact> DueRehearsal() const;
-    std::optional<Fact> NextNew(bool countsAsNew);
+    std::optional<NewFamily> FindNew() const;
+    std::optional<Fact> NextMember() const;
     bool MayIntroduce() const;
     std::optional<Fact> Introduce();
     std::optional<Fact> Filler() const;
