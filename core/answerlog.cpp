@@ -33,7 +33,7 @@ bool ParsePlainNumber(std::string_view text, std::size_t maxDigits, std::int64_t
 
 namespace {
 
-constexpr std::string_view KindNames[] = {"table", "random", "missed", "review", "check"};
+constexpr std::string_view KindNames[] = {"table", "random", "missed", "review", "check", "today", "shown"};
 // Operands of every level's questions have at most three digits.
 constexpr std::int32_t MaxOperand = 999;
 // The longest time an answer line records: nine digits, about eleven days.
@@ -197,11 +197,17 @@ bool takeText(std::string_view text, std::size_t &pos, std::string_view expected
 }
 
 // The kind of practice at `pos` and its tab, told by its first letter (and
-// "random" from "review" by the rest); `pos` is moved past them.
+// "random" from "review", "table" from "today" by the rest); `pos` is moved past them.
 bool takeKind(std::string_view text, std::size_t &pos, PracticeKind &kind)
 {
     switch (pos < text.size() ? text[pos] : '\0') {
-    case 't': kind = PracticeKind::Table; return takeLiteral(text, pos, "table\t");
+    case 't':
+        kind = PracticeKind::Table;
+        if (takeLiteral(text, pos, "table\t"))
+            return true;
+        kind = PracticeKind::Today;
+        return takeLiteral(text, pos, "today\t");
+    case 's': kind = PracticeKind::Shown; return takeLiteral(text, pos, "shown\t");
     case 'm': kind = PracticeKind::Missed; return takeLiteral(text, pos, "missed\t");
     case 'c': kind = PracticeKind::Check; return takeLiteral(text, pos, "check\t");
     case 'r':

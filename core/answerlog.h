@@ -17,7 +17,7 @@
 // An answer line holds seven fields separated by tabs:
 //   2026-12-15T09:41:07+01:00	table	7x8	56	54	wrong	2310
 // the local date and time with its offset (ISO 8601), the kind of practice
-// (table, random, missed, review, check), the fact ("7x8"; a division as
+// (table, random, missed, review, check, today, shown), the fact ("7x8"; a division as
 // dividend:divisor, "58:7"), the expected answer ("56", "8r2"), the typed answer
 // (tabs and line ends written as blanks), right or wrong, and the milliseconds
 // from the question being shown to its check.
@@ -31,7 +31,10 @@ inline constexpr char AnswerLogHeader[] = "tavrin-answer-log 1";
 // Past this size the log is compacted at sign-in.
 inline constexpr std::int64_t AnswerLogCompactSize = 1024 * 1024;
 
-enum class PracticeKind { Table, Random, Missed, Review, Check };
+// Today's Practice logs its answers as `today`; an answer typed while the fact's
+// answer stood on screen (its first showing) as `shown`, which is a copy, not a
+// recall, and so counts toward neither fluency nor a review box.
+enum class PracticeKind { Table, Random, Missed, Review, Check, Today, Shown };
 const char *PracticeKindName(PracticeKind kind);
 std::optional<PracticeKind> ParsePracticeKind(std::string_view name);
 

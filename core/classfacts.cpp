@@ -46,6 +46,32 @@ bool parseTables(std::string_view text, ClassFacts &facts)
     return any;
 }
 
+// Tables 1 to 20, each at most once, at least one.
+bool parseOrder(std::string_view text, std::vector<int> &order)
+{
+    order.clear();
+    while (!text.empty()) {
+        const std::size_t gap = text.find_first_of(" \t");
+        const std::string_view word = text.substr(0, gap);
+        text = gap == std::string_view::npos ? std::string_view() : trimmed(text.substr(gap));
+        std::int64_t table = 0;
+        if (!ParsePlainNumber(word, 2, table) || table < 1 || table > GridSize
+            || std::find(order.begin(), order.end(), int(table)) != order.end())
+            return false;
+        order.push_back(int(table));
+    }
+    return !order.empty();
+}
+
+void appendNumbers(std::string &text, const std::vector<int> &numbers)
+{
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0)
+            text += ' ';
+        text += std::to_string(numbers[i]);
+    }
+}
+
 } // namespace
 
 bool ClassFacts::Contains(const Fact &fact) const
@@ -85,6 +111,18 @@ std::string FormatClassFacts(const ClassFacts &facts)
     text += "\ndivision\t";
     text += facts.division ? "yes" : "no";
     text += "\nup-to\t" + std::to_string(facts.upTo) + "\n";
+    // The optional lines only when set: a file without them is written as before.
+    if (!facts.order.empty()) {
+        text += "order\t";
+        appendNumbers(text, facts.order);
+        text += '\n';
+    }
+    if (facts.today.length)
+        text += "today-length\t" + SessionLengthText(*facts.today.length) + "\n";
+    if (facts.today.newFactsADay)
+        text += "today-new-facts\t" + std::to_string(*facts.today.newFactsADay) + "\n";
+    if (facts.today.openAtSignIn)
+        text += std::string("today-at-sign-in\t") + (*facts.today.openAtSignIn ? "yes" : "no") + "\n";
     return text;
 }
 
@@ -94,6 +132,7 @@ ClassFactsRead ParseClassFacts(std::string_view text)
     read.found = true;
     ClassFacts facts;
     bool seenTables = false, seenDivision = false, seenUpTo = false, seenHeader = false;
+    bool seenOrder = false;
     int lineNumber = 0;
     auto fail = [&read, &lineNumber](const std::string &why) {
         read.error = "line " + std::to_string(lineNumber) + ": " + why;
@@ -131,6 +170,20 @@ ClassFactsRead ParseClassFacts(std::string_view text)
                 return fail(CORE_TEXT("core", "up-to should be 10, 12 or 20"));
             facts.upTo = int(upTo);
             seenUpTo = true;
+        } else if (key == "order") {
+            if (seenOrder || !parseOrder(value, facts.order))
+                return fail(CORE_TEXT("core", "the order should be numbers from 1 to 20, each given once"));
+            seenOrder = true;
+        } else if (key == "today-length") {
+            if (facts.today.length || !(facts.today.length = ParseSessionLength(value)))
+                return fail(CORE_TEXT("core", "today-length should be 3, 5 or 10 minutes, or 10 to 200 answers"));
+        } else if (key == "today-new-facts") {
+            if (facts.today.newFactsADay || !(facts.today.newFactsADay = ParseNewFactsADay(value)))
+                return fail(CORE_TEXT("core", "today-new-facts should be a number from 0 to 8"));
+        } else if (key == "today-at-sign-in") {
+            if (facts.today.openAtSignIn || (value != "yes" && value != "no"))
+                return fail(CORE_TEXT("core", "today-at-sign-in should be yes or no"));
+            facts.today.openAtSignIn = value == "yes";
         } else {
             return fail(CORE_TEXT("core", "unknown setting"));
         }
@@ -142,6 +195,12 @@ ClassFactsRead ParseClassFacts(std::string_view text)
     if (!seenTables || !seenDivision || !seenUpTo) {
         ++lineNumber;
         return fail(CORE_TEXT("core", "the tables, division and up-to lines should all be there"));
+    }
+    for (const int table : facts.order) {
+        if (!facts.tables[std::size_t(table)]) {
+            ++lineNumber;
+            return fail(CORE_TEXT("core", "the order should list only the class's tables"));
+        }
     }
     read.facts = facts;
     return read;

@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "missedfacts.h"
+#include "todaysettings.h"
 
 // The facts a class works on, as its teacher chose them: whole tables, with or
 // without their division facts, up to x10, x12 or x20. Kept in one small text
@@ -14,6 +16,13 @@
 //   tables	2 3 4 5 10
 //   division	yes
 //   up-to	12
+// and, each optional, the order in which Today's Practice brings in new facts (by
+// table; the class's tables not listed follow, smallest first) and the class's
+// Today's Practice settings (see todaysettings.h):
+//   order	2 10 5 3 4
+//   today-length	10
+//   today-new-facts	3
+//   today-at-sign-in	yes
 // Review Due Facts and the grid's highlight keep to these facts; without the
 // file, every fact counts.
 namespace core {
@@ -26,6 +35,8 @@ struct ClassFacts {
     std::array<bool, GridSize + 1> tables {}; // tables[n]: the table of n, 1 to 20
     bool division = false;                    // with the division facts of those tables
     int upTo = 12;                            // 10, 12 or 20
+    std::vector<int> order;                   // tables in the order new facts come; empty: the default
+    TodayChoices today;                       // Today's Practice for the class; unset: the default
 
     // A times fact of a chosen table (either factor) whose other factor is at most
     // upTo; with division, a division by a chosen table whose quotient is at most upTo.
@@ -43,8 +54,9 @@ struct ClassFactsRead {
     bool found = false;              // the file is there
     std::string error;               // why it could not be used; empty when it could
 };
-// The file's text: its header, then the three lines in any order, each once;
-// anything else is an error (and every fact counts).
+// The file's text: its header, then the three lines in any order, each once, and
+// the optional ones at most once each; anything else is an error (and every fact
+// counts).
 ClassFactsRead ParseClassFacts(std::string_view text);
 // Reads the class folder's file; shows nothing, so that it may run on any thread.
 ClassFactsRead ReadClassFacts(const std::string &folder);

@@ -23,6 +23,8 @@ using platform::FileError;
 // The temporary of a compaction, beside the log where it really lives.
 constexpr char TempFileName[] = "Answers.New";
 constexpr std::size_t SummaryFields = 15;
+// With the day the fact was introduced.
+constexpr std::size_t SummaryFieldsIntroduced = 16;
 // Counts a summary line may hold (far beyond any pupil's), and times as answer lines hold them.
 constexpr std::size_t MaxCountDigits = 12;
 constexpr std::size_t MaxMsDigits = 9;
@@ -163,7 +165,7 @@ bool FactState::operator==(const FactState &other) const
     return answers == other.answers && right == other.right && rightInARow == other.rightInARow
         && lastRight == other.lastRight && lastMs == other.lastMs && recentRightMs == other.recentRightMs
         && box == other.box && lastStep == other.lastStep && due == other.due && lastAnswered == other.lastAnswered
-        && lastMissed == other.lastMissed;
+        && lastMissed == other.lastMissed && introduced == other.introduced;
 }
 
 namespace {
@@ -247,6 +249,12 @@ void ApplyAnswer(FactState &state, Day day, bool right, std::int64_t ms, std::in
     workOutBox(state);
 }
 
+void ApplyShown(FactState &state, Day day)
+{
+    if (state.introduced < 0)
+        state.introduced = day;
+}
+
 FactStates::FactStates(std::int64_t fluencyMs)
     : fluencyMs_(fluencyMs)
 { }
@@ -279,19 +287,22 @@ FactState *FactStates::StateFor(const Fact &fact)
     return &found->second;
 }
 
-void FactStates::Apply(const Fact &fact, Day day, bool right, std::int64_t ms)
+void FactStates::Apply(const Fact &fact, PracticeKind kind, Day day, bool right, std::int64_t ms)
 {
     FactState *state = StateFor(fact);
     if (!state) {
         ++unreadable_;
         return;
     }
-    ApplyAnswer(*state, day, right, ms, fluencyMs_);
+    if (kind == PracticeKind::Shown)
+        ApplyShown(*state, day);
+    else
+        ApplyAnswer(*state, day, right, ms, fluencyMs_);
 }
 
 void FactStates::Add(const LoggedAnswer &answer)
 {
-    Apply(answer.fact, answer.day, answer.right, answer.ms);
+    Apply(answer.fact, answer.kind, answer.day, answer.right, answer.ms);
 }
 
 std::optional<AnswerFacts> FactStates::AddLine(std::string_view line)
@@ -307,7 +318,7 @@ std::optional<AnswerFacts> FactStates::AddLine(std::string_view line)
     }
     std::optional<AnswerFacts> answer = ParseAnswerFacts(line);
     if (answer)
-        Apply(answer->fact, answer->day, answer->right, answer->ms);
+        Apply(answer->fact, answer->kind, answer->day, answer->right, answer->ms);
     else if (!isHeader(line))
         ++unreadable_;
     return answer;
@@ -402,6 +413,8 @@ std::string FormatSummaryLine(const Fact &fact, const FactState &state)
     appendDay(line, state.due);
     appendDay(line, state.lastAnswered);
     appendDay(line, state.lastMissed);
+    if (state.introduced >= 0)
+        appendDay(line, state.introduced);
     return line;
 }
 
@@ -409,18 +422,18 @@ std::optional<std::pair<Fact, FactState>> ParseSummaryLine(std::string_view line
 {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
-    std::array<std::string_view, SummaryFields> fields;
+    std::array<std::string_view, SummaryFieldsIntroduced> fields;
     std::size_t count = 0;
     for (std::size_t start = 0;;) {
         const std::size_t tab = line.find('\t', start);
-        if (count == SummaryFields)
+        if (count == SummaryFieldsIntroduced)
             return std::nullopt;
         fields[count++] = line.substr(start, tab == std::string_view::npos ? tab : tab - start);
         if (tab == std::string_view::npos)
             break;
         start = tab + 1;
     }
-    if (count != SummaryFields || fields[0] != "=")
+    if ((count != SummaryFields && count != SummaryFieldsIntroduced) || fields[0] != "=")
         return std::nullopt;
     const std::optional<Fact> fact = ParseFactKey(fields[1]);
     FactState state;
@@ -434,7 +447,18 @@ std::optional<std::pair<Fact, FactState>> ParseSummaryLine(std::string_view line
         || !parseDay(fields[12], state.due) || !parseDay(fields[13], state.lastAnswered)
         || !parseDay(fields[14], state.lastMissed))
         return std::nullopt;
+    // A sixteenth field is a day, never "-": a fact never shown has fifteen.
+    if (count == SummaryFieldsIntroduced && (!parseDay(fields[15], state.introduced) || state.introduced < 0))
+        return std::nullopt;
     state.box = static_cast<int>(box);
+    // A fact only shown: nothing but the day it was shown.
+    if (state.answers == 0) {
+        FactState shownOnly;
+        shownOnly.introduced = state.introduced;
+        if (state.introduced < 0 || !(state == shownOnly))
+            return std::nullopt;
+        return std::make_pair(*fact, std::move(state));
+    }
     // What answers leave behind, and nothing else: a fact with a summary was
     // answered, so it has a box, its days and its newest answer.
     const auto size = static_cast<std::int64_t>(state.recentRightMs.size());

@@ -77,6 +77,7 @@ struct FactState {
     Day due = -1;          // the day the fact is next due for review
     Day lastAnswered = -1; // the latest date it was answered on
     Day lastMissed = -1;   // the latest date it was answered wrong on
+    Day introduced = -1;   // the day its answer was first shown (Today's Practice); -1: never shown
 
     // Answers right, as a share of all (0 with no answer).
     double ShareRight() const;
@@ -120,12 +121,22 @@ struct FactState {
 // counts, the run of right answers and the recent right times follow the order
 // given.
 void ApplyAnswer(FactState &state, Day day, bool right, std::int64_t ms, std::int64_t fluencyMs);
+// The rule for an answer typed while the fact's answer stood on screen (logged as
+// `shown`): it was copied, not recalled, so it only notes the day the fact was
+// first shown; counts, times and box stay as they were.
+void ApplyShown(FactState &state, Day day);
+// Whether the fact was ever answered or shown: a fact not yet met has no state,
+// or none of either.
+inline bool Met(const FactState *state)
+{
+    return state && (state->answers > 0 || state->introduced >= 0);
+}
 
 class FactStates {
 public:
     explicit FactStates(std::int64_t fluencyMs = DefaultFluencyMs);
 
-    // One answer, as the log records it.
+    // One answer, as the log records it (a `shown` one by ApplyShown).
     void Add(const LoggedAnswer &answer);
     // One line of the log: an answer line or a summary line; others are counted
     // as unreadable (the header is not). Gives the answer an answer line recorded,
@@ -153,7 +164,7 @@ private:
     // The fact's state, made when it is new; null for a fact beyond the grids once
     // MaxOutsideFacts of them are kept.
     FactState *StateFor(const Fact &fact);
-    void Apply(const Fact &fact, Day day, bool right, std::int64_t ms);
+    void Apply(const Fact &fact, PracticeKind kind, Day day, bool right, std::int64_t ms);
 
     // Where the states of the grids' facts are in states_, noted as they are
     // found, so that a long log is read without a search of the map per answer.
@@ -185,7 +196,11 @@ private:
 };
 
 // A summary line: "=", the fact key, then the state's fields, tab-separated (days
-// as "2026-12-15", "-" for none). Parsed back to the same state.
+// as "2026-12-15", "-" for none). Parsed back to the same state. The day a fact
+// was introduced is a sixteenth field, written only for a fact that was shown, so
+// that the summary of a fact never shown is the fifteen fields it always was; a
+// fact only shown, never answered, has no answer's fields to hold (counts 0, box 0,
+// times -1, days "-").
 std::string FormatSummaryLine(const Fact &fact, const FactState &state);
 std::optional<std::pair<Fact, FactState>> ParseSummaryLine(std::string_view line);
 

@@ -1,5 +1,7 @@
 #include "pupilsettings.h"
 
+#include <algorithm>
+
 #include "platform/runtime/fileerror.h"
 #include "platform/runtime/filereplace.h"
 #include "platform/runtime/linereader.h"
@@ -66,7 +68,22 @@ struct Setting {
     std::string (*format)(const PupilSettings &settings);
 };
 
-constexpr std::size_t SettingCount = 6;
+bool parseMeasured(std::string_view text, PupilSettings &s)
+{
+    const std::size_t blank = text.find(' ');
+    std::int64_t ms = 0;
+    if (blank == std::string_view::npos || !ParsePlainNumber(text.substr(0, blank), 4, ms)
+        || ms < FluencyFromTypingMinMs || ms > FluencyFromTypingMaxMs)
+        return false;
+    const std::optional<Day> day = ParseDayText(text.substr(blank + 1));
+    if (!day)
+        return false;
+    s.measuredFluencyMs = ms;
+    s.measuredOn = *day;
+    return true;
+}
+
+constexpr std::size_t SettingCount = 11;
 
 const std::array<Setting, SettingCount> &settingsTable()
 {
@@ -98,6 +115,49 @@ const std::array<Setting, SettingCount> &settingsTable()
             [](const PupilSettings &s) { return secondsText(s.fluencySeconds); }},
         {"language", [](std::string_view text, PupilSettings &s) { return parseLanguage(text, s.language); },
             [](const PupilSettings &s) { return s.language; }},
+        // The lines below are written only when they say something a file without
+        // them would not: the files of pupils who never set them stay as they were.
+        {"fluency-by-hand",
+            [](std::string_view text, PupilSettings &s) {
+                bool value = false;
+                if (!parseYesNo(text, value))
+                    return false;
+                s.fluencyByHand = value;
+                return true;
+            },
+            [](const PupilSettings &s) {
+                return s.fluencyByHand ? std::string(yesNo(*s.fluencyByHand)) : std::string();
+            }},
+        {"measured-fluency-ms", parseMeasured,
+            [](const PupilSettings &s) {
+                return s.measuredFluencyMs > 0 ? std::to_string(s.measuredFluencyMs) + " " + DayText(s.measuredOn)
+                                               : std::string();
+            }},
+        {"today-length",
+            [](std::string_view text, PupilSettings &s) {
+                s.today.length = ParseSessionLength(text);
+                return s.today.length.has_value();
+            },
+            [](const PupilSettings &s) { return s.today.length ? SessionLengthText(*s.today.length) : std::string(); }},
+        {"today-new-facts",
+            [](std::string_view text, PupilSettings &s) {
+                s.today.newFactsADay = ParseNewFactsADay(text);
+                return s.today.newFactsADay.has_value();
+            },
+            [](const PupilSettings &s) {
+                return s.today.newFactsADay ? std::to_string(*s.today.newFactsADay) : std::string();
+            }},
+        {"today-at-sign-in",
+            [](std::string_view text, PupilSettings &s) {
+                bool value = false;
+                if (!parseYesNo(text, value))
+                    return false;
+                s.today.openAtSignIn = value;
+                return true;
+            },
+            [](const PupilSettings &s) {
+                return s.today.openAtSignIn ? std::string(yesNo(*s.today.openAtSignIn)) : std::string();
+            }},
     }};
     return table;
 }
@@ -160,7 +220,7 @@ std::string FormatPupilSettings(const PupilSettings &settings)
     for (const Setting &setting : settingsTable()) {
         const std::string value = setting.format(settings);
         // The desktop's language is no line at all: the file of a pupil who never
-        // chose one is as it always was.
+        // chose one is as it always was (so for the other optional lines).
         if (value.empty())
             continue;
         text += std::string(setting.name) + "\t" + value + "\n";
@@ -215,6 +275,12 @@ PupilSettings ParsePupilSettings(std::string_view text, std::string &error)
         }
     }
     return settings;
+}
+
+void RecordTypingCheck(PupilSettings &settings, std::int64_t fluencyMs, Day day)
+{
+    settings.measuredFluencyMs = std::clamp(fluencyMs, FluencyFromTypingMinMs, FluencyFromTypingMaxMs);
+    settings.measuredOn = day;
 }
 
 PupilSettingsRead ReadPupilSettings(const std::string &missedFilePath)

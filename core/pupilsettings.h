@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "factstate.h"
+#include "todaysettings.h"
 
 // A pupil's own settings, in a small file beside the pupil's missed-questions file
 // (same name, extension ".set", in the case of the ".mis" one). A pupil without the
@@ -19,6 +21,13 @@
 //   high-contrast	no
 //   check-seconds	9
 //   fluency-seconds	4
+// and, each only when set, Today's Practice's (see todaysettings.h) and the fluency
+// time a typing check measured, with its day:
+//   fluency-by-hand	yes
+//   measured-fluency-ms	4200 2026-12-15
+//   today-length	10            (minutes: 3, 5 or 10; or "40 answers")
+//   today-new-facts	2
+//   today-at-sign-in	yes
 // A setting left out has its default; a line naming a setting this program does not
 // know is passed over, so that a file a later version wrote keeps the rest.
 namespace core {
@@ -45,12 +54,33 @@ struct PupilSettings {
     // The language the windows speak to this pupil in ("de", "ar"); empty: the
     // desktop's. Only two or three small letters, as it names a translation file.
     std::string language;
+    // Whether fluencySeconds was set by hand (by a teacher); it then wins over a
+    // measured time. Unset (a file without the line) counts a value other than
+    // the default as set by hand, so that files written before keep their time.
+    std::optional<bool> fluencyByHand;
+    // The fluency time a typing check measured (FluencyMsFromTyping) and its day;
+    // 0 and -1 for none.
+    std::int64_t measuredFluencyMs = 0;
+    Day measuredOn = -1;
+    // Today's Practice: unset ones take the class's value.
+    TodayChoices today;
 
-    // The fluency time as the fact states take it.
-    std::int64_t FluencyMs() const { return std::int64_t(fluencySeconds) * 1000; }
+    bool FluencyByHand() const { return fluencyByHand.value_or(fluencySeconds != int(DefaultFluencyMs / 1000)); }
+    // The fluency time as the fact states take it: the hand-set one, else the
+    // measured one, else fluencySeconds (the default).
+    std::int64_t FluencyMs() const
+    {
+        if (!FluencyByHand() && measuredFluencyMs > 0)
+            return measuredFluencyMs;
+        return std::int64_t(fluencySeconds) * 1000;
+    }
 
     bool operator==(const PupilSettings &) const = default;
 };
+
+// Keeps a typing check's result: its fluency time and day. A hand-set time stays
+// the one used (FluencyMs); the measurement is kept beside it.
+void RecordTypingCheck(PupilSettings &settings, std::int64_t fluencyMs, Day day);
 
 // What reading a pupil's settings gave: the defaults unless the file was read whole.
 struct PupilSettingsRead {

@@ -1,5 +1,7 @@
 #include "reviewpractice.h"
+
 #include "texts.h"
+#include <algorithm>
 
 namespace core {
 
@@ -30,7 +32,10 @@ void ReviewPractice::Answered(const LoggedAnswer &answer)
 
 std::string NothingDueMessage(const FactStates &states, Day today, const ClassFacts *within)
 {
-    if (states.All().empty())
+    // A fact only shown (Today's Practice) was not answered.
+    const bool anyAnswered = std::any_of(
+        states.All().begin(), states.All().end(), [](const auto &entry) { return entry.second.answers > 0; });
+    if (!anyAnswered)
         return CORE_TEXT("core", "No fact is due for review: none has been answered yet. Practise a table first.");
     const std::optional<Day> next = states.NextDue(today, within);
     if (!next)

@@ -400,6 +400,30 @@ set-group-ID (chmod 2775)، وألا يكون قابلًا للكتابة لكل
         <source>another program kept it locked for 2 seconds, so nothing was saved in it; try again</source>
         <translation>أبقاه برنامج آخر مقفلًا لمدة ثانيتين، فلم يُحفظ فيه شيء؛ حاول مرة أخرى</translation>
     </message>
+    <message>
+        <source>the order should be numbers from 1 to 20, each given once</source>
+        <translation>يجب أن تكون قيم order أعدادًا من 1 إلى 20، كل منها مرة واحدة</translation>
+    </message>
+    <message>
+        <source>today-length should be 3, 5 or 10 minutes, or 10 to 200 answers</source>
+        <translation>يجب أن تكون قيمة today-length هي 3 أو 5 أو 10 دقائق، أو من 10 إلى 200 إجابة</translation>
+    </message>
+    <message>
+        <source>today-new-facts should be a number from 0 to 8</source>
+        <translation>يجب أن تكون قيمة today-new-facts عددًا من 0 إلى 8</translation>
+    </message>
+    <message>
+        <source>today-at-sign-in should be yes or no</source>
+        <translation>يجب أن تكون قيمة today-at-sign-in هي yes أو no</translation>
+    </message>
+    <message>
+        <source>the order should list only the class&apos;s tables</source>
+        <translation>يجب ألا تذكر order إلا جداول الصف</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Practice</source>
+        <translation>تدريب اليوم</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -405,6 +405,30 @@ Programm mit dem Exit-Code 2, und Tavrin nennt den Grund.
         <source>another program kept it locked for 2 seconds, so nothing was saved in it; try again</source>
         <translation>ein anderes Programm hielt sie 2 Sekunden lang gesperrt, daher wurde nichts darin gespeichert; bitte erneut versuchen</translation>
     </message>
+    <message>
+        <source>the order should be numbers from 1 to 20, each given once</source>
+        <translation>bei „order“ müssen Zahlen von 1 bis 20 stehen, jede nur einmal</translation>
+    </message>
+    <message>
+        <source>today-length should be 3, 5 or 10 minutes, or 10 to 200 answers</source>
+        <translation>„today-length“ muss 3, 5 oder 10 Minuten oder 10 bis 200 Antworten sein</translation>
+    </message>
+    <message>
+        <source>today-new-facts should be a number from 0 to 8</source>
+        <translation>„today-new-facts“ muss eine Zahl von 0 bis 8 sein</translation>
+    </message>
+    <message>
+        <source>today-at-sign-in should be yes or no</source>
+        <translation>„today-at-sign-in“ muss yes oder no sein</translation>
+    </message>
+    <message>
+        <source>the order should list only the class&apos;s tables</source>
+        <translation>bei „order“ dürfen nur die Einmaleinsreihen der Klasse stehen</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Practice</source>
+        <translation>Heute üben</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -404,6 +404,30 @@ termina el programa con el código de salida 2, y Tavrin explica el motivo.
         <source>another program kept it locked for 2 seconds, so nothing was saved in it; try again</source>
         <translation>otro programa lo mantuvo bloqueado durante 2 segundos, así que no se guardó nada en él; inténtalo de nuevo</translation>
     </message>
+    <message>
+        <source>the order should be numbers from 1 to 20, each given once</source>
+        <translation>order debe ser números del 1 al 20, cada uno una sola vez</translation>
+    </message>
+    <message>
+        <source>today-length should be 3, 5 or 10 minutes, or 10 to 200 answers</source>
+        <translation>today-length debe ser 3, 5 o 10 minutos, o de 10 a 200 respuestas</translation>
+    </message>
+    <message>
+        <source>today-new-facts should be a number from 0 to 8</source>
+        <translation>today-new-facts debe ser un número del 0 al 8</translation>
+    </message>
+    <message>
+        <source>today-at-sign-in should be yes or no</source>
+        <translation>today-at-sign-in debe ser yes o no</translation>
+    </message>
+    <message>
+        <source>the order should list only the class&apos;s tables</source>
+        <translation>order solo debe citar las tablas de la clase</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Practice</source>
+        <translation>Práctica de hoy</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

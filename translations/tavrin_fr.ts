@@ -404,6 +404,30 @@ code de sortie 2, et Tavrin en donne la raison.
         <source>another program kept it locked for 2 seconds, so nothing was saved in it; try again</source>
         <translation>un autre programme l&apos;a gardé verrouillé pendant 2 secondes, donc rien n&apos;y a été enregistré ; réessayez</translation>
     </message>
+    <message>
+        <source>the order should be numbers from 1 to 20, each given once</source>
+        <translation>order doit être des nombres de 1 à 20, chacun donné une seule fois</translation>
+    </message>
+    <message>
+        <source>today-length should be 3, 5 or 10 minutes, or 10 to 200 answers</source>
+        <translation>today-length doit valoir 3, 5 ou 10 minutes, ou de 10 à 200 réponses</translation>
+    </message>
+    <message>
+        <source>today-new-facts should be a number from 0 to 8</source>
+        <translation>today-new-facts doit être un nombre de 0 à 8</translation>
+    </message>
+    <message>
+        <source>today-at-sign-in should be yes or no</source>
+        <translation>today-at-sign-in doit valoir yes ou no</translation>
+    </message>
+    <message>
+        <source>the order should list only the class&apos;s tables</source>
+        <translation>order ne doit citer que les tables de la classe</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Practice</source>
+        <translation>L&apos;entraînement du jour</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -404,6 +404,30 @@ programma con codice di uscita 2, e Tavrin ne spiega il motivo.
         <source>another program kept it locked for 2 seconds, so nothing was saved in it; try again</source>
         <translation>un altro programma lo ha tenuto bloccato per 2 secondi, quindi non vi è stato salvato nulla; riprova</translation>
     </message>
+    <message>
+        <source>the order should be numbers from 1 to 20, each given once</source>
+        <translation>order deve essere numeri da 1 a 20, ognuno indicato una sola volta</translation>
+    </message>
+    <message>
+        <source>today-length should be 3, 5 or 10 minutes, or 10 to 200 answers</source>
+        <translation>today-length deve essere 3, 5 o 10 minuti, oppure da 10 a 200 risposte</translation>
+    </message>
+    <message>
+        <source>today-new-facts should be a number from 0 to 8</source>
+        <translation>today-new-facts deve essere un numero da 0 a 8</translation>
+    </message>
+    <message>
+        <source>today-at-sign-in should be yes or no</source>
+        <translation>today-at-sign-in deve essere yes o no</translation>
+    </message>
+    <message>
+        <source>the order should list only the class&apos;s tables</source>
+        <translation>order deve indicare solo le tabelline della classe</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Practice</source>
+        <translation>Esercizio di oggi</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

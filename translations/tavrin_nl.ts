@@ -404,6 +404,30 @@ programma met afsluitcode 2, en Tavrin zegt waarom.
         <source>another program kept it locked for 2 seconds, so nothing was saved in it; try again</source>
         <translation>een ander programma hield het 2 seconden vergrendeld, dus er is niets in opgeslagen; probeer het opnieuw</translation>
     </message>
+    <message>
+        <source>the order should be numbers from 1 to 20, each given once</source>
+        <translation>bij „order” moeten getallen van 1 tot en met 20 staan, elk één keer</translation>
+    </message>
+    <message>
+        <source>today-length should be 3, 5 or 10 minutes, or 10 to 200 answers</source>
+        <translation>„today-length” moet 3, 5 of 10 minuten zijn, of 10 tot en met 200 antwoorden</translation>
+    </message>
+    <message>
+        <source>today-new-facts should be a number from 0 to 8</source>
+        <translation>„today-new-facts” moet een getal van 0 tot en met 8 zijn</translation>
+    </message>
+    <message>
+        <source>today-at-sign-in should be yes or no</source>
+        <translation>„today-at-sign-in” moet yes of no zijn</translation>
+    </message>
+    <message>
+        <source>the order should list only the class&apos;s tables</source>
+        <translation>bij „order” mogen alleen de tafels van de klas staan</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Practice</source>
+        <translation>Oefenen voor vandaag</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -404,6 +404,30 @@ i podaje powód.
         <source>another program kept it locked for 2 seconds, so nothing was saved in it; try again</source>
         <translation>inny program trzymał go zablokowany przez 2 sekundy, więc nic w nim nie zapisano; spróbuj ponownie</translation>
     </message>
+    <message>
+        <source>the order should be numbers from 1 to 20, each given once</source>
+        <translation>w wierszu „order” powinny być liczby od 1 do 20, każda podana raz</translation>
+    </message>
+    <message>
+        <source>today-length should be 3, 5 or 10 minutes, or 10 to 200 answers</source>
+        <translation>„today-length” powinno mieć wartość 3, 5 lub 10 minut albo od 10 do 200 odpowiedzi</translation>
+    </message>
+    <message>
+        <source>today-new-facts should be a number from 0 to 8</source>
+        <translation>„today-new-facts” powinno być liczbą od 0 do 8</translation>
+    </message>
+    <message>
+        <source>today-at-sign-in should be yes or no</source>
+        <translation>„today-at-sign-in” powinno mieć wartość „yes” lub „no”</translation>
+    </message>
+    <message>
+        <source>the order should list only the class&apos;s tables</source>
+        <translation>w wierszu „order” mogą być tylko tabliczki klasy</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Practice</source>
+        <translation>Dzisiejsze ćwiczenia</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

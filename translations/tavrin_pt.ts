@@ -404,6 +404,30 @@ Tavrin diz porquê.
         <source>another program kept it locked for 2 seconds, so nothing was saved in it; try again</source>
         <translation>outro programa manteve-o bloqueado durante 2 segundos, por isso nada foi guardado nele; tente novamente</translation>
     </message>
+    <message>
+        <source>the order should be numbers from 1 to 20, each given once</source>
+        <translation>order deve ser números de 1 a 20, cada um uma só vez</translation>
+    </message>
+    <message>
+        <source>today-length should be 3, 5 or 10 minutes, or 10 to 200 answers</source>
+        <translation>today-length deve ser 3, 5 ou 10 minutos, ou de 10 a 200 respostas</translation>
+    </message>
+    <message>
+        <source>today-new-facts should be a number from 0 to 8</source>
+        <translation>today-new-facts deve ser um número de 0 a 8</translation>
+    </message>
+    <message>
+        <source>today-at-sign-in should be yes or no</source>
+        <translation>today-at-sign-in deve ser yes ou no</translation>
+    </message>
+    <message>
+        <source>the order should list only the class&apos;s tables</source>
+        <translation>order só deve indicar as tabuadas da turma</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Practice</source>
+        <translation>Treino de hoje</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

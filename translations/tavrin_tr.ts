@@ -403,6 +403,30 @@ Tavrin nedenini söyler.
         <source>another program kept it locked for 2 seconds, so nothing was saved in it; try again</source>
         <translation>başka bir program onu 2 saniye boyunca kilitli tuttu, bu yüzden içine hiçbir şey kaydedilmedi; yeniden deneyin</translation>
     </message>
+    <message>
+        <source>the order should be numbers from 1 to 20, each given once</source>
+        <translation>order değerleri 1 ile 20 arasında, her biri bir kez verilen sayılar olmalı</translation>
+    </message>
+    <message>
+        <source>today-length should be 3, 5 or 10 minutes, or 10 to 200 answers</source>
+        <translation>today-length değeri 3, 5 veya 10 dakika ya da 10 ile 200 arasında cevap olmalı</translation>
+    </message>
+    <message>
+        <source>today-new-facts should be a number from 0 to 8</source>
+        <translation>today-new-facts değeri 0 ile 8 arasında bir sayı olmalı</translation>
+    </message>
+    <message>
+        <source>today-at-sign-in should be yes or no</source>
+        <translation>today-at-sign-in değeri yes veya no olmalı</translation>
+    </message>
+    <message>
+        <source>the order should list only the class&apos;s tables</source>
+        <translation>order yalnızca sınıfın çarpım tablolarını içermeli</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Practice</source>
+        <translation>Bugünün Alıştırması</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -402,6 +402,30 @@ that cannot be used ends the program with exit code 2 and says why.
         <source>another program kept it locked for 2 seconds, so nothing was saved in it; try again</source>
         <translation>інша програма тримала його заблокованим 2 секунди, тож у ньому нічого не збережено; спробуйте ще раз</translation>
     </message>
+    <message>
+        <source>the order should be numbers from 1 to 20, each given once</source>
+        <translation>у рядку «order» мають бути числа від 1 до 20, кожне один раз</translation>
+    </message>
+    <message>
+        <source>today-length should be 3, 5 or 10 minutes, or 10 to 200 answers</source>
+        <translation>«today-length» має бути 3, 5 або 10 хвилин чи від 10 до 200 відповідей</translation>
+    </message>
+    <message>
+        <source>today-new-facts should be a number from 0 to 8</source>
+        <translation>«today-new-facts» має бути числом від 0 до 8</translation>
+    </message>
+    <message>
+        <source>today-at-sign-in should be yes or no</source>
+        <translation>«today-at-sign-in» має бути «yes» або «no»</translation>
+    </message>
+    <message>
+        <source>the order should list only the class&apos;s tables</source>
+        <translation>у рядку «order» мають бути лише таблиці класу</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Practice</source>
+        <translation>Сьогоднішня вправа</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
