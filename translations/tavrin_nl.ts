@@ -404,6 +404,10 @@ programma met afsluitcode 2, en Tavrin zegt waarom.
         <source>Tavrin cannot start: %1</source>
         <translation>Tavrin kan niet starten: %1</translation>
     </message>
+    <message>
+        <source>%1, so another account could change the code Tavrin runs. Fix it as root: %2</source>
+        <translation>%1, dus een ander account zou de code kunnen wijzigen die Tavrin uitvoert. Herstel dit als root: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -404,6 +404,10 @@ i podaje powód.
         <source>Tavrin cannot start: %1</source>
         <translation>Tavrin nie może się uruchomić: %1</translation>
     </message>
+    <message>
+        <source>%1, so another account could change the code Tavrin runs. Fix it as root: %2</source>
+        <translation>%1, więc inne konto mogłoby zmienić kod, który uruchamia Tavrin. Należy to naprawić jako root: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -404,6 +404,10 @@ Tavrin diz porquê.
         <source>Tavrin cannot start: %1</source>
         <translation>O Tavrin não pode arrancar: %1</translation>
     </message>
+    <message>
+        <source>%1, so another account could change the code Tavrin runs. Fix it as root: %2</source>
+        <translation>%1, por isso outra conta poderia alterar o código que o Tavrin executa. Para corrigir, como root: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -26,8 +26,8 @@ const std::vector<const char *> &StartTextPatterns()
     using namespace starttext;
     // The longer forms before the shorter ones they begin or end like.
     static const std::vector<const char *> patterns {NotAbsolute, Missing, Unreachable, NotAFolder, WritableByAll,
-        GroupWithoutSetGid, Unreadable, ReadOnly, ForeignOwner, WritableByEveryAccount, WritableByGroup,
-        NotOrdinaryFile, NotFolder, NotLoaded, ForeignLink, CannotStart};
+        GroupWithoutSetGid, Unreadable, ReadOnly, CodeOthersCanChange, NotLoaded, ForeignOwner, WritableByEveryAccount,
+        WritableByGroup, NotOrdinaryFile, NotFolder, ForeignLink, CannotStart};
     return patterns;
 }
 

@@ -55,6 +55,11 @@ inline constexpr const char *NotLoaded = START_TEXT("core", "%1, so it is not lo
 inline constexpr const char *ForeignLink
     = START_TEXT("core", "it is a symbolic link of the account %1, and a link of another account is not followed");
 
+// Why the program does not start from its folder: %1 is one of the reasons above
+// (ForeignOwner, WritableByEveryAccount, WritableByGroup), %2 the command.
+inline constexpr const char *CodeOthersCanChange
+    = START_TEXT("core", "%1, so another account could change the code Tavrin runs. Fix it as root: %2");
+
 // The command line.
 inline constexpr const char *FolderOptionWithoutFolder = START_TEXT("core", "--pupil-folder needs a folder.");
 inline constexpr const char *CannotStart = START_TEXT("core", "Tavrin cannot start: %1");
