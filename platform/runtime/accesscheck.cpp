@@ -96,6 +96,14 @@ std::string problemOf(const std::string &path, bool folder, unsigned trustedOwne
     return writableByOthers(path, info, trustedOwner);
 }
 
+// An entry of a resolved folder, resolved: only a link needs looking up.
+std::string resolvedEntry(const std::string &folder, std::string_view name)
+{
+    const std::string path = folder + "/" + std::string(name);
+    struct stat info { };
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode) ? ResolvePath(path) : path;
+}
+
 // A path as one word of a shell command.
 std::string shellQuoted(const std::string &path)
 {
@@ -180,14 +188,14 @@ bool IsProtectedPluginFolder(const std::string &path, unsigned trustedOwner, std
         ForEachDirEntry(folder, [&](std::string_view name, PathKind kind) {
             if (!problem.empty() || kind != PathKind::Directory)
                 return;
-            const std::string sub = ResolvePath(folder + "/" + std::string(name));
+            const std::string sub = resolvedEntry(folder, name);
             problem = problemOf(sub, true, trustedOwner);
             if (!problem.empty())
                 return;
             ForEachDirEntry(sub, [&](std::string_view fileName, PathKind fileKind) {
                 if (!problem.empty() || fileKind != PathKind::Regular)
                     return;
-                const std::string file = ResolvePath(sub + "/" + std::string(fileName));
+                const std::string file = resolvedEntry(sub, fileName);
                 problem = problemOf(file, false, trustedOwner);
                 // A link may lead to a file in another folder.
                 if (problem.empty() && folderOf(file) != sub)
