@@ -12,6 +12,7 @@
 
 #include "core/startup.h"
 #include "platform/forms/host/controlruntime.h"
+#include "platform/forms/host/pluginfolders.h"
 #include "platform/runtime/accesscheck.h"
 #include "platform/runtime/program.h"
 #include "platform/runtime/startoptions.h"
@@ -38,24 +39,25 @@ bool displayAvailable()
     return false;
 }
 
-// The desktop's language for the texts of a start that ends at once; the
-// translations lie beside the program.
-void useDesktopLanguage(int argc, char *argv[])
-{
-    platform::SetProgramPathFromStart(argc > 0 ? argv[0] : "");
-    ui::UseLanguage();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const platform::StartPlan plan
-        = platform::PlanStart(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    // Decided before Qt runs any code of its own: where the program lies, whether
+    // another account could change it, and which folders Qt may load plugins from
+    // (never the program's folder when it fails the check, refusal included).
+    platform::SetProgramPathFromStart(argc > 0 ? argv[0] : "");
+    platform::UseProtectedPluginFolders();
+    platform::StartPlan plan = platform::PlanStart(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    if (const std::string refusal = platform::ProgramFolderRefusal(platform::CodeFile(), platform::ProgramFileOwner());
+        !refusal.empty()) {
+        plan.action = platform::StartPlan::Refuse;
+        plan.message = refusal;
+    }
     if (plan.action == platform::StartPlan::Help) {
         // The usage in the desktop's language; no display needed.
         QCoreApplication app(argc, argv);
-        useDesktopLanguage(argc, argv);
+        ui::UseLanguage();
         std::fputs(ui::CoreText(platform::Usage()).toLocal8Bit().constData(), stdout);
         return 0;
     }
@@ -64,7 +66,8 @@ int main(int argc, char *argv[])
         const bool shown = displayAvailable();
         const std::unique_ptr<QCoreApplication> app
             = shown ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
-        useDesktopLanguage(argc, argv);
+        // The desktop's language for the texts of a start that ends at once.
+        ui::UseLanguage();
         std::cerr << ui::CoreMessage(text).toLocal8Bit().constData() << std::endl;
         if (shown) {
             ui::InstallMessageBoxHandler();
@@ -76,7 +79,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     // The desktop's language, before the first window is made.
-    useDesktopLanguage(argc, argv);
+    ui::UseLanguage();
     ui::FitTextsOfEveryWindow();
     // The icon is handed to the window system once the first window is up: all
     // its sizes, decoded and converted, would otherwise delay the login dialog.

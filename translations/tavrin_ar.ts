@@ -424,6 +424,10 @@ set-group-ID (chmod 2775)، وألا يكون قابلًا للكتابة لكل
         <source>Today&apos;s Practice</source>
         <translation>تدريب اليوم</translation>
     </message>
+    <message>
+        <source>%1, so another account could change the code Tavrin runs. Fix it as root: %2</source>
+        <translation>%1، لذلك يستطيع حساب آخر أن يغيّر الشيفرة التي يشغّلها Tavrin. أصلِح ذلك بصلاحيات root: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

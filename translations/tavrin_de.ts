@@ -429,6 +429,10 @@ Programm mit dem Exit-Code 2, und Tavrin nennt den Grund.
         <source>Today&apos;s Practice</source>
         <translation>Heute üben</translation>
     </message>
+    <message>
+        <source>%1, so another account could change the code Tavrin runs. Fix it as root: %2</source>
+        <translation>%1, sodass ein anderes Benutzerkonto den Code ändern könnte, den Tavrin ausführt. Als root beheben: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -428,6 +428,10 @@ termina el programa con el código de salida 2, y Tavrin explica el motivo.
         <source>Today&apos;s Practice</source>
         <translation>Práctica de hoy</translation>
     </message>
+    <message>
+        <source>%1, so another account could change the code Tavrin runs. Fix it as root: %2</source>
+        <translation>%1, así que otra cuenta podría cambiar el código que ejecuta Tavrin. Para corregirlo, como root: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -428,6 +428,10 @@ code de sortie 2, et Tavrin en donne la raison.
         <source>Today&apos;s Practice</source>
         <translation>L&apos;entraînement du jour</translation>
     </message>
+    <message>
+        <source>%1, so another account could change the code Tavrin runs. Fix it as root: %2</source>
+        <translation>%1 : un autre compte pourrait donc modifier le code qu&apos;exécute Tavrin. Pour corriger, en tant que root : %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -428,6 +428,10 @@ programma con codice di uscita 2, e Tavrin ne spiega il motivo.
         <source>Today&apos;s Practice</source>
         <translation>Esercizio di oggi</translation>
     </message>
+    <message>
+        <source>%1, so another account could change the code Tavrin runs. Fix it as root: %2</source>
+        <translation>%1, quindi un altro account potrebbe modificare il codice eseguito da Tavrin. Per correggere, come root: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

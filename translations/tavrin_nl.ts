@@ -428,6 +428,10 @@ programma met afsluitcode 2, en Tavrin zegt waarom.
         <source>Today&apos;s Practice</source>
         <translation>Oefenen voor vandaag</translation>
     </message>
+    <message>
+        <source>%1, so another account could change the code Tavrin runs. Fix it as root: %2</source>
+        <translation>%1, dus een ander account zou de code kunnen wijzigen die Tavrin uitvoert. Herstel dit als root: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -428,6 +428,10 @@ i podaje powód.
         <source>Today&apos;s Practice</source>
         <translation>Dzisiejsze ćwiczenia</translation>
     </message>
+    <message>
+        <source>%1, so another account could change the code Tavrin runs. Fix it as root: %2</source>
+        <translation>%1, więc inne konto mogłoby zmienić kod, który uruchamia Tavrin. Należy to naprawić jako root: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -428,6 +428,10 @@ Tavrin diz porquê.
         <source>Today&apos;s Practice</source>
         <translation>Treino de hoje</translation>
     </message>
+    <message>
+        <source>%1, so another account could change the code Tavrin runs. Fix it as root: %2</source>
+        <translation>%1, por isso outra conta poderia alterar o código que o Tavrin executa. Para corrigir, como root: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

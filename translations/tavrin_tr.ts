@@ -427,6 +427,10 @@ Tavrin nedenini söyler.
         <source>Today&apos;s Practice</source>
         <translation>Bugünün Alıştırması</translation>
     </message>
+    <message>
+        <source>%1, so another account could change the code Tavrin runs. Fix it as root: %2</source>
+        <translation>%1, bu yüzden başka bir hesap Tavrin&apos;in çalıştırdığı kodu değiştirebilir. Bunu root olarak düzeltin: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -426,6 +426,10 @@ that cannot be used ends the program with exit code 2 and says why.
         <source>Today&apos;s Practice</source>
         <translation>Сьогоднішня вправа</translation>
     </message>
+    <message>
+        <source>%1, so another account could change the code Tavrin runs. Fix it as root: %2</source>
+        <translation>%1, тож інший обліковий запис міг би змінити код, який виконує Tavrin. Виправте це як root: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -84,7 +84,10 @@ QString HelpPageInLanguage(const QString &englishPage)
         return englishPage;
     const QFileInfo page(englishPage);
     const QString translated = page.dir().filePath(language + QLatin1Char('/') + page.fileName());
-    return QFileInfo(translated).isFile() ? translated : englishPage;
+    // The language's folder is held to the rule its English pages are (OpenProgramHelp).
+    QString why;
+    return QFileInfo(translated).isFile() && IsProtectedData(page.absolutePath(), translated, &why) ? translated
+                                                                                                    : englishPage;
 }
 
 QString ProgramHelpFile()
@@ -94,7 +97,19 @@ QString ProgramHelpFile()
 
 void OpenProgramHelp()
 {
-    OpenHelpFile(ProgramHelpFile());
+    const QString file = ProgramHelpFile();
+    // Pages another account could have changed are not shown: the reason on its own
+    // line, translated by the message box as the start's texts are.
+    QString why;
+    if (QFileInfo(file).isFile() && !IsProgramData(file, &why)) {
+        platform::MsgBox(
+            (QCoreApplication::translate("ui::HelpWindow", "The help file %1 could not be opened.").arg(file)
+                + QStringLiteral("\n\n") + why)
+                .toStdString(),
+            {}, platform::MsgIcon::Exclamation);
+        return;
+    }
+    OpenHelpFile(file);
 }
 
 void InstallHelpKey()

@@ -48,6 +48,18 @@ QString &namedFolder()
     return folder;
 }
 
+// Whether a translation may be read from `path` in the translations' folder: the
+// data folder's rule (or, for a folder the tests named, that folder's).
+bool isProtectedTranslation(const QString &path)
+{
+    QString why;
+    const QString root = namedFolder().isEmpty() ? ProgramDataFolder() : namedFolder();
+    if (IsProtectedData(root, path, &why))
+        return true;
+    qCInfo(lcLanguage) << "translation not taken:" << why;
+    return false;
+}
+
 QString percentPattern()
 {
     //: How a percent is written in this language: %1 is the number ("85,00"),
@@ -72,6 +84,9 @@ QString TranslationsFolder()
 QStringList ShippedLanguages()
 {
     QStringList languages;
+    // A folder another account can write to has no language of the program's.
+    if (!QFileInfo(TranslationsFolder()).isDir() || !isProtectedTranslation(TranslationsFolder()))
+        return languages;
     const QStringList files
         = QDir(TranslationsFolder()).entryList({QStringLiteral("tavrin_*.qm")}, QDir::Files, QDir::Name);
     for (const QString &file : files)
@@ -114,7 +129,11 @@ QString UseLanguage(const QString &language)
 
     if (!wanted.isEmpty()) {
         auto program = std::make_unique<QTranslator>();
-        if (program->load(qmFile(wanted))) {
+        // This very file, no other name tried beside it, and only from a folder no
+        // other account can write to.
+        const QString file = qmFile(wanted);
+        if (QFileInfo(file).isFile() && isProtectedTranslation(file)
+            && program->load(file, QString(), QStringLiteral(""), QStringLiteral(""))) {
             auto qt = std::make_unique<QTranslator>();
             if (qt->load(QStringLiteral("qtbase_") + wanted, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
                 QCoreApplication::installTranslator(qt.get());

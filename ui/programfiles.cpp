@@ -1,19 +1,35 @@
 #include "programfiles.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
+#include "platform/runtime/accesscheck.h"
 #include "platform/runtime/program.h"
 
 namespace ui {
 
+QString ProgramDataFolder()
+{
+    return QFile::decodeName(platform::DataDirectory().c_str());
+}
+
 QString ProgramDataPath(const QString &path)
 {
-    const QString code = QFile::decodeName(platform::CodeDirectory().c_str());
-    const QString installed = QDir::cleanPath(code + QStringLiteral("/../../share/tavrin/") + path);
-    const QString built = QDir::cleanPath(code + QStringLiteral("/../share/tavrin/") + path);
-    return !QFileInfo::exists(installed) && QFileInfo::exists(built) ? built : installed;
+    return ProgramDataFolder() + QLatin1Char('/') + path;
+}
+
+bool IsProtectedData(const QString &root, const QString &path, QString *why)
+{
+    std::string reason;
+    if (platform::IsProtectedDataPath(QFile::encodeName(root).toStdString(), QFile::encodeName(path).toStdString(),
+            platform::ProgramFileOwner(), &reason))
+        return true;
+    *why = QFile::decodeName(reason.c_str());
+    return false;
+}
+
+bool IsProgramData(const QString &path, QString *why)
+{
+    return IsProtectedData(ProgramDataFolder(), path, why);
 }
 
 } // namespace ui

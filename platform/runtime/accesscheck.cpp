@@ -69,6 +69,52 @@ std::string writableByOthers(const std::string &path, const struct stat &info, u
     return {};
 }
 
+// The path with every link resolved; empty, with the reason in `why`, when it
+// names nothing.
+std::string resolvedOrWhy(const std::string &path, std::string *why)
+{
+    char real[PATH_MAX];
+    if (!::realpath(path.c_str(), real)) {
+        *why = path + ": " + std::strerror(errno);
+        return {};
+    }
+    return real;
+}
+
+// The folder that holds a resolved path; "/" for the root's own entries.
+std::string folderOf(const std::string &resolved)
+{
+    const std::string parent = DirectoryOf(resolved);
+    return parent.empty() ? std::string(1, '/') : parent;
+}
+
+// Why another account could change the resolved folder (`folder`) or ordinary
+// file at `path`; empty when none can.
+std::string problemOf(const std::string &path, bool folder, unsigned trustedOwner)
+{
+    struct stat info { };
+    if (::lstat(path.c_str(), &info) != 0 || (folder ? !S_ISDIR(info.st_mode) : !S_ISREG(info.st_mode)))
+        return FillText(folder ? starttext::NotFolder : starttext::NotOrdinaryFile, {path});
+    return writableByOthers(path, info, trustedOwner);
+}
+
+// An entry of a resolved folder, resolved: only a link needs looking up.
+std::string resolvedEntry(const std::string &folder, std::string_view name)
+{
+    const std::string path = folder + "/" + std::string(name);
+    struct stat info { };
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode) ? ResolvePath(path) : path;
+}
+
+// A path as one word of a shell command.
+std::string shellQuoted(const std::string &path)
+{
+    std::string quoted = "'";
+    for (char c : path)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 bool canAccess(const std::string &path, int mode)
 {
     return ::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0;
@@ -106,6 +152,90 @@ bool IsProtectedCodeFile(const std::string &path, unsigned trustedOwner, std::st
         return false;
     }
     return true;
+}
+
+std::string ProgramFolderRefusal(const std::string &programFile, unsigned trustedOwner)
+{
+    std::string why;
+    const std::string file = resolvedOrWhy(programFile, &why);
+    if (file.empty())
+        return why;
+    // The folder first: it is where another account would put a plugin or a library.
+    for (const std::string &path : {folderOf(file), file}) {
+        struct stat info { };
+        if (::lstat(path.c_str(), &info) != 0)
+            return path + ": " + std::strerror(errno);
+        const std::string problem = writableByOthers(path, info, trustedOwner);
+        if (problem.empty())
+            continue;
+        const std::string quoted = shellQuoted(path);
+        // Another account's file or folder is given to root first: only then does
+        // taking the others' write away keep them out.
+        const bool foreign = info.st_uid != 0 && info.st_uid != trustedOwner;
+        const std::string fix = (foreign ? "chown root: " + quoted + " && " : std::string()) + "chmod go-w " + quoted;
+        return FillText(starttext::CodeOthersCanChange, {problem, fix});
+    }
+    return {};
+}
+
+bool IsProtectedPluginFolder(const std::string &path, unsigned trustedOwner, std::string *why)
+{
+    const std::string folder = resolvedOrWhy(path, why);
+    if (folder.empty())
+        return false;
+    std::string problem = problemOf(folder, true, trustedOwner);
+    // Qt looks for plugins one folder down (<folder>/platformthemes/*.so): each such
+    // folder and file must be as safe as the folder itself.
+    try {
+        ForEachDirEntry(folder, [&](std::string_view name, PathKind kind) {
+            if (!problem.empty() || kind != PathKind::Directory)
+                return;
+            const std::string sub = resolvedEntry(folder, name);
+            problem = problemOf(sub, true, trustedOwner);
+            if (!problem.empty())
+                return;
+            ForEachDirEntry(sub, [&](std::string_view fileName, PathKind fileKind) {
+                if (!problem.empty() || fileKind != PathKind::Regular)
+                    return;
+                const std::string file = resolvedEntry(sub, fileName);
+                problem = problemOf(file, false, trustedOwner);
+                // A link may lead to a file in another folder.
+                if (problem.empty() && folderOf(file) != sub)
+                    problem = problemOf(folderOf(file), true, trustedOwner);
+            });
+        });
+    } catch (const FileError &error) {
+        if (problem.empty())
+            problem = folder + ": " + error.what();
+    }
+    if (problem.empty())
+        return true;
+    *why = FillText(starttext::NotLoaded, {problem});
+    return false;
+}
+
+bool IsProtectedDataPath(const std::string &root, const std::string &path, unsigned trustedOwner, std::string *why)
+{
+    const std::string top = resolvedOrWhy(root, why);
+    const std::string target = top.empty() ? std::string() : resolvedOrWhy(path, why);
+    if (target.empty())
+        return false;
+    struct stat info { };
+    const bool isFolder = ::stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    std::string problem = problemOf(target, isFolder, trustedOwner);
+    const bool inside = target == top || target.starts_with(top == "/" ? top : top + "/");
+    // Each folder up to the data folder: a folder another account can write lets it
+    // swap whatever lies below. Out of the data folder, the target's own folder.
+    for (std::string folder = target; problem.empty() && folder != top;) {
+        folder = folderOf(folder);
+        problem = problemOf(folder, true, trustedOwner);
+        if (!inside)
+            break;
+    }
+    if (problem.empty())
+        return true;
+    *why = FillText(starttext::NotLoaded, {problem});
+    return false;
 }
 
 PupilFolderCheck CheckPupilFolder(const std::string &path, const std::string &account)

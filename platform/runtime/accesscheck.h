@@ -18,6 +18,24 @@ namespace platform {
 // are followed first; the file they lead to is what is checked.
 bool IsProtectedCodeFile(const std::string &path, unsigned trustedOwner, std::string *why);
 
+// Why the program must not start from where its file lies: another account could
+// change the program file or its folder (links resolved), and so the code that
+// runs, Qt's plugins taken from that folder included. The same rule as for a
+// library; the reason ends with the command that fixes it. Empty when nothing
+// stands in the way.
+std::string ProgramFolderRefusal(const std::string &programFile, unsigned trustedOwner);
+
+// Whether Qt may look for plugins in the folder at `path`: the folder, each folder
+// in it (where Qt looks: platforms/, platformthemes/, ...) and each file in those,
+// links resolved, all as a library and its folder must be.
+bool IsProtectedPluginFolder(const std::string &path, unsigned trustedOwner, std::string *why);
+
+// Whether the program's data (a translation, a help page) may be taken from `path`
+// in the data folder `root`: the file or folder, links resolved, and every folder
+// from it up to `root` (root included) as a library and its folder must be. A link
+// leading out of `root` is followed, and its target held to the library rule.
+bool IsProtectedDataPath(const std::string &root, const std::string &path, unsigned trustedOwner, std::string *why);
+
 // What the program may do with the folder named for the pupils' files.
 struct PupilFolderCheck {
     enum Verdict {

@@ -169,7 +169,7 @@ std::string ProgramDirectory()
     return DirectoryOf(path);
 }
 
-std::string CodeDirectory()
+std::string CodeFile()
 {
     std::string path = services().programPath;
     if (path.empty())
@@ -178,7 +178,25 @@ std::string CodeDirectory()
     // A recorded path that names no file (a test driver's scratch place) stays as given.
     if (!path.empty() && ::realpath(path.c_str(), real))
         path = real;
+    return path;
+}
+
+std::string CodeDirectory()
+{
+    const std::string path = CodeFile();
     return path.empty() ? currentDirectory() : DirectoryOf(path);
+}
+
+std::string DataDirectory()
+{
+    const std::string code = CodeDirectory();
+    const std::string parent = DirectoryOf(code);
+    const auto lastName = [](const std::string &path) { return path.substr(path.rfind('/') + 1); };
+    // Only these two: a folder looked for higher up (../../share/tavrin of a build
+    // in /tmp) could be one that any account can make.
+    if (lastName(code) == "tavrin" && lastName(parent) == "lib")
+        return DirectoryOf(parent) + "/share/tavrin";
+    return parent + "/share/tavrin";
 }
 
 unsigned ProgramFileOwner()

@@ -35,6 +35,14 @@ std::string ProgramDirectory();
 //   program's own, beside its code (see the help window).
 // Started from the build or a copied folder with nothing named, both are the same.
 std::string CodeDirectory();
+// The program file with every link resolved: the file in CodeDirectory().
+std::string CodeFile();
+// The folder of the program's own data (translations, help), named by where the
+// code is and nothing else: <prefix>/share/tavrin for an installed code folder
+// <prefix>/lib/tavrin, else share/tavrin beside the code folder, as a build has
+// it (<build>/share/tavrin for <build>/bin). Whether it may be used is the
+// caller's to check (IsProtectedDataPath).
+std::string DataDirectory();
 // The owner of the running program file: besides root, the only account whose
 // library files the program loads.
 unsigned ProgramFileOwner();

@@ -24,10 +24,12 @@ std::string FillText(const char *pattern, std::initializer_list<std::string> val
 const std::vector<const char *> &StartTextPatterns()
 {
     using namespace starttext;
-    // The longer forms before the shorter ones they begin or end like.
-    static const std::vector<const char *> patterns {NotAbsolute, Missing, Unreachable, NotAFolder, WritableByAll,
-        GroupWithoutSetGid, Unreadable, ReadOnly, ForeignOwner, WritableByEveryAccount, WritableByGroup,
-        NotOrdinaryFile, NotFolder, NotLoaded, ForeignLink, CannotStart};
+    // The longer forms before the shorter ones they begin or end like; the refusal's
+    // headline first, since the reasons that begin with their value would take
+    // the whole line as theirs.
+    static const std::vector<const char *> patterns {CannotStart, NotAbsolute, Missing, Unreachable, NotAFolder,
+        WritableByAll, GroupWithoutSetGid, Unreadable, ReadOnly, CodeOthersCanChange, NotLoaded, ForeignOwner,
+        WritableByEveryAccount, WritableByGroup, NotOrdinaryFile, NotFolder, ForeignLink};
     return patterns;
 }
 

@@ -59,6 +59,11 @@ inline constexpr const char *HardLinked
 inline constexpr const char *Locked
     = START_TEXT("core", "another program kept it locked for 2 seconds, so nothing was saved in it; try again");
 
+// Why the program does not start from its folder: %1 is one of the reasons above
+// (ForeignOwner, WritableByEveryAccount, WritableByGroup), %2 the command.
+inline constexpr const char *CodeOthersCanChange
+    = START_TEXT("core", "%1, so another account could change the code Tavrin runs. Fix it as root: %2");
+
 // The command line.
 inline constexpr const char *FolderOptionWithoutFolder = START_TEXT("core", "--pupil-folder needs a folder.");
 inline constexpr const char *CannotStart = START_TEXT("core", "Tavrin cannot start: %1");

@@ -160,8 +160,8 @@ void TestMainWindow::startState()
     QCOMPARE(text("Label8"), QString());
     QCOMPARE(text("Label15"), QString());
     // The help is the program's, beside its code folder, not in the pupils' folder.
-    QCOMPARE(ui::ProgramHelpFile(),
-        QDir::cleanPath(scratch_->path() + QStringLiteral("/../../share/tavrin/help/vantro.hlp")));
+    QCOMPARE(
+        ui::ProgramHelpFile(), QDir::cleanPath(scratch_->path() + QStringLiteral("/../share/tavrin/help/vantro.hlp")));
 }
 
 void TestMainWindow::tablePickAsksTheFirstQuestion()

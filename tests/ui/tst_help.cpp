@@ -155,6 +155,8 @@ private slots:
     void helpFileLiesBesideTheProgram();
     void missingHelpFileIsReported_data();
     void missingHelpFileIsReported();
+    void helpOthersCanChangeIsNotShown_data();
+    void helpOthersCanChangeIsNotShown();
     void helpInTheLanguageInUse_data();
     void helpInTheLanguageInUse();
     void languageWithoutItsPagesGetsTheEnglish();
@@ -234,6 +236,11 @@ void TestHelp::helpFileLiesBesideTheProgram_data()
     QTest::newRow("not the pupils' folder's") << "usr/lib/tavrin/tavrin"
                                               << "pupils/vantro.hlp"
                                               << "usr/share/tavrin/help/vantro.hlp";
+    // Two folders up from a build's bin is no folder of the program's: for a build
+    // in /tmp any account can make it.
+    QTest::newRow("a build: never the folder above it") << "build/bin/tavrin"
+                                                        << "share/tavrin/help/vantro.hlp"
+                                                        << "build/share/tavrin/help/vantro.hlp";
 }
 
 void TestHelp::helpFileLiesBesideTheProgram()
@@ -276,6 +283,68 @@ void TestHelp::missingHelpFileIsReported()
         QStringLiteral("The help file %1 was not found.").arg(file));
     QCOMPARE(recorders().messages[0].icon, platform::MsgIcon::Exclamation);
     QVERIFY(!help());
+}
+
+// Help pages another account could have changed are not shown: the message says
+// which folder or file, and the help window stays shut. A language's pages of that
+// kind give way to the English ones.
+void TestHelp::helpOthersCanChangeIsNotShown_data()
+{
+    QTest::addColumn<QString>("open"); // made writable by every account; empty: none
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown"); // the page opened; empty: a message instead
+    QTest::newRow("protected") << ""
+                               << "en"
+                               << "share/tavrin/help/vantro.hlp";
+    QTest::newRow("the data folder") << "share/tavrin"
+                                     << "en"
+                                     << "";
+    QTest::newRow("the help folder") << "share/tavrin/help"
+                                     << "en"
+                                     << "";
+    QTest::newRow("the contents page") << "share/tavrin/help/vantro.hlp"
+                                       << "en"
+                                       << "";
+    QTest::newRow("the language's pages: the English ones") << "share/tavrin/help/fr"
+                                                            << "fr"
+                                                            << "share/tavrin/help/vantro.hlp";
+    QTest::newRow("the language's pages, protected") << ""
+                                                     << "fr"
+                                                     << "share/tavrin/help/fr/vantro.hlp";
+}
+
+void TestHelp::helpOthersCanChangeIsNotShown()
+{
+    QFETCH(QString, open);
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    QDir scratch(scratch_->path());
+    QVERIFY(scratch.mkpath(QStringLiteral("lib/tavrin")));
+    QVERIFY(scratch.mkpath(QStringLiteral("share/tavrin/help/fr")));
+    scratch_->writeFile(QStringLiteral("lib/tavrin/tavrin"), "program");
+    const QByteArray page = "<html><head><title>Contents</title></head><body><p>Help</p></body></html>";
+    scratch_->writeFile(QStringLiteral("share/tavrin/help/vantro.hlp"), page);
+    scratch_->writeFile(QStringLiteral("share/tavrin/help/fr/vantro.hlp"), page);
+    if (!open.isEmpty())
+        QVERIFY(QFile::setPermissions(scratch_->file(open), QFileDevice::Permissions(0x7777)));
+    platform::SetProgramPath(scratch_->file(QStringLiteral("lib/tavrin/tavrin")).toStdString());
+    ui::UseLanguage(language);
+
+    ui::OpenProgramHelp();
+
+    if (shown.isEmpty()) {
+        QVERIFY(!help());
+        QCOMPARE(recorders().messages.size(), std::size_t(1));
+        const QString text = QString::fromStdString(recorders().messages[0].text);
+        QVERIFY2(text.startsWith(QStringLiteral("The help file %1 could not be opened.\n\n%2 can be written by every "
+                                                "account, so it is not loaded")
+                                     .arg(ui::ProgramHelpFile(), QFileInfo(scratch_->file(open)).canonicalFilePath())),
+            qPrintable(text));
+    } else {
+        QVERIFY(recorders().messages.empty());
+        QVERIFY(help());
+        QCOMPARE(help()->CurrentPage().toLocalFile(), QFileInfo(scratch_->file(shown)).absoluteFilePath());
+    }
 }
 
 void TestHelp::helpInTheLanguageInUse_data()

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unistd.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include "core/answerlog.h"
 #include "core/classfacts.h"
 #include "core/timedcheck.h"
+#include "platform/runtime/accesscheck.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/startoptions.h"
 #include "ui/classfactsdialog.h"
@@ -661,20 +663,30 @@ void TestLanguages::startRefusalsInTheLanguage()
         {"--pupil-folder", base + "/DANAK.MIS"},
         {"--pupil-folder", base + "/open to all"},
     };
+    // Each reason with a value the translation must keep as it is.
+    std::vector<std::pair<std::string, std::string>> reasons;
     for (const std::vector<std::string> &arguments : starts) {
         const platform::StartPlan plan = platform::PlanStart(arguments);
         QCOMPARE(plan.action, platform::StartPlan::Refuse);
-        const std::string english = platform::RefusalText(plan.message);
+        reasons.emplace_back(plan.message, arguments.size() == 2 ? arguments[1] : std::string());
+    }
+    // A program in a folder every account can write, and so change its code.
+    scratch_->writeFile(QStringLiteral("open to all/tavrin"), "program");
+    const std::string program = base + "/open to all/tavrin";
+    reasons.emplace_back(platform::ProgramFolderRefusal(program, ::geteuid()), "chmod go-w '" + base + "/open to all'");
+    for (const auto &[message, kept] : reasons) {
+        const std::string english = platform::RefusalText(message);
         useLanguage(QStringLiteral("en"));
         QCOMPARE(ui::CoreMessage(english), QString::fromStdString(english));
         useLanguage(language);
         const QString translated = ui::CoreMessage(english);
-        const QString reason = ui::CoreMessage(plan.message);
-        QVERIFY2(reason != QString::fromStdString(plan.message), qPrintable(reason));
+        const QString reason = ui::CoreMessage(message);
+        QVERIFY2(reason != QString::fromStdString(message), qPrintable(reason));
         QVERIFY2(translated.contains(reason), qPrintable(translated));
         QVERIFY2(!translated.startsWith(QStringLiteral("Tavrin cannot start")), qPrintable(translated));
-        if (arguments.size() == 2)
-            QVERIFY2(translated.contains(QString::fromStdString(arguments[1])), qPrintable(translated));
+        QVERIFY2(translated.contains(QString::fromStdString(kept)), qPrintable(translated));
+        // The reason's parts are translated too, not kept as English values.
+        QVERIFY2(!translated.contains(QStringLiteral("can be written by every account")), qPrintable(translated));
         static const QRegularExpression marker(QStringLiteral("%\\d"));
         QCOMPARE(translated.count(marker), QString::fromStdString(english).count(marker));
     }

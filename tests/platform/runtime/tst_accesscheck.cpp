@@ -28,6 +28,12 @@ private slots:
     void libraryIsLoadedOnlyWhenNoOtherAccountCanChangeIt();
     void commandLineNamesTheFolderAndTheMode_data();
     void commandLineNamesTheFolderAndTheMode();
+    void programFolderOthersCanChangeRefusesTheStart_data();
+    void programFolderOthersCanChangeRefusesTheStart();
+    void pluginsAreSearchedOnlyWhereNoOtherAccountCanChangeThem_data();
+    void pluginsAreSearchedOnlyWhereNoOtherAccountCanChangeThem();
+    void dataIsReadOnlyWhereNoOtherAccountCanChangeIt_data();
+    void dataIsReadOnlyWhereNoOtherAccountCanChangeIt();
 
 private:
     QString path(const QString &name) const { return dir_->filePath(name); }
@@ -48,7 +54,7 @@ void TestAccessCheck::init()
 
 void TestAccessCheck::makeFolder(const QString &name, mode_t mode, gid_t group)
 {
-    QVERIFY(QDir(dir_->path()).mkdir(name));
+    QVERIFY(QDir(dir_->path()).mkpath(name));
     if (group != ::getegid())
         QCOMPARE(::chown(spath(name).c_str(), static_cast<uid_t>(-1), group), 0);
     QCOMPARE(::chmod(spath(name).c_str(), mode), 0);
@@ -236,6 +242,147 @@ void TestAccessCheck::commandLineNamesTheFolderAndTheMode()
     for (const std::string &argument : plan.rest)
         left << QString::fromStdString(argument);
     QCOMPARE(left, rest);
+}
+
+void TestAccessCheck::programFolderOthersCanChangeRefusesTheStart_data()
+{
+    QTest::addColumn<QString>("folder"); // holds the program file "tavrin"
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<int>("owner");       // of the folder: 0 this account, 1 another, 2 this with a shared group
+    QTest::addColumn<QString>("refusal"); // %1 the folder, %2 the file, %3 the scratch folder; empty: starts
+    QTest::newRow("installed: 755, the file 755") << "lib" << 0755 << 0755 << 0 << "";
+    QTest::newRow("group-writable through the owner's own group") << "lib" << 0775 << 0755 << 0 << "";
+    QTest::newRow("folder writable by every account")
+        << "lib" << 0777 << 0755 << 0
+        << "%1 can be written by every account, so another account could change the code Tavrin runs. Fix it as "
+           "root: chmod go-w '%1'";
+    QTest::newRow("folder writable by every account, sticky, quote in its name")
+        << "Ann's copy" << 01777 << 0755 << 0
+        << "%1 can be written by every account, so another account could change the code Tavrin runs. Fix it as "
+           "root: chmod go-w '%3/Ann'\\''s copy'";
+    QTest::newRow("folder of another account")
+        << "lib" << 0755 << 0755 << 1
+        << "%1 belongs to the account nobody, not to root or the program's owner, so another account could change "
+           "the code Tavrin runs. Fix it as root: chown root: '%1' && chmod go-w '%1'";
+    QTest::newRow("folder writable by a shared group")
+        << "lib" << 0775 << 0755 << 2 << "%1 can be written by the group nogroup, so another account could change";
+    QTest::newRow("program file writable by every account")
+        << "lib" << 0755 << 0777 << 0
+        << "%2 can be written by every account, so another account could change the "
+           "code Tavrin runs. Fix it as root: chmod go-w '%2'";
+}
+
+void TestAccessCheck::programFolderOthersCanChangeRefusesTheStart()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, folderMode);
+    QFETCH(int, fileMode);
+    QFETCH(int, owner);
+    QFETCH(QString, refusal);
+    if (owner != 0 && ::geteuid() != 0)
+        QSKIP("only root can give a folder to another account or group");
+    makeFolder(folder, mode_t(folderMode), owner == 2 ? OtherGroup : ::getegid());
+    if (owner == 1)
+        QCOMPARE(::chown(spath(folder).c_str(), OtherAccount, OtherGroup), 0);
+    const QString file = path(folder + QStringLiteral("/tavrin"));
+    QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+    QCOMPARE(::chmod(file.toLocal8Bit().constData(), mode_t(fileMode)), 0);
+    // Started through a link from elsewhere: the folder checked is the file's own.
+    makeFolder(QStringLiteral("links"), 0755, ::getegid());
+    QCOMPARE(::symlink(file.toLocal8Bit().constData(), spath(QStringLiteral("links/tavrin")).c_str()), 0);
+
+    const std::string why = platform::ProgramFolderRefusal(spath(QStringLiteral("links/tavrin")), ::geteuid());
+
+    QVERIFY2(QString::fromStdString(why).startsWith(
+                 QString(refusal).replace("%1", path(folder)).replace("%2", file).replace("%3", dir_->path())),
+        why.c_str());
+    QCOMPARE(why.empty(), refusal.isEmpty());
+}
+
+void TestAccessCheck::pluginsAreSearchedOnlyWhereNoOtherAccountCanChangeThem_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<int>("themesMode");  // of plugins/platformthemes
+    QTest::addColumn<int>("pluginMode");  // of the plugin file in it
+    QTest::addColumn<bool>("linkedAway"); // platformthemes a link to a folder writable by all
+    QTest::addColumn<QString>("refusal"); // %1 the folder; empty: searched
+    QTest::newRow("installed") << 0755 << 0755 << 0644 << false << "";
+    QTest::newRow("the folder writable by every account")
+        << 0777 << 0755 << 0644 << false << "%1 can be written by every account, so it is not loaded";
+    QTest::newRow("a plugin kind's folder writable by every account")
+        << 0755 << 0777 << 0644 << false << "%1/platformthemes can be written by every account";
+    QTest::newRow("a plugin writable by every account")
+        << 0755 << 0755 << 0666 << false << "%1/platformthemes/libtheme.so can be written by every account";
+    QTest::newRow("a plugin kind's folder linked to one writable by every account")
+        << 0755 << 0755 << 0644 << true << "can be written by every account";
+}
+
+void TestAccessCheck::pluginsAreSearchedOnlyWhereNoOtherAccountCanChangeThem()
+{
+    QFETCH(int, folderMode);
+    QFETCH(int, themesMode);
+    QFETCH(int, pluginMode);
+    QFETCH(bool, linkedAway);
+    QFETCH(QString, refusal);
+    const QString themes = linkedAway ? QStringLiteral("elsewhere") : QStringLiteral("plugins/platformthemes");
+    makeFolder(QStringLiteral("plugins"), 0755, ::getegid());
+    makeFolder(themes, mode_t(linkedAway ? 0777 : themesMode), ::getegid());
+    if (linkedAway)
+        QCOMPARE(::symlink(spath(themes).c_str(), spath(QStringLiteral("plugins/platformthemes")).c_str()), 0);
+    const QString plugin = path(themes + QStringLiteral("/libtheme.so"));
+    QVERIFY(QFile(plugin).open(QIODevice::WriteOnly));
+    QCOMPARE(::chmod(plugin.toLocal8Bit().constData(), mode_t(pluginMode)), 0);
+    QCOMPARE(::chmod(spath(QStringLiteral("plugins")).c_str(), mode_t(folderMode)), 0);
+
+    std::string why;
+    const bool searched = platform::IsProtectedPluginFolder(spath(QStringLiteral("plugins")), ::geteuid(), &why);
+
+    QCOMPARE(searched, refusal.isEmpty());
+    QVERIFY2(QString::fromStdString(why).contains(QString(refusal).replace("%1", path(QStringLiteral("plugins")))),
+        why.c_str());
+}
+
+void TestAccessCheck::dataIsReadOnlyWhereNoOtherAccountCanChangeIt_data()
+{
+    QTest::addColumn<QString>("open"); // a folder made writable by every account; empty: none
+    QTest::addColumn<QString>("read"); // the path asked for, below the scratch folder
+    QTest::addColumn<QString>("refusal");
+    const QString file = QStringLiteral("share/tavrin/translations/tavrin_de.qm");
+    QTest::newRow("installed") << "" << file << "";
+    QTest::newRow("a folder above the data folder, as /tmp") << "share" << file << "";
+    QTest::newRow("the data folder") << "share/tavrin" << file << "share/tavrin can be written by every account";
+    QTest::newRow("the file's folder") << "share/tavrin/translations" << file
+                                       << "translations can be written by every account";
+    QTest::newRow("the folder asked for") << "share/tavrin/translations"
+                                          << "share/tavrin/translations"
+                                          << "translations can be written";
+    QTest::newRow("a link out of the data folder to a folder writable by all")
+        << "elsewhere"
+        << "share/tavrin/linked/tavrin_de.qm"
+        << "elsewhere can be written by every account";
+}
+
+void TestAccessCheck::dataIsReadOnlyWhereNoOtherAccountCanChangeIt()
+{
+    QFETCH(QString, open);
+    QFETCH(QString, read);
+    QFETCH(QString, refusal);
+    for (const char *folder : {"share/tavrin/translations", "elsewhere"})
+        makeFolder(QLatin1String(folder), 0755, ::getegid());
+    for (const char *file : {"share/tavrin/translations/tavrin_de.qm", "elsewhere/tavrin_de.qm"})
+        QVERIFY(QFile(path(QLatin1String(file))).open(QIODevice::WriteOnly));
+    QCOMPARE(
+        ::symlink(spath(QStringLiteral("elsewhere")).c_str(), spath(QStringLiteral("share/tavrin/linked")).c_str()), 0);
+    if (!open.isEmpty())
+        QCOMPARE(::chmod(spath(open).c_str(), 0777), 0);
+
+    std::string why;
+    const bool taken
+        = platform::IsProtectedDataPath(spath(QStringLiteral("share/tavrin")), spath(read), ::geteuid(), &why);
+
+    QCOMPARE(taken, refusal.isEmpty());
+    QVERIFY2(QString::fromStdString(why).contains(refusal), why.c_str());
 }
 
 QTEST_GUILESS_MAIN(TestAccessCheck)

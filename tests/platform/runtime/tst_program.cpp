@@ -17,6 +17,8 @@ private slots:
     void programDirectoryFromStartPath_data();
     void programDirectoryFromStartPath();
     void symbolicLinksAreNotResolvedForThePupilsButForTheCode();
+    void dataFolderIsNamedByWhereTheCodeIs_data();
+    void dataFolderIsNamedByWhereTheCodeIs();
     void startPathIsTakenOnlyWhenItNamesTheRunningFile_data();
     void startPathIsTakenOnlyWhenItNamesTheRunningFile();
     void bareNameIsFoundAlongTheSearchPath();
@@ -115,6 +117,31 @@ void TestProgram::symbolicLinksAreNotResolvedForThePupilsButForTheCode()
     SetPupilFolder("/srv/class4");
     QCOMPARE(PupilFolder(), std::string("/srv/class4"));
     QCOMPARE(QString::fromStdString(CodeDirectory()), QFileInfo(real.path()).canonicalFilePath());
+}
+
+void TestProgram::dataFolderIsNamedByWhereTheCodeIs_data()
+{
+    QTest::addColumn<QString>("program"); // as started
+    QTest::addColumn<QString>("data");
+    QTest::newRow("installed") << "/usr/lib/tavrin/tavrin"
+                               << "/usr/share/tavrin";
+    QTest::newRow("installed elsewhere") << "/opt/school/lib/tavrin/tavrin"
+                                         << "/opt/school/share/tavrin";
+    // Never <build>/../share/tavrin: for a build in /tmp any account can make it.
+    QTest::newRow("a build") << "/tmp/build/bin/tavrin"
+                             << "/tmp/build/share/tavrin";
+    QTest::newRow("a copied folder") << "/home/ann/tavrin-copy/tavrin"
+                                     << "/home/ann/share/tavrin";
+    QTest::newRow("a folder named tavrin, not in lib") << "/home/ann/tavrin/tavrin"
+                                                       << "/home/ann/share/tavrin";
+}
+
+void TestProgram::dataFolderIsNamedByWhereTheCodeIs()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, data);
+    SetProgramPath(program.toStdString());
+    QCOMPARE(QString::fromStdString(DataDirectory()), data);
 }
 
 void TestProgram::startPathIsTakenOnlyWhenItNamesTheRunningFile_data()
