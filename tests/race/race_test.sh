@@ -103,11 +103,13 @@ for i in $(seq "$count"); do
   xdotool windowfocus --sync "$window" 2>/dev/null
   xdotool type --delay 20 bob
   xdotool key Return
+  signed_in=
   for _ in $(seq 600); do
-    xdotool search --onlyvisible --pid "$pid" --name "Please Enter First Name" >/dev/null 2>&1 || break
+    xdotool search --onlyvisible --pid "$pid" --name "Please Enter First Name" >/dev/null 2>&1 || { signed_in=1; break; }
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
   done
+  [ -n "$signed_in" ] || { echo "start $i: the sign-in did not end"; kill "$pid" 2>/dev/null; exit 1; }
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
 done
