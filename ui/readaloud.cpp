@@ -127,16 +127,12 @@ QString NumberWords(long long number)
     return (number < 0 ? QStringLiteral("minus ") : QString()) + groups.join(QLatin1Char(' '));
 }
 
-namespace {
-
 // Numbers are said as English words in English, so that every engine says them
 // alike; in another language the engine of that language reads the digits.
-QString spokenNumber(long long number)
+QString SpokenNumber(long long number)
 {
     return LanguageInUse().isEmpty() ? NumberWords(number) : QString::number(number);
 }
-
-} // namespace
 
 QString TimesText(const QString &first, const QString &second)
 {
@@ -158,12 +154,12 @@ QString RemainderText(const QString &quotient, const QString &remainder)
 
 QString TimesSentence(long long first, long long second)
 {
-    return TimesText(spokenNumber(first), spokenNumber(second));
+    return TimesText(SpokenNumber(first), SpokenNumber(second));
 }
 
 QString DivisionSentence(long long dividend, long long divisor)
 {
-    return DivisionText(spokenNumber(dividend), spokenNumber(divisor));
+    return DivisionText(SpokenNumber(dividend), SpokenNumber(divisor));
 }
 
 QString AnswerWords(const QString &answer)
@@ -177,7 +173,7 @@ QString AnswerWords(const QString &answer)
         const long long number = part.trimmed().toLongLong(&ok);
         if (!ok)
             return answer.trimmed();
-        words << spokenNumber(number);
+        words << SpokenNumber(number);
     }
     return words.size() == 2 ? RemainderText(words[0], words[1]) : words.value(0);
 }

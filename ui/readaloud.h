@@ -41,6 +41,9 @@ QString RemainderText(const QString &quotient, const QString &remainder);
 // Sentences as they are read aloud: in English numbers as words ("seven times
 // eight", "fifty-eight divided by seven"), so that every engine says them alike.
 QString NumberWords(long long number);
+// A number as a sentence read aloud says it: words in English, digits in another
+// language, whose engine reads them.
+QString SpokenNumber(long long number);
 QString TimesSentence(long long first, long long second);
 QString DivisionSentence(long long dividend, long long divisor);
 // "8r2" -> "eight remainder two".

@@ -1,5 +1,6 @@
 #include "timedcheckdialog.h"
 
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "artwork.h"
+#include "assistive.h"
 #include "readaloud.h"
 
 namespace ui {
@@ -40,6 +42,48 @@ QFont scaledFont(const QFont &base, qreal factor, bool bold)
         font.setPixelSize(int(font.pixelSize() * factor));
     font.setBold(bold);
     return font;
+}
+
+// The times left at which a screen reader hears the countdown: half time and 2
+// seconds before the end, latest first; only those within the limit.
+std::vector<std::int64_t> timePointsMs(std::int64_t limitMs)
+{
+    std::vector<std::int64_t> points;
+    for (const std::int64_t point : {limitMs / 2, std::int64_t {2000}}) {
+        if (point > 0 && point < limitMs && (points.empty() || point < points.back()))
+            points.push_back(point);
+    }
+    return points;
+}
+
+// The countdown bar for assistive tools: a progress bar with its name and its
+// description ("5 s left") but no value, so that its value, which changes ten
+// times a second, is never announced as a percentage.
+class QuietBarAccessible : public QAccessibleWidget {
+public:
+    explicit QuietBarAccessible(QProgressBar *bar)
+        : QAccessibleWidget(bar, QAccessible::ProgressBar)
+    { }
+};
+
+constexpr char QuietBarProperty[] = "tavrinQuietBar";
+
+QAccessibleInterface *quietBarFactory(const QString &, QObject *object)
+{
+    auto *bar = qobject_cast<QProgressBar *>(object);
+    if (bar && bar->property(QuietBarProperty).toBool())
+        return new QuietBarAccessible(bar);
+    return nullptr;
+}
+
+void makeQuietBar(QProgressBar *bar)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(quietBarFactory);
+        return true;
+    }();
+    (void)installed;
+    bar->setProperty(QuietBarProperty, true);
 }
 
 } // namespace
@@ -79,6 +123,7 @@ TimedCheckDialog::TimedCheckDialog(std::vector<core::Fact> facts, std::int64_t l
     answerLabel->setBuddy(txtAnswer);
     prgTimeLeft = new QProgressBar(checkPage);
     prgTimeLeft->setObjectName(QStringLiteral("prgTimeLeft"));
+    makeQuietBar(prgTimeLeft);
     prgTimeLeft->setAccessibleName(tr("Time left"));
     prgTimeLeft->setRange(0, int(check_.LimitMs()));
     prgTimeLeft->setTextVisible(false);
@@ -109,6 +154,9 @@ TimedCheckDialog::TimedCheckDialog(std::vector<core::Fact> facts, std::int64_t l
     lblScore = new QLabel(endPage);
     lblScore->setObjectName(QStringLiteral("lblScore"));
     lblScore->setFont(scaledFont(font(), 1.6, true));
+    // The results page opens on the score, which carries the facts missed as its
+    // description for a screen reader.
+    lblScore->setFocusPolicy(Qt::StrongFocus);
     grdAnswers = new QTableWidget(0, AnswerColumnCount, endPage);
     grdAnswers->setObjectName(QStringLiteral("grdAnswers"));
     grdAnswers->setAccessibleName(tr("Your answers"));
@@ -214,23 +262,22 @@ void TimedCheckDialog::showPhase()
             lblNumber->setText(tr("Question %1 of %2").arg(check_.Index() + 1).arg(check_.Facts().size()));
             lblQuestion->setText(tr("Get ready..."));
             txtAnswer->clear();
-            txtAnswer->setEnabled(false);
-            txtAnswer->setAccessibleDescription({});
+            // Read only rather than disabled: the box keeps the focus through the
+            // pause, so the next question announced on it reaches a screen reader.
+            txtAnswer->setReadOnly(true);
         }
         showCountdown();
         break;
     case core::CheckPhase::Question:
         if (shownQuestion_ != check_.Index()) {
             shownQuestion_ = check_.Index();
+            timePointsTold_ = 0;
             const core::Fact fact = *check_.Current();
             lblQuestion->setText(questionText(fact));
-            // The focused box carries the question, so a screen reader reads it with the box.
-            //: The question as a screen reader reads it, such as "7 times 8"
-            txtAnswer->setAccessibleDescription(tr("%1 times %2").arg(fact.first).arg(fact.second));
             txtAnswer->clear();
-            txtAnswer->setEnabled(true);
+            txtAnswer->setReadOnly(false);
             txtAnswer->setFocus();
-            SayAloud(TimesSentence(fact.first, fact.second));
+            announceQuestion(fact);
         }
         showCountdown();
         break;
@@ -245,6 +292,21 @@ void TimedCheckDialog::showPhase()
     shownPhase_ = phase;
 }
 
+// The question with its number, on the answer box that has the focus: a screen
+// reader speaks it as it shows ("Question 2 of 25: 7 times 8"); read aloud says it
+// too, its numbers as words.
+void TimedCheckDialog::announceQuestion(const core::Fact &fact)
+{
+    const long long number = (long long)check_.Index() + 1;
+    const long long count = (long long)check_.Facts().size();
+    //: A question of the Timed Check as a sentence: %1 is its number, %2 the number
+    //: of questions, %3 the question ("7 times 8")
+    const QString sentence = tr("Question %1 of %2: %3");
+    Announce(txtAnswer,
+        sentence.arg(number).arg(count).arg(TimesText(QString::number(fact.first), QString::number(fact.second))));
+    SayAloud(sentence.arg(SpokenNumber(number), SpokenNumber(count), TimesSentence(fact.first, fact.second)));
+}
+
 void TimedCheckDialog::showCountdown()
 {
     if (check_.LimitMs() == 0) {
@@ -254,18 +316,33 @@ void TimedCheckDialog::showCountdown()
     const std::int64_t left = check_.RemainingMs();
     prgTimeLeft->setValue(int(left));
     // Whole seconds, rounded up: "1 s left" until the time is up.
+    const std::int64_t seconds = (left + 999) / 1000;
     //: %1 is a number of seconds
-    const QString text = tr("%1 s left").arg((left + 999) / 1000);
+    const QString text = tr("%1 s left").arg(seconds);
     if (lblTimeLeft->text() != text) {
         lblTimeLeft->setText(text);
         prgTimeLeft->setAccessibleDescription(text);
+    }
+    if (check_.Phase() != core::CheckPhase::Question)
+        return;
+    // A screen reader hears the time left at a few fixed points, not the bar's every
+    // change; a tick past several of them (a late timer) tells only the last.
+    const std::vector<std::int64_t> points = timePointsMs(check_.LimitMs());
+    std::size_t passed = timePointsTold_;
+    while (passed < points.size() && left <= points[passed] && left > 0)
+        ++passed;
+    if (passed > timePointsTold_) {
+        timePointsTold_ = passed;
+        //: Said by a screen reader during a question of the Timed Check; %1 is a
+        //: number of seconds
+        Announce(txtAnswer, tr("Seconds left: %1").arg(seconds));
     }
 }
 
 void TimedCheckDialog::showEnd()
 {
     const std::vector<core::CheckResult> &results = check_.Results();
-    lblScore->setText(tr("Your score: %1 out of %2").arg(check_.Score().value_or(0)).arg(check_.Facts().size()));
+    lblScore->setText(scoreText(QString::number(check_.Score().value_or(0)), QString::number(check_.Facts().size())));
     grdAnswers->setRowCount(int(results.size()));
     // The times with the language's decimal point; no thousands separator, as ever.
     QLocale seconds;
@@ -295,10 +372,50 @@ void TimedCheckDialog::showEnd()
         grdAnswers->setCurrentCell(0, 0);
     const bool missed = !check_.Missed().empty();
     cmdPractise->setEnabled(missed);
-    QPushButton *next = missed ? cmdPractise : cmdClose;
-    next->setDefault(true);
     pages->setCurrentIndex(EndPage);
-    next->setFocus();
+    // The score takes the focus, with every wrong and unanswered fact as its
+    // description: a screen reader speaks the results as they show.
+    Announce(lblScore, resultsSentence(false));
+    lblScore->setFocus();
+    SayAloud(resultsSentence(true));
+}
+
+// The score and the facts missed as sentences: "Your score: 18 out of 25. Wrong:
+// 7 times 8 is 56 and 6 times 9 is 54. No answer: 12 times 3 is 36." `spoken`
+// gives the whole of it with numbers as read aloud says them; otherwise only the
+// facts, which a screen reader hears after the score label itself.
+QString TimedCheckDialog::resultsSentence(bool spoken) const
+{
+    const auto number = [spoken](long long n) { return spoken ? SpokenNumber(n) : QString::number(n); };
+    QStringList wrong;
+    QStringList unanswered;
+    for (const core::CheckResult &result : check_.Results()) {
+        if (result.right)
+            continue;
+        const core::Fact &fact = result.fact;
+        //: A fact with its answer in the Timed Check's results, such as "7 times 8 is 56"
+        const QString said
+            = tr("%1 is %2")
+                  .arg(TimesText(number(fact.first), number(fact.second)), number((long long)fact.first * fact.second));
+        (result.answered ? wrong : unanswered) << said;
+    }
+    QStringList sentences;
+    if (spoken)
+        sentences << scoreText(SpokenNumber((long long)check_.Score().value_or(0)),
+                         SpokenNumber((long long)check_.Facts().size()))
+                + QLatin1Char('.');
+    if (!wrong.isEmpty())
+        //: The facts answered wrong in the Timed Check; %1 lists them
+        sentences << tr("Wrong: %1.").arg(QLocale().createSeparatedList(wrong));
+    if (!unanswered.isEmpty())
+        //: The facts left unanswered in the Timed Check; %1 lists them
+        sentences << tr("No answer: %1.").arg(QLocale().createSeparatedList(unanswered));
+    return sentences.join(QLatin1Char(' '));
+}
+
+QString TimedCheckDialog::scoreText(const QString &score, const QString &count)
+{
+    return tr("Your score: %1 out of %2").arg(score, count);
 }
 
 void TimedCheckDialog::cmdPractise_Click()
