@@ -24,6 +24,9 @@ namespace ui {
 namespace {
 
 constexpr int TickMs = 100;
+// Keys that reach the results' buttons this soon after the results appear were
+// meant for the last question: they press nothing.
+constexpr qint64 ResultsKeyGraceMs = 500;
 
 enum Page { CheckPage = 0, EndPage };
 enum AnswerColumn { QuestionColumn = 0, AnswerColumn, ResultColumn, TimeColumn, AnswerColumnCount };
@@ -174,6 +177,14 @@ TimedCheckDialog::TimedCheckDialog(std::vector<core::Fact> facts, std::int64_t l
     cmdPractise->setObjectName(QStringLiteral("cmdPractise"));
     cmdClose = new QPushButton(tr("&Close"), endPage);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    // No button is the default while the check runs or as its results appear, so
+    // a late Enter never presses one; a button the pupil moves to takes Enter then
+    // (auto-default, put back in showEnd). Left auto-default here, the first of them
+    // would be made the dialog's default as the dialog is shown.
+    for (QPushButton *button : {cmdPractise, cmdClose}) {
+        button->setAutoDefault(false);
+        button->installEventFilter(this);
+    }
     connect(cmdPractise, &QPushButton::clicked, this, &TimedCheckDialog::cmdPractise_Click);
     connect(cmdClose, &QPushButton::clicked, this, &TimedCheckDialog::reject);
 
@@ -221,9 +232,10 @@ void TimedCheckDialog::showEvent(QShowEvent *event)
     showPhase();
 }
 
-// Enter in the answer box is taken here and goes no further: the Enter that answers
-// the last question must not also press the end page's default button, which it
-// would as a key the box passes on to the dialog.
+// Enter in the answer box is taken here and goes no further, as a key the box
+// passes on to the dialog. The results' buttons take no key (nor access key) for a
+// moment after the results appear: keys typed at the last question's time-out
+// must not press them.
 bool TimedCheckDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtAnswer && event->type() == QEvent::KeyPress) {
@@ -233,6 +245,11 @@ bool TimedCheckDialog::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    if ((watched == cmdPractise || watched == cmdClose)
+        && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
+            || event->type() == QEvent::Shortcut)
+        && resultsShownAt_ && now() - *resultsShownAt_ < ResultsKeyGraceMs)
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 
@@ -372,9 +389,15 @@ void TimedCheckDialog::showEnd()
         grdAnswers->setCurrentCell(0, 0);
     const bool missed = !check_.Missed().empty();
     cmdPractise->setEnabled(missed);
+    resultsShownAt_ = now();
     pages->setCurrentIndex(EndPage);
-    // The score takes the focus, with every wrong and unanswered fact as its
-    // description: a screen reader speaks the results as they show.
+    for (QPushButton *button : {cmdPractise, cmdClose}) {
+        button->setDefault(false);
+        button->setAutoDefault(true);
+    }
+    // The score takes the focus, not a button, so that Enter or Space presses
+    // nothing; it carries every wrong and unanswered fact as its description, so a
+    // screen reader speaks the results as they show.
     Announce(lblScore, resultsSentence(false));
     lblScore->setFocus();
     SayAloud(resultsSentence(true));

@@ -34,7 +34,8 @@ namespace ui {
 // check is not scored and writes nothing. After the last question the check is
 // written to the pupil's files and the end page shows the score, every answer, and
 // offers the wrong and unanswered facts for practice; the score takes the focus and
-// the results are spoken.
+// the results are spoken. Keys typed as the last question ends press no button:
+// none is the default, and for half a second the buttons take no key.
 class TimedCheckDialog : public QDialog {
     Q_OBJECT
 
@@ -96,6 +97,7 @@ private:
     std::optional<std::size_t> shownQuestion_; // the index of the question on screen
     std::size_t timePointsTold_ = 0;           // of the countdown's points, those told for this question
     std::vector<core::Fact> practise_;
+    std::optional<qint64> resultsShownAt_; // by the dialog's clock
 };
 
 } // namespace ui

@@ -113,6 +113,8 @@ private slots:
     void wholeCheckIsAskedTimedAndScored();
     void wholeCheckIsHeard_data();
     void wholeCheckIsHeard();
+    void lateKeysPressNoResultsButton_data();
+    void lateKeysPressNoResultsButton();
     void escapeAsksWhetherToStop_data();
     void escapeAsksWhetherToStop();
     void practisingTheMissedOnesReviewsExactlyThem();
@@ -373,6 +375,62 @@ void TestTimedCheck::wholeCheckIsHeard()
             "Question three of three: twelve times three",
             "Your score: one out of three. Wrong: six times nine is fifty-four. No answer: seven times eight is "
             "fifty-six."}));
+}
+
+void TestTimedCheck::lateKeysPressNoResultsButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("beforeTheTick"); // the key reaches the check before the timer ends the question
+    QTest::newRow("Enter at the time-out") << int(Qt::Key_Return) << true;
+    QTest::newRow("Space at the time-out") << int(Qt::Key_Space) << true;
+    QTest::newRow("Enter just after the time-out") << int(Qt::Key_Return) << false;
+    QTest::newRow("Space just after the time-out") << int(Qt::Key_Space) << false;
+}
+
+// Keys typed as the last question times out: the results page shows and stays,
+// nothing is the default button, and a button reached within half a second takes
+// no key; after that it does.
+void TestTimedCheck::lateKeysPressNoResultsButton()
+{
+    QFETCH(int, key);
+    QFETCH(bool, beforeTheTick);
+    const std::unique_ptr<TimedCheckDialog> dialog = showCheck({Fact::Times(7, 8)}, core::CheckDefaultLimitMs);
+    auto *practise = part<QPushButton>(dialog.get(), "cmdPractise");
+    auto *close = part<QPushButton>(dialog.get(), "cmdClose");
+    const auto press = [&] { QTest::keyClick(dialog->focusWidget(), Qt::Key(key)); };
+    clock_.ms += core::CheckPauseMs;
+    dialog->Tick();
+    QTest::keyClicks(dialog->focusWidget(), QStringLiteral("5"));
+    clock_.ms += core::CheckDefaultLimitMs;
+    if (beforeTheTick)
+        press();
+    dialog->Tick();
+    press();
+    clock_.ms += 100;
+    press();
+    press();
+
+    QCOMPARE(dialog->Check().Phase(), core::CheckPhase::Done);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(part<QLabel>(dialog.get(), "lblScore")->isVisible());
+    QCOMPARE(part<QTableWidget>(dialog.get(), "grdAnswers")->item(0, 2)->text(), QStringLiteral("no answer"));
+    QVERIFY(!practise->isDefault());
+    QVERIFY(!close->isDefault());
+    QVERIFY(practise->isEnabled());
+
+    // Moved to a button within half a second of the results: its keys are still late ones.
+    practise->setFocus(Qt::TabFocusReason);
+    clock_.ms += 300;
+    press();
+    QTest::keyClick(practise, Qt::Key_M, Qt::AltModifier);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->FactsToPractise().empty());
+
+    clock_.ms += 100;
+    press();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(dialog->FactsToPractise(), std::vector<Fact> {Fact::Times(7, 8)});
 }
 
 void TestTimedCheck::escapeAsksWhetherToStop_data()
