@@ -10,13 +10,15 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "artwork.h"
 #include "assistive.h"
+#include "language.h"
 #include "readaloud.h"
 
 namespace ui {
@@ -33,8 +35,20 @@ enum AnswerColumn { QuestionColumn = 0, AnswerColumn, ResultColumn, TimeColumn, 
 
 QString questionText(const core::Fact &fact)
 {
-    return QStringLiteral("%1 \u00D7 %2 =").arg(fact.first).arg(fact.second);
+    return QStringLiteral("%1 \u00D7 %2 =").arg(LocalNumber(fact.first), LocalNumber(fact.second));
 }
+
+// What the answer box takes: a whole number of at most four digits, each typed as
+// the practice reads it (the language's own digits as well as 0 to 9).
+class AnswerValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        static const QRegularExpression digits(QStringLiteral("^[0-9]{0,4}$"));
+        return digits.match(WithAsciiDigits(input)).hasMatch() ? Acceptable : Invalid;
+    }
+};
 
 QFont scaledFont(const QFont &base, qreal factor, bool bold)
 {
@@ -121,8 +135,7 @@ TimedCheckDialog::TimedCheckDialog(std::vector<core::Fact> facts, std::int64_t l
     txtAnswer->setAlignment(Qt::AlignCenter);
     txtAnswer->setMaximumWidth(txtAnswer->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 24);
     // Digits only: an answer is a whole number of at most three digits.
-    txtAnswer->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), txtAnswer));
+    txtAnswer->setValidator(new AnswerValidator(txtAnswer));
     answerLabel->setBuddy(txtAnswer);
     prgTimeLeft = new QProgressBar(checkPage);
     prgTimeLeft->setObjectName(QStringLiteral("prgTimeLeft"));
@@ -263,7 +276,7 @@ void TimedCheckDialog::txtAnswer_Return()
 {
     // The time is read first: Enter counts when it was pressed, and a question
     // whose time ran out meanwhile is no answer however it was typed.
-    check_.Answer(txtAnswer->text().toStdString(), now());
+    check_.Answer(WithAsciiDigits(txtAnswer->text()).toStdString(), now());
     showPhase();
 }
 
@@ -276,7 +289,9 @@ void TimedCheckDialog::showPhase()
     case core::CheckPhase::Pause:
         if (shownPhase_ != phase) {
             shownQuestion_.reset();
-            lblNumber->setText(tr("Question %1 of %2").arg(check_.Index() + 1).arg(check_.Facts().size()));
+            lblNumber->setText(tr("Question %1 of %2")
+                                   .arg(LocalNumber(static_cast<long long>(check_.Index()) + 1),
+                                       LocalNumber(static_cast<long long>(check_.Facts().size()))));
             lblQuestion->setText(tr("Get ready..."));
             txtAnswer->clear();
             // Read only rather than disabled: the box keeps the focus through the
@@ -314,13 +329,14 @@ void TimedCheckDialog::showPhase()
 // too, its numbers as words.
 void TimedCheckDialog::announceQuestion(const core::Fact &fact)
 {
-    const long long number = (long long)check_.Index() + 1;
-    const long long count = (long long)check_.Facts().size();
+    const long long number = static_cast<long long>(check_.Index()) + 1;
+    const long long count = static_cast<long long>(check_.Facts().size());
     //: A question of the Timed Check as a sentence: %1 is its number, %2 the number
     //: of questions, %3 the question ("7 times 8")
     const QString sentence = tr("Question %1 of %2: %3");
     Announce(txtAnswer,
-        sentence.arg(number).arg(count).arg(TimesText(QString::number(fact.first), QString::number(fact.second))));
+        sentence.arg(
+            LocalNumber(number), LocalNumber(count), TimesText(LocalNumber(fact.first), LocalNumber(fact.second))));
     SayAloud(sentence.arg(SpokenNumber(number), SpokenNumber(count), TimesSentence(fact.first, fact.second)));
 }
 
@@ -335,7 +351,7 @@ void TimedCheckDialog::showCountdown()
     // Whole seconds, rounded up: "1 s left" until the time is up.
     const std::int64_t seconds = (left + 999) / 1000;
     //: %1 is a number of seconds
-    const QString text = tr("%1 s left").arg(seconds);
+    const QString text = tr("%1 s left").arg(LocalNumber(seconds));
     if (lblTimeLeft->text() != text) {
         lblTimeLeft->setText(text);
         prgTimeLeft->setAccessibleDescription(text);
@@ -352,14 +368,15 @@ void TimedCheckDialog::showCountdown()
         timePointsTold_ = passed;
         //: Said by a screen reader during a question of the Timed Check; %1 is a
         //: number of seconds
-        Announce(txtAnswer, tr("Seconds left: %1").arg(seconds));
+        Announce(txtAnswer, tr("Seconds left: %1").arg(LocalNumber(seconds)));
     }
 }
 
 void TimedCheckDialog::showEnd()
 {
     const std::vector<core::CheckResult> &results = check_.Results();
-    lblScore->setText(scoreText(QString::number(check_.Score().value_or(0)), QString::number(check_.Facts().size())));
+    lblScore->setText(scoreText(LocalNumber(static_cast<long long>(check_.Score().value_or(0))),
+        LocalNumber(static_cast<long long>(check_.Facts().size()))));
     grdAnswers->setRowCount(int(results.size()));
     // The times with the language's decimal point; no thousands separator, as ever.
     QLocale seconds;
@@ -367,8 +384,9 @@ void TimedCheckDialog::showEnd()
     for (int row = 0; row < int(results.size()); ++row) {
         const core::CheckResult &result = results[std::size_t(row)];
         const QString cells[AnswerColumnCount] = {
-            questionText(result.fact) + QStringLiteral(" ") + QString::fromStdString(result.fact.ExpectedAnswer()),
-            QString::fromStdString(result.typed),
+            questionText(result.fact) + QStringLiteral(" ")
+                + LocalDigits(QString::fromStdString(result.fact.ExpectedAnswer())),
+            LocalDigits(QString::fromStdString(result.typed)),
             //: The result of a question at the end of the check
             !result.answered ? tr("no answer")
                 //: The result of a question at the end of the check: the answer was right
@@ -409,7 +427,7 @@ void TimedCheckDialog::showEnd()
 // facts, which a screen reader hears after the score label itself.
 QString TimedCheckDialog::resultsSentence(bool spoken) const
 {
-    const auto number = [spoken](long long n) { return spoken ? SpokenNumber(n) : QString::number(n); };
+    const auto number = [spoken](long long n) { return spoken ? SpokenNumber(n) : LocalNumber(n); };
     QStringList wrong;
     QStringList unanswered;
     for (const core::CheckResult &result : check_.Results()) {
@@ -417,15 +435,15 @@ QString TimedCheckDialog::resultsSentence(bool spoken) const
             continue;
         const core::Fact &fact = result.fact;
         //: A fact with its answer in the Timed Check's results, such as "7 times 8 is 56"
-        const QString said
-            = tr("%1 is %2")
-                  .arg(TimesText(number(fact.first), number(fact.second)), number((long long)fact.first * fact.second));
+        const QString said = tr("%1 is %2")
+                                 .arg(TimesText(number(fact.first), number(fact.second)),
+                                     number(static_cast<long long>(fact.first) * fact.second));
         (result.answered ? wrong : unanswered) << said;
     }
     QStringList sentences;
     if (spoken)
-        sentences << scoreText(SpokenNumber((long long)check_.Score().value_or(0)),
-                         SpokenNumber((long long)check_.Facts().size()))
+        sentences << scoreText(SpokenNumber(static_cast<long long>(check_.Score().value_or(0))),
+                         SpokenNumber(static_cast<long long>(check_.Facts().size())))
                 + QLatin1Char('.');
     if (!wrong.isEmpty())
         //: The facts answered wrong in the Timed Check; %1 lists them
