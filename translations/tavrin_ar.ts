@@ -1570,6 +1570,10 @@ Practise the %2 facts that are slowest or missed most now?</source>
         <source>&amp;Language:</source>
         <translation>ال&amp;لغة:</translation>
     </message>
+    <message>
+        <source>Reading aloud is silent on this computer: it has no speech engine or no sound it can use.</source>
+        <translation>القراءة بصوت عالٍ صامتة على هذا الحاسوب: ليس فيه محرك كلام أو صوت يمكن استخدامه.</translation>
+    </message>
 </context>
 <context>
     <name>ui::Table</name>

@@ -1575,6 +1575,10 @@ Möchtest du jetzt die %2 Aufgaben üben, die am langsamsten gehen oder am häuf
         <source>&amp;Language:</source>
         <translation>S&amp;prache:</translation>
     </message>
+    <message>
+        <source>Reading aloud is silent on this computer: it has no speech engine or no sound it can use.</source>
+        <translation>Vorlesen bleibt auf diesem Computer stumm: Er hat keine Sprachausgabe oder keinen Ton, den sie nutzen kann.</translation>
+    </message>
 </context>
 <context>
     <name>ui::Table</name>

@@ -1574,6 +1574,10 @@ Practise the %2 facts that are slowest or missed most now?</source>
         <source>&amp;Language:</source>
         <translation>&amp;Idioma:</translation>
     </message>
+    <message>
+        <source>Reading aloud is silent on this computer: it has no speech engine or no sound it can use.</source>
+        <translation>Leer en voz alta no suena en este ordenador: no tiene motor de voz o no tiene sonido que pueda usar.</translation>
+    </message>
 </context>
 <context>
     <name>ui::Table</name>

@@ -1574,6 +1574,10 @@ Veux-tu t&apos;entraîner maintenant sur les %2 calculs les plus lents ou les pl
         <source>&amp;Language:</source>
         <translation>&amp;Langue :</translation>
     </message>
+    <message>
+        <source>Reading aloud is silent on this computer: it has no speech engine or no sound it can use.</source>
+        <translation>La lecture à voix haute est muette sur cet ordinateur : il n&apos;a pas de synthèse vocale ou pas de son utilisable.</translation>
+    </message>
 </context>
 <context>
     <name>ui::Table</name>

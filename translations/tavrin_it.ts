@@ -1574,6 +1574,10 @@ Vuoi esercitarti adesso sulle %2 operazioni più lente o più sbagliate?</transl
         <source>&amp;Language:</source>
         <translation>&amp;Lingua:</translation>
     </message>
+    <message>
+        <source>Reading aloud is silent on this computer: it has no speech engine or no sound it can use.</source>
+        <translation>La lettura ad alta voce è muta su questo computer: non ha un motore vocale o un audio che possa usare.</translation>
+    </message>
 </context>
 <context>
     <name>ui::Table</name>

@@ -1574,6 +1574,10 @@ Wil je nu de %2 sommen oefenen die het traagst gaan of het vaakst fout waren?</t
         <source>&amp;Language:</source>
         <translation>T&amp;aal:</translation>
     </message>
+    <message>
+        <source>Reading aloud is silent on this computer: it has no speech engine or no sound it can use.</source>
+        <translation>Voorlezen blijft stil op deze computer: er is geen spraakprogramma of geen geluid dat het kan gebruiken.</translation>
+    </message>
 </context>
 <context>
     <name>ui::Table</name>

@@ -1574,6 +1574,10 @@ Poćwiczyć teraz najwolniejsze lub najczęściej mylone działania (%2)?</trans
         <source>&amp;Language:</source>
         <translation>&amp;Język:</translation>
     </message>
+    <message>
+        <source>Reading aloud is silent on this computer: it has no speech engine or no sound it can use.</source>
+        <translation>Czytanie na głos milczy na tym komputerze: nie ma syntezatora mowy albo dźwięku, którego można użyć.</translation>
+    </message>
 </context>
 <context>
     <name>ui::Table</name>

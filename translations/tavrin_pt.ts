@@ -1574,6 +1574,10 @@ Queres praticar agora as %2 operações mais lentas ou mais erradas?</translatio
         <source>&amp;Language:</source>
         <translation>&amp;Idioma:</translation>
     </message>
+    <message>
+        <source>Reading aloud is silent on this computer: it has no speech engine or no sound it can use.</source>
+        <translation>Ler em voz alta fica em silêncio neste computador: não tem motor de voz ou não tem som que possa usar.</translation>
+    </message>
 </context>
 <context>
     <name>ui::Table</name>

@@ -1573,6 +1573,10 @@ Practise the %2 facts that are slowest or missed most now?</source>
         <source>&amp;Language:</source>
         <translation>&amp;Dil:</translation>
     </message>
+    <message>
+        <source>Reading aloud is silent on this computer: it has no speech engine or no sound it can use.</source>
+        <translation>Sesli okuma bu bilgisayarda sessiz: kullanılabilecek bir konuşma motoru ya da ses yok.</translation>
+    </message>
 </context>
 <context>
     <name>ui::Table</name>

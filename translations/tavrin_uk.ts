@@ -1572,6 +1572,10 @@ Practise the %2 facts that are slowest or missed most now?</source>
         <source>&amp;Language:</source>
         <translation>&amp;Мова:</translation>
     </message>
+    <message>
+        <source>Reading aloud is silent on this computer: it has no speech engine or no sound it can use.</source>
+        <translation>Читання вголос на цьому комп&apos;ютері мовчить: немає рушія мовлення або звуку, який можна використати.</translation>
+    </message>
 </context>
 <context>
     <name>ui::Table</name>

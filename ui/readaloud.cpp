@@ -18,7 +18,7 @@ struct ReadAloud {
     std::function<std::unique_ptr<SpeechEngine>()> factory;
     std::unique_ptr<SpeechEngine> engine;
     bool engineTried = false; // made, or found missing: not tried again
-    bool told = false;        // why the program is silent has been said
+    QString silence;          // why the program is silent, said once; empty while it speaks
 };
 
 ReadAloud &readAloud()
@@ -32,10 +32,17 @@ ReadAloud &readAloud()
 void TellReadingAloudSilent(const QString &why)
 {
     ReadAloud &state = readAloud();
-    if (state.told)
+    if (!state.silence.isEmpty())
         return;
-    state.told = true;
-    qCWarning(lcReadAloud).noquote() << "Reading aloud is silent:" << why;
+    state.silence = why.isEmpty() ? QStringLiteral("the speech engine failed.") : why;
+    // The engine stays (an engine may tell this from inside its own Say) but is
+    // given no sentence again.
+    qCWarning(lcReadAloud).noquote() << "Reading aloud is silent:" << state.silence;
+}
+
+QString ReadingAloudSilence()
+{
+    return readAloud().silence;
 }
 
 namespace {
@@ -74,7 +81,7 @@ bool ReadingAloud()
 void SayAloud(const QString &sentence)
 {
     ReadAloud &state = readAloud();
-    if (!state.on || sentence.isEmpty())
+    if (!state.on || sentence.isEmpty() || !state.silence.isEmpty())
         return;
     if (!state.engineTried) {
         state.engineTried = true;
@@ -83,7 +90,7 @@ void SayAloud(const QString &sentence)
         if (!state.engine)
             TellReadingAloudSilent(why);
     }
-    if (state.engine)
+    if (state.engine && state.silence.isEmpty())
         state.engine->Say(sentence);
 }
 
@@ -93,7 +100,7 @@ void SetSpeechEngineFactory(std::function<std::unique_ptr<SpeechEngine>()> facto
     state.engine.reset();
     state.factory = std::move(factory);
     state.engineTried = false;
-    state.told = false;
+    state.silence.clear();
 }
 
 // British English, as the program's menus are: "one hundred and forty-four",
