@@ -1,5 +1,7 @@
 #include "timedcheckdialog.h"
 
+#include <algorithm>
+
 #include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -26,6 +29,8 @@ namespace ui {
 namespace {
 
 constexpr int TickMs = 100;
+// The dialog's size at normal text.
+constexpr QSize BaseSize(480, 400);
 // Keys that reach the results' buttons this soon after the results appear were
 // meant for the last question: they press nothing.
 constexpr qint64 ResultsKeyGraceMs = 500;
@@ -126,14 +131,12 @@ TimedCheckDialog::TimedCheckDialog(std::vector<core::Fact> facts, std::int64_t l
     lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
     lblQuestion->setAlignment(Qt::AlignCenter);
     lblQuestion->setFont(scaledFont(font(), 3.0, true));
-    lblQuestion->setMinimumWidth(lblQuestion->fontMetrics().horizontalAdvance(tr("Get ready...")) + 24);
     auto *answerLabel = new QLabel(tr("Your &answer:"), checkPage);
     txtAnswer = new QLineEdit(checkPage);
     txtAnswer->setObjectName(QStringLiteral("txtAnswer"));
     txtAnswer->setAccessibleName(tr("Your answer"));
     txtAnswer->setFont(scaledFont(font(), 2.0, false));
     txtAnswer->setAlignment(Qt::AlignCenter);
-    txtAnswer->setMaximumWidth(txtAnswer->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 24);
     // Digits only: an answer is a whole number of at most three digits.
     txtAnswer->setValidator(new AnswerValidator(txtAnswer));
     answerLabel->setBuddy(txtAnswer);
@@ -217,7 +220,8 @@ TimedCheckDialog::TimedCheckDialog(std::vector<core::Fact> facts, std::int64_t l
     pages->addWidget(endPage);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages);
-    resize(480, 400);
+    baseFontHeight_ = fontMetrics().height();
+    fitToText();
 
     timer_.setInterval(TickMs);
     connect(&timer_, &QTimer::timeout, this, &TimedCheckDialog::Tick);
@@ -240,9 +244,29 @@ void TimedCheckDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (check_.Phase() != core::CheckPhase::NotStarted)
         return;
+    // A pupil's larger text has been put on as the dialog shows (before this):
+    // the dialog takes the size of its text before it is first drawn.
+    fitToText();
     check_.Start(now());
     timer_.start();
     showPhase();
+}
+
+// The controls measured by their text, and the dialog 480 x 400 at normal text,
+// grown as its text grows and never smaller than its contents ask for; within the
+// screen.
+void TimedCheckDialog::fitToText()
+{
+    const QFontMetrics question = lblQuestion->fontMetrics();
+    lblQuestion->setMinimumWidth(std::max(question.horizontalAdvance(tr("Get ready...")),
+                                     question.horizontalAdvance(questionText(core::Fact::Times(12, 12))))
+        + 24);
+    txtAnswer->setMaximumWidth(txtAnswer->fontMetrics().horizontalAdvance(LocalDigits(QStringLiteral("00000"))) + 24);
+    const double growth = baseFontHeight_ > 0 ? double(fontMetrics().height()) / baseFontHeight_ : 1.0;
+    QSize size = (BaseSize * std::max(1.0, growth)).expandedTo(sizeHint());
+    if (screen())
+        size = size.boundedTo(screen()->availableGeometry().size());
+    resize(size);
 }
 
 // Enter in the answer box is taken here and goes no further, as a key the box

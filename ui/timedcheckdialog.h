@@ -71,6 +71,7 @@ private:
     void txtAnswer_Return();
     void cmdPractise_Click();
     void showPhase();
+    void fitToText();
     void announceQuestion(const core::Fact &fact);
     void showCountdown();
     void showEnd();
@@ -98,6 +99,7 @@ private:
     std::size_t timePointsTold_ = 0;           // of the countdown's points, those told for this question
     std::vector<core::Fact> practise_;
     std::optional<qint64> resultsShownAt_; // by the dialog's clock
+    int baseFontHeight_ = 0;               // of the dialog's font as built, before a pupil's text size
 };
 
 } // namespace ui

@@ -16,6 +16,7 @@
 #include "ui/frmmain.h"
 #include "ui/learnmenu.h"
 #include "ui/readaloud.h"
+#include "ui/textfit.h"
 #include "ui/timedcheckdialog.h"
 #include "ui/windowhooks.h"
 #include "uitestsupport.h"
@@ -120,6 +121,8 @@ private slots:
     void practisingTheMissedOnesReviewsExactlyThem();
     void readOnlyStartRefusesTheCheck();
     void everyControlHasAName();
+    void theWindowGrowsWithItsText_data();
+    void theWindowGrowsWithItsText();
 
 private:
     ui::frmMain *window() const { return ui::MainForm(); }
@@ -535,6 +538,51 @@ void TestTimedCheck::everyControlHasAName()
     missing += uitest::unnamedAccessibleObjects(dialog.get());
     QAccessible::setActive(false);
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
+}
+
+void TestTimedCheck::theWindowGrowsWithItsText_data()
+{
+    QTest::addColumn<QByteArray>("size");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("normal") << QByteArray("normal") << 1.0;
+    QTest::newRow("larger") << QByteArray("larger") << 1.25;
+    QTest::newRow("largest") << QByteArray("largest") << 1.5;
+}
+
+// A pupil's larger text: the check opens as large as its text (480 x 400 at normal
+// text, grown as the text), each text fitting its control, the question's page
+// and the results'.
+void TestTimedCheck::theWindowGrowsWithItsText()
+{
+    QFETCH(QByteArray, size);
+    QFETCH(double, factor);
+    scratch_->writeFile(QStringLiteral("ANNA.SET"), "tavrin-pupil-settings 1\ntext-size\t" + size + "\n");
+    QCOMPARE(core::SignIn("anna"), core::SignInResult::Accepted);
+    const std::unique_ptr<TimedCheckDialog> dialog = showCheck({Fact::Times(12, 12), Fact::Times(7, 8)}, 6000);
+    QVERIFY2(dialog->width() >= int(480 * factor) - 2 && dialog->height() >= int(400 * factor) - 2,
+        qPrintable(QStringLiteral("%1 x %2").arg(dialog->width()).arg(dialog->height())));
+    const auto misfits = [&dialog] {
+        QStringList found;
+        for (const ui::TextMisfit &misfit : ui::FindTextMisfits(dialog.get()))
+            found << misfit.widget->objectName() + QStringLiteral(" \"") + misfit.text + QStringLiteral("\": ")
+                    + misfit.why;
+        return found.join(QLatin1Char('\n'));
+    };
+    QCOMPARE(misfits(), QString());
+    clock_.ms += core::CheckPauseMs;
+    dialog->Tick();
+    QCOMPARE(misfits(), QString());
+    auto *answerBox = part<QLineEdit>(dialog.get(), "txtAnswer");
+    QTest::keyClicks(answerBox, QStringLiteral("1444"));
+    QVERIFY(answerBox->contentsRect().width() >= answerBox->fontMetrics().horizontalAdvance(answerBox->text()));
+    clock_.ms += 6000;
+    dialog->Tick();
+    clock_.ms += core::CheckPauseMs;
+    dialog->Tick();
+    clock_.ms += 6000;
+    dialog->Tick();
+    QCOMPARE(dialog->Check().Phase(), core::CheckPhase::Done);
+    QCOMPARE(misfits(), QString());
 }
 
 QTEST_MAIN(TestTimedCheck)
