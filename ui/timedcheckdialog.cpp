@@ -137,7 +137,7 @@ TimedCheckDialog::TimedCheckDialog(std::vector<core::Fact> facts, std::int64_t l
     txtAnswer->setAccessibleName(tr("Your answer"));
     txtAnswer->setFont(scaledFont(font(), 2.0, false));
     txtAnswer->setAlignment(Qt::AlignCenter);
-    // Digits only: an answer is a whole number of at most three digits.
+    // Digits only, as the practice reads them: an answer has at most three.
     txtAnswer->setValidator(new AnswerValidator(txtAnswer));
     answerLabel->setBuddy(txtAnswer);
     prgTimeLeft = new QProgressBar(checkPage);
