@@ -1598,6 +1598,10 @@ Practise the %2 facts that are slowest or missed most now?</source>
         <source>&amp;Language:</source>
         <translation>ال&amp;لغة:</translation>
     </message>
+    <message>
+        <source>Reading aloud is silent on this computer: it has no speech engine or no sound it can use.</source>
+        <translation>القراءة بصوت عالٍ صامتة على هذا الحاسوب: ليس فيه محرك كلام أو صوت يمكن استخدامه.</translation>
+    </message>
 </context>
 <context>
     <name>ui::Table</name>
@@ -1695,11 +1699,6 @@ Practise the %2 facts that are slowest or missed most now?</source>
         <translation>السؤال %1 من %2</translation>
     </message>
     <message>
-        <source>%1 times %2</source>
-        <extracomment>The question as a screen reader reads it, such as &quot;7 times 8&quot;</extracomment>
-        <translation>%1 ضرب %2</translation>
-    </message>
-    <message>
         <source>No time limit</source>
         <translation>بلا حد زمني</translation>
     </message>
@@ -1742,6 +1741,31 @@ Practise the %2 facts that are slowest or missed most now?</source>
     <message>
         <source>Stop the check? It will not be scored.</source>
         <translation>هل تريد إيقاف الاختبار؟ لن تُحسب نتيجته.</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2: %3</source>
+        <extracomment>A question of the Timed Check as a sentence: %1 is its number, %2 the number of questions, %3 the question (&quot;7 times 8&quot;)</extracomment>
+        <translation>السؤال %1 من %2: %3</translation>
+    </message>
+    <message>
+        <source>Seconds left: %1</source>
+        <extracomment>Said by a screen reader during a question of the Timed Check; %1 is a number of seconds</extracomment>
+        <translation>الثواني المتبقية: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <extracomment>A fact with its answer in the Timed Check&apos;s results, such as &quot;7 times 8 is 56&quot;</extracomment>
+        <translation>%1 يساوي %2</translation>
+    </message>
+    <message>
+        <source>Wrong: %1.</source>
+        <extracomment>The facts answered wrong in the Timed Check; %1 lists them</extracomment>
+        <translation>خطأ: %1.</translation>
+    </message>
+    <message>
+        <source>No answer: %1.</source>
+        <extracomment>The facts left unanswered in the Timed Check; %1 lists them</extracomment>
+        <translation>بلا إجابة: %1.</translation>
     </message>
 </context>
 <context>

@@ -1603,6 +1603,10 @@ Möchtest du jetzt die %2 Aufgaben üben, die am langsamsten gehen oder am häuf
         <source>&amp;Language:</source>
         <translation>S&amp;prache:</translation>
     </message>
+    <message>
+        <source>Reading aloud is silent on this computer: it has no speech engine or no sound it can use.</source>
+        <translation>Vorlesen bleibt auf diesem Computer stumm: Er hat keine Sprachausgabe oder keinen Ton, den sie nutzen kann.</translation>
+    </message>
 </context>
 <context>
     <name>ui::Table</name>
@@ -1700,11 +1704,6 @@ Möchtest du jetzt die %2 Aufgaben üben, die am langsamsten gehen oder am häuf
         <translation>Aufgabe %1 von %2</translation>
     </message>
     <message>
-        <source>%1 times %2</source>
-        <extracomment>The question as a screen reader reads it, such as &quot;7 times 8&quot;</extracomment>
-        <translation>%1 mal %2</translation>
-    </message>
-    <message>
         <source>No time limit</source>
         <translation>Keine Zeitgrenze</translation>
     </message>
@@ -1747,6 +1746,31 @@ Möchtest du jetzt die %2 Aufgaben üben, die am langsamsten gehen oder am häuf
     <message>
         <source>Stop the check? It will not be scored.</source>
         <translation>Den Test beenden? Er wird dann nicht gewertet.</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2: %3</source>
+        <extracomment>A question of the Timed Check as a sentence: %1 is its number, %2 the number of questions, %3 the question (&quot;7 times 8&quot;)</extracomment>
+        <translation>Aufgabe %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Seconds left: %1</source>
+        <extracomment>Said by a screen reader during a question of the Timed Check; %1 is a number of seconds</extracomment>
+        <translation>Verbleibende Sekunden: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <extracomment>A fact with its answer in the Timed Check&apos;s results, such as &quot;7 times 8 is 56&quot;</extracomment>
+        <translation>%1 ist %2</translation>
+    </message>
+    <message>
+        <source>Wrong: %1.</source>
+        <extracomment>The facts answered wrong in the Timed Check; %1 lists them</extracomment>
+        <translation>Falsch: %1.</translation>
+    </message>
+    <message>
+        <source>No answer: %1.</source>
+        <extracomment>The facts left unanswered in the Timed Check; %1 lists them</extracomment>
+        <translation>Keine Antwort: %1.</translation>
     </message>
 </context>
 <context>

@@ -1602,6 +1602,10 @@ Vuoi esercitarti adesso sulle %2 operazioni più lente o più sbagliate?</transl
         <source>&amp;Language:</source>
         <translation>&amp;Lingua:</translation>
     </message>
+    <message>
+        <source>Reading aloud is silent on this computer: it has no speech engine or no sound it can use.</source>
+        <translation>La lettura ad alta voce è muta su questo computer: non ha un motore vocale o un audio che possa usare.</translation>
+    </message>
 </context>
 <context>
     <name>ui::Table</name>
@@ -1699,11 +1703,6 @@ Vuoi esercitarti adesso sulle %2 operazioni più lente o più sbagliate?</transl
         <translation>Domanda %1 di %2</translation>
     </message>
     <message>
-        <source>%1 times %2</source>
-        <extracomment>The question as a screen reader reads it, such as &quot;7 times 8&quot;</extracomment>
-        <translation>%1 per %2</translation>
-    </message>
-    <message>
         <source>No time limit</source>
         <translation>Nessun limite di tempo</translation>
     </message>
@@ -1746,6 +1745,31 @@ Vuoi esercitarti adesso sulle %2 operazioni più lente o più sbagliate?</transl
     <message>
         <source>Stop the check? It will not be scored.</source>
         <translation>Vuoi fermare la verifica? Non avrà un punteggio.</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2: %3</source>
+        <extracomment>A question of the Timed Check as a sentence: %1 is its number, %2 the number of questions, %3 the question (&quot;7 times 8&quot;)</extracomment>
+        <translation>Domanda %1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>Seconds left: %1</source>
+        <extracomment>Said by a screen reader during a question of the Timed Check; %1 is a number of seconds</extracomment>
+        <translation>Secondi rimasti: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <extracomment>A fact with its answer in the Timed Check&apos;s results, such as &quot;7 times 8 is 56&quot;</extracomment>
+        <translation>%1 fa %2</translation>
+    </message>
+    <message>
+        <source>Wrong: %1.</source>
+        <extracomment>The facts answered wrong in the Timed Check; %1 lists them</extracomment>
+        <translation>Sbagliate: %1.</translation>
+    </message>
+    <message>
+        <source>No answer: %1.</source>
+        <extracomment>The facts left unanswered in the Timed Check; %1 lists them</extracomment>
+        <translation>Nessuna risposta: %1.</translation>
     </message>
 </context>
 <context>

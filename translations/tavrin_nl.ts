@@ -1602,6 +1602,10 @@ Wil je nu de %2 sommen oefenen die het traagst gaan of het vaakst fout waren?</t
         <source>&amp;Language:</source>
         <translation>T&amp;aal:</translation>
     </message>
+    <message>
+        <source>Reading aloud is silent on this computer: it has no speech engine or no sound it can use.</source>
+        <translation>Voorlezen blijft stil op deze computer: er is geen spraakprogramma of geen geluid dat het kan gebruiken.</translation>
+    </message>
 </context>
 <context>
     <name>ui::Table</name>
@@ -1699,11 +1703,6 @@ Wil je nu de %2 sommen oefenen die het traagst gaan of het vaakst fout waren?</t
         <translation>Som %1 van %2</translation>
     </message>
     <message>
-        <source>%1 times %2</source>
-        <extracomment>The question as a screen reader reads it, such as &quot;7 times 8&quot;</extracomment>
-        <translation>%1 keer %2</translation>
-    </message>
-    <message>
         <source>No time limit</source>
         <translation>Geen tijdslimiet</translation>
     </message>
@@ -1746,6 +1745,31 @@ Wil je nu de %2 sommen oefenen die het traagst gaan of het vaakst fout waren?</t
     <message>
         <source>Stop the check? It will not be scored.</source>
         <translation>Stoppen met de toets? Dan telt hij niet mee.</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2: %3</source>
+        <extracomment>A question of the Timed Check as a sentence: %1 is its number, %2 the number of questions, %3 the question (&quot;7 times 8&quot;)</extracomment>
+        <translation>Som %1 van %2: %3</translation>
+    </message>
+    <message>
+        <source>Seconds left: %1</source>
+        <extracomment>Said by a screen reader during a question of the Timed Check; %1 is a number of seconds</extracomment>
+        <translation>Seconden over: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <extracomment>A fact with its answer in the Timed Check&apos;s results, such as &quot;7 times 8 is 56&quot;</extracomment>
+        <translation>%1 is %2</translation>
+    </message>
+    <message>
+        <source>Wrong: %1.</source>
+        <extracomment>The facts answered wrong in the Timed Check; %1 lists them</extracomment>
+        <translation>Fout: %1.</translation>
+    </message>
+    <message>
+        <source>No answer: %1.</source>
+        <extracomment>The facts left unanswered in the Timed Check; %1 lists them</extracomment>
+        <translation>Geen antwoord: %1.</translation>
     </message>
 </context>
 <context>

@@ -1602,6 +1602,10 @@ Queres praticar agora as %2 operações mais lentas ou mais erradas?</translatio
         <source>&amp;Language:</source>
         <translation>&amp;Idioma:</translation>
     </message>
+    <message>
+        <source>Reading aloud is silent on this computer: it has no speech engine or no sound it can use.</source>
+        <translation>Ler em voz alta fica em silêncio neste computador: não tem motor de voz ou não tem som que possa usar.</translation>
+    </message>
 </context>
 <context>
     <name>ui::Table</name>
@@ -1699,11 +1703,6 @@ Queres praticar agora as %2 operações mais lentas ou mais erradas?</translatio
         <translation>Pergunta %1 de %2</translation>
     </message>
     <message>
-        <source>%1 times %2</source>
-        <extracomment>The question as a screen reader reads it, such as &quot;7 times 8&quot;</extracomment>
-        <translation>%1 vezes %2</translation>
-    </message>
-    <message>
         <source>No time limit</source>
         <translation>Sem limite de tempo</translation>
     </message>
@@ -1746,6 +1745,31 @@ Queres praticar agora as %2 operações mais lentas ou mais erradas?</translatio
     <message>
         <source>Stop the check? It will not be scored.</source>
         <translation>Queres parar o contrarrelógio? Não vai ter pontuação.</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2: %3</source>
+        <extracomment>A question of the Timed Check as a sentence: %1 is its number, %2 the number of questions, %3 the question (&quot;7 times 8&quot;)</extracomment>
+        <translation>Pergunta %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Seconds left: %1</source>
+        <extracomment>Said by a screen reader during a question of the Timed Check; %1 is a number of seconds</extracomment>
+        <translation>Segundos restantes: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <extracomment>A fact with its answer in the Timed Check&apos;s results, such as &quot;7 times 8 is 56&quot;</extracomment>
+        <translation>%1 é igual a %2</translation>
+    </message>
+    <message>
+        <source>Wrong: %1.</source>
+        <extracomment>The facts answered wrong in the Timed Check; %1 lists them</extracomment>
+        <translation>Erradas: %1.</translation>
+    </message>
+    <message>
+        <source>No answer: %1.</source>
+        <extracomment>The facts left unanswered in the Timed Check; %1 lists them</extracomment>
+        <translation>Sem resposta: %1.</translation>
     </message>
 </context>
 <context>

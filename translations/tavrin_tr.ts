@@ -1601,6 +1601,10 @@ Practise the %2 facts that are slowest or missed most now?</source>
         <source>&amp;Language:</source>
         <translation>&amp;Dil:</translation>
     </message>
+    <message>
+        <source>Reading aloud is silent on this computer: it has no speech engine or no sound it can use.</source>
+        <translation>Sesli okuma bu bilgisayarda sessiz: kullanılabilecek bir konuşma motoru ya da ses yok.</translation>
+    </message>
 </context>
 <context>
     <name>ui::Table</name>
@@ -1698,11 +1702,6 @@ Practise the %2 facts that are slowest or missed most now?</source>
         <translation>Soru %1 / %2</translation>
     </message>
     <message>
-        <source>%1 times %2</source>
-        <extracomment>The question as a screen reader reads it, such as &quot;7 times 8&quot;</extracomment>
-        <translation>%1 çarpı %2</translation>
-    </message>
-    <message>
         <source>No time limit</source>
         <translation>Süre sınırı yok</translation>
     </message>
@@ -1745,6 +1744,31 @@ Practise the %2 facts that are slowest or missed most now?</source>
     <message>
         <source>Stop the check? It will not be scored.</source>
         <translation>Test durdurulsun mu? Puanlanmayacak.</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2: %3</source>
+        <extracomment>A question of the Timed Check as a sentence: %1 is its number, %2 the number of questions, %3 the question (&quot;7 times 8&quot;)</extracomment>
+        <translation>Soru %1 / %2: %3</translation>
+    </message>
+    <message>
+        <source>Seconds left: %1</source>
+        <extracomment>Said by a screen reader during a question of the Timed Check; %1 is a number of seconds</extracomment>
+        <translation>Kalan saniye: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <extracomment>A fact with its answer in the Timed Check&apos;s results, such as &quot;7 times 8 is 56&quot;</extracomment>
+        <translation>%1, %2 eder</translation>
+    </message>
+    <message>
+        <source>Wrong: %1.</source>
+        <extracomment>The facts answered wrong in the Timed Check; %1 lists them</extracomment>
+        <translation>Yanlış: %1.</translation>
+    </message>
+    <message>
+        <source>No answer: %1.</source>
+        <extracomment>The facts left unanswered in the Timed Check; %1 lists them</extracomment>
+        <translation>Cevap yok: %1.</translation>
     </message>
 </context>
 <context>

@@ -187,9 +187,8 @@ QString RemainderLetter()
     return QCoreApplication::translate("RemainderLetter", "r");
 }
 
-QString WithRemainderR(const QString &typed)
+QString WithAsciiDigits(const QString &typed)
 {
-    const QString letter = RemainderLetter();
     if (installed().language.isEmpty())
         return typed;
     QString answer = typed;
@@ -200,6 +199,15 @@ QString WithRemainderR(const QString &typed)
         else if (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9)
             c = QLatin1Char(char('0' + (c.unicode() - 0x06F0)));
     }
+    return answer;
+}
+
+QString WithRemainderR(const QString &typed)
+{
+    const QString letter = RemainderLetter();
+    if (installed().language.isEmpty())
+        return typed;
+    QString answer = WithAsciiDigits(typed);
     if (letter.size() != 1 || letter == QLatin1String("r"))
         return answer;
     const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
@@ -211,6 +219,27 @@ QString WithRemainderR(const QString &typed)
             answer[i] = QLatin1Char('r');
     }
     return answer;
+}
+
+QString LocalDigits(const QString &ascii)
+{
+    // The language's zero, the other digits following it, as in every script whose
+    // digits are one character each; a zero of two (outside the basic plane) is
+    // left to the digits 0 to 9.
+    const QString zero = QLocale().zeroDigit();
+    if (zero.size() != 1 || zero == QLatin1String("0"))
+        return ascii;
+    QString local = ascii;
+    for (QChar &c : local) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            c = QChar(char16_t(zero[0].unicode() + (c.unicode() - '0')));
+    }
+    return local;
+}
+
+QString LocalNumber(long long number)
+{
+    return LocalDigits(QString::number(number));
 }
 
 QString LanguageName(const QString &language)

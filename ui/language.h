@@ -47,10 +47,21 @@ QString PercentText(long long percent);
 // Rest, "k" for kalan); "r" in English.
 QString RemainderLetter();
 
-// A typed answer as the practice reads it: the language's remainder letter
-// after the quotient read as "r", so "8R2" or "8k2" is the answer "8r2", and
-// Arabic-Indic digits as 0 to 9. Anything else is kept as typed; in English
+// A typed answer's digits as the practice reads them: Arabic-Indic digits (and
+// the extended ones of Persian and Urdu keyboards) as 0 to 9. Anything else is
+// kept as typed; in English nothing changes.
+QString WithAsciiDigits(const QString &typed);
+
+// A typed answer as the practice reads it: its digits as WithAsciiDigits reads
+// them, and the language's remainder letter after the quotient read as "r", so
+// "8R2" or "8k2" is the answer "8r2". Anything else is kept as typed; in English
 // nothing changes.
 QString WithRemainderR(const QString &typed);
+
+// The digits 0 to 9 of `ascii` in the language's own digits ("56" is "٥٦" in
+// Arabic), so that a window writes all its figures alike; the rest as it is.
+QString LocalDigits(const QString &ascii);
+// A whole number in the language's digits, without a thousands separator.
+QString LocalNumber(long long number);
 
 } // namespace ui

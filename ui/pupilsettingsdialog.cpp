@@ -15,6 +15,7 @@
 #include "language.h"
 #include "platform/runtime/program.h"
 #include "pupilsettingsui.h"
+#include "readaloud.h"
 
 namespace ui {
 
@@ -61,6 +62,14 @@ PupilSettingsDialog::PupilSettingsDialog(const QString &pupil, const std::string
     chkReadAloud->setObjectName(QStringLiteral("chkReadAloud"));
     chkReadAloud->setAccessibleName(tr("Read aloud"));
     chkReadAloud->setAccessibleDescription(tr("Each question and each verdict is spoken."));
+    // Reading aloud found silent on this computer (no engine, no audio device, no
+    // sound server): the pupil and the teacher see why the setting is not heard.
+    lblReadAloudSilent = new QLabel(this);
+    lblReadAloudSilent->setObjectName(QStringLiteral("lblReadAloudSilent"));
+    lblReadAloudSilent->setWordWrap(true);
+    lblReadAloudSilent->setText(
+        tr("Reading aloud is silent on this computer: it has no speech engine or no sound it can use."));
+    lblReadAloudSilent->setVisible(!ReadingAloudSilence().isEmpty());
     cboTextSize = choiceBox(
         "cboTextSize", tr("Text size"), core::TextSizeChoices,
         [](core::TextSize size) {
@@ -129,6 +138,7 @@ PupilSettingsDialog::PupilSettingsDialog(const QString &pupil, const std::string
 
     auto *form = new QFormLayout;
     form->addRow(chkReadAloud);
+    form->addRow(lblReadAloudSilent);
     form->addRow(tr("&Text size:"), cboTextSize);
     form->addRow(chkHighContrast);
     form->addRow(tr("&Check time per question:"), cboCheckTime);

@@ -34,7 +34,8 @@ public:
 private:
     std::string missedFilePath_;
     QCheckBox *chkReadAloud;
-    QComboBox *cboTextSize; // Normal, Larger, Largest
+    QLabel *lblReadAloudSilent; // shown when reading aloud is silent on this computer
+    QComboBox *cboTextSize;     // Normal, Larger, Largest
     QCheckBox *chkHighContrast;
     QComboBox *cboCheckTime;   // seconds per question in the Timed Check, or no limit
     QComboBox *cboFluencyTime; // seconds within which a right answer counts as known by heart

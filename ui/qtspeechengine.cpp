@@ -78,13 +78,15 @@ std::unique_ptr<SpeechEngine> MakeQtSpeechEngine()
     for (const QString &name : std::as_const(engines)) {
         auto *speech = new QTextToSpeech(name, QCoreApplication::instance());
         speech->setObjectName(QStringLiteral("ReadAloudEngine"));
-        if (speech->state() == QTextToSpeech::Error) {
+        // An engine without an audio device or sound server (Flite without one)
+        // starts "Ready" but with its error already told: it cannot speak either.
+        if (speech->state() == QTextToSpeech::Error || !speech->errorString().isEmpty()) {
             failures << name + QStringLiteral(": ") + speech->errorString();
             delete speech;
             continue;
         }
         // An engine that fails while speaking (no audio device, the server gone)
-        // is said once and not used again: the practice goes on without it.
+        // silences reading aloud, told once: the practice goes on without it.
         QObject::connect(speech, &QTextToSpeech::errorOccurred, speech,
             [speech, name](QTextToSpeech::ErrorReason, const QString &error) {
                 TellReadingAloudSilent(name + QStringLiteral(": ") + error);

@@ -18,7 +18,7 @@ struct ReadAloud {
     std::function<std::unique_ptr<SpeechEngine>()> factory;
     std::unique_ptr<SpeechEngine> engine;
     bool engineTried = false; // made, or found missing: not tried again
-    bool told = false;        // why the program is silent has been said
+    QString silence;          // why the program is silent, said once; empty while it speaks
 };
 
 ReadAloud &readAloud()
@@ -32,10 +32,17 @@ ReadAloud &readAloud()
 void TellReadingAloudSilent(const QString &why)
 {
     ReadAloud &state = readAloud();
-    if (state.told)
+    if (!state.silence.isEmpty())
         return;
-    state.told = true;
-    qCWarning(lcReadAloud).noquote() << "Reading aloud is silent:" << why;
+    state.silence = why.isEmpty() ? QStringLiteral("the speech engine failed.") : why;
+    // The engine stays (an engine may tell this from inside its own Say) but is
+    // given no sentence again.
+    qCWarning(lcReadAloud).noquote() << "Reading aloud is silent:" << state.silence;
+}
+
+QString ReadingAloudSilence()
+{
+    return readAloud().silence;
 }
 
 namespace {
@@ -74,7 +81,7 @@ bool ReadingAloud()
 void SayAloud(const QString &sentence)
 {
     ReadAloud &state = readAloud();
-    if (!state.on || sentence.isEmpty())
+    if (!state.on || sentence.isEmpty() || !state.silence.isEmpty())
         return;
     if (!state.engineTried) {
         state.engineTried = true;
@@ -83,7 +90,7 @@ void SayAloud(const QString &sentence)
         if (!state.engine)
             TellReadingAloudSilent(why);
     }
-    if (state.engine)
+    if (state.engine && state.silence.isEmpty())
         state.engine->Say(sentence);
 }
 
@@ -93,7 +100,7 @@ void SetSpeechEngineFactory(std::function<std::unique_ptr<SpeechEngine>()> facto
     state.engine.reset();
     state.factory = std::move(factory);
     state.engineTried = false;
-    state.told = false;
+    state.silence.clear();
 }
 
 // British English, as the program's menus are: "one hundred and forty-four",
@@ -127,16 +134,12 @@ QString NumberWords(long long number)
     return (number < 0 ? QStringLiteral("minus ") : QString()) + groups.join(QLatin1Char(' '));
 }
 
-namespace {
-
 // Numbers are said as English words in English, so that every engine says them
 // alike; in another language the engine of that language reads the digits.
-QString spokenNumber(long long number)
+QString SpokenNumber(long long number)
 {
     return LanguageInUse().isEmpty() ? NumberWords(number) : QString::number(number);
 }
-
-} // namespace
 
 QString TimesText(const QString &first, const QString &second)
 {
@@ -158,12 +161,12 @@ QString RemainderText(const QString &quotient, const QString &remainder)
 
 QString TimesSentence(long long first, long long second)
 {
-    return TimesText(spokenNumber(first), spokenNumber(second));
+    return TimesText(SpokenNumber(first), SpokenNumber(second));
 }
 
 QString DivisionSentence(long long dividend, long long divisor)
 {
-    return DivisionText(spokenNumber(dividend), spokenNumber(divisor));
+    return DivisionText(SpokenNumber(dividend), SpokenNumber(divisor));
 }
 
 QString AnswerWords(const QString &answer)
@@ -177,7 +180,7 @@ QString AnswerWords(const QString &answer)
         const long long number = part.trimmed().toLongLong(&ok);
         if (!ok)
             return answer.trimmed();
-        words << spokenNumber(number);
+        words << SpokenNumber(number);
     }
     return words.size() == 2 ? RemainderText(words[0], words[1]) : words.value(0);
 }

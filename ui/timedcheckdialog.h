@@ -26,12 +26,16 @@ namespace ui {
 // dialog is first shown, in the pause before the first question. A timer ticks it
 // about ten times a second with the dialog's clock, and the dialog shows the phase
 // it is in: "Get ready..." in the pause; the question, the answer box and the
-// countdown while a question is shown (the question is read aloud when the pupil's
-// setting asks for it). Enter in the answer box gives the check the typed answer;
+// countdown while a question is shown. The answer box, which keeps the focus, carries
+// the question with its number for a screen reader, and the time left at half time
+// and 2 seconds before the end; the question is read aloud too when the pupil's
+// setting asks for it. Enter in the answer box gives the check the typed answer;
 // no verdict is shown. Escape holds the clock and asks whether to stop; a stopped
 // check is not scored and writes nothing. After the last question the check is
 // written to the pupil's files and the end page shows the score, every answer, and
-// offers the wrong and unanswered facts for practice.
+// offers the wrong and unanswered facts for practice; the score takes the focus and
+// the results are spoken. Keys typed as the last question ends press no button:
+// none is the default, and for half a second the buttons take no key.
 class TimedCheckDialog : public QDialog {
     Q_OBJECT
 
@@ -67,8 +71,12 @@ private:
     void txtAnswer_Return();
     void cmdPractise_Click();
     void showPhase();
+    void fitToText();
+    void announceQuestion(const core::Fact &fact);
     void showCountdown();
     void showEnd();
+    QString resultsSentence(bool spoken) const;
+    static QString scoreText(const QString &score, const QString &count);
 
     QStackedWidget *pages;     // the check, then its end
     QLabel *lblNumber;         // "Question 3 of 25"
@@ -88,7 +96,10 @@ private:
     qint64 clockOffset_ = 0; // keeps the time going on across SetClock
     core::CheckPhase shownPhase_ = core::CheckPhase::NotStarted;
     std::optional<std::size_t> shownQuestion_; // the index of the question on screen
+    std::size_t timePointsTold_ = 0;           // of the countdown's points, those told for this question
     std::vector<core::Fact> practise_;
+    std::optional<qint64> resultsShownAt_; // by the dialog's clock
+    int baseFontHeight_ = 0;               // of the dialog's font as built, before a pupil's text size
 };
 
 } // namespace ui

@@ -37,6 +37,14 @@ PupilSettings settingsOf(
 const QByteArray AllChanged = "tavrin-pupil-settings 1\nread-aloud\tyes\ntext-size\tlargest\nhigh-contrast\tyes\n"
                               "check-seconds\tnone\nfluency-seconds\t6\nlanguage\tde\n";
 
+// AllChanged made `size` bytes long by blank lines after its header, so that its
+// settings end at its last byte.
+QByteArray allChangedOfSize(int size)
+{
+    const QByteArray header = "tavrin-pupil-settings 1\n";
+    return header + QByteArray(size - int(AllChanged.size()), '\n') + AllChanged.mid(header.size());
+}
+
 } // namespace
 
 class TestPupilSettings : public QObject {
@@ -176,6 +184,7 @@ void TestPupilSettings::aDamagedFileGivesTheDefaultsAndNamesTheLine_data()
     QTest::newRow("overlong line") << good + "text-size\t" + QByteArray(300, 'x') + "\n"
                                    << "line 3: longer than 200 bytes";
     QTest::newRow("overlong file") << good + QByteArray(5000, '\n') << "the file is longer than 4096 bytes";
+    QTest::newRow("one byte over the limit") << allChangedOfSize(4097) << "the file is longer than 4096 bytes";
 }
 
 void TestPupilSettings::aDamagedFileGivesTheDefaultsAndNamesTheLine()
@@ -219,6 +228,8 @@ void TestPupilSettings::whatAFileMayHoldBesidesTheWrittenForm_data()
                                  << settingsOf(false, TextSize::Normal, false, 9, 3);
     QTest::newRow("every setting changed")
         << AllChanged << settingsOf(true, TextSize::Largest, true, core::NoTimeLimit, 6, "de");
+    QTest::newRow("exactly the size limit")
+        << allChangedOfSize(4096) << settingsOf(true, TextSize::Largest, true, core::NoTimeLimit, 6, "de");
 }
 
 void TestPupilSettings::whatAFileMayHoldBesidesTheWrittenForm()

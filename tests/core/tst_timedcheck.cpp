@@ -22,6 +22,7 @@ private slots:
         fx.tearDown();
     }
 
+    void theHardFactsAreTheListedOnes();
     void drawAsksEachFactOnceWithEnoughFromTheHardTables();
     void drawReachesEveryFactAndBothOrders();
 
@@ -88,7 +89,49 @@ void runCheck(TimedCheck &check, const std::vector<std::string> &answers, std::i
     }
 }
 
+// The facts of the tables 2 to 12 that count as hard: those of the tables of 6, 7,
+// 8, 9 and 12, either factor being one of them; written out by hand, smaller
+// factor first. The other 21 have both factors among 2, 3, 4, 5, 10 and 11.
+// clang-format off
+const std::set<std::pair<int, int>> HardFacts = {
+    {2, 6}, {2, 7}, {2, 8}, {2, 9}, {2, 12},
+    {3, 6}, {3, 7}, {3, 8}, {3, 9}, {3, 12},
+    {4, 6}, {4, 7}, {4, 8}, {4, 9}, {4, 12},
+    {5, 6}, {5, 7}, {5, 8}, {5, 9}, {5, 12},
+    {6, 6}, {6, 7}, {6, 8}, {6, 9}, {6, 10}, {6, 11}, {6, 12},
+    {7, 7}, {7, 8}, {7, 9}, {7, 10}, {7, 11}, {7, 12},
+    {8, 8}, {8, 9}, {8, 10}, {8, 11}, {8, 12},
+    {9, 9}, {9, 10}, {9, 11}, {9, 12},
+    {10, 12},
+    {11, 12},
+    {12, 12},
+};
+// clang-format on
+
+bool listedHard(const Fact &fact)
+{
+    return HardFacts.count(pairOf(fact)) > 0;
+}
+
 } // namespace
+
+// Each of the 66 facts, in both orders, is hard exactly when the list says so.
+void TestTimedCheck::theHardFactsAreTheListedOnes()
+{
+    QCOMPARE(HardFacts.size(), std::size_t(45));
+    int facts = 0;
+    for (int a = 2; a <= 12; ++a) {
+        for (int b = a; b <= 12; ++b) {
+            ++facts;
+            const bool hard = HardFacts.count({a, b}) > 0;
+            QVERIFY2(
+                core::InHardTables(Fact::Times(a, b)) == hard, qPrintable(QStringLiteral("%1 x %2").arg(a).arg(b)));
+            QVERIFY2(
+                core::InHardTables(Fact::Times(b, a)) == hard, qPrintable(QStringLiteral("%1 x %2").arg(b).arg(a)));
+        }
+    }
+    QCOMPARE(facts, 66);
+}
 
 void TestTimedCheck::drawAsksEachFactOnceWithEnoughFromTheHardTables()
 {
@@ -103,7 +146,7 @@ void TestTimedCheck::drawAsksEachFactOnceWithEnoughFromTheHardTables()
             QVERIFY2(fact.first >= 2 && fact.first <= 12 && fact.second >= 2 && fact.second <= 12,
                 qPrintable(QString::fromStdString(fact.Text())));
             QVERIFY2(seen.insert(pairOf(fact)).second, qPrintable(QStringLiteral("seed %1 repeats").arg(seed)));
-            if (core::InHardTables(fact))
+            if (listedHard(fact))
                 ++hard;
         }
         QVERIFY2(hard >= core::CheckHardMinimum, qPrintable(QStringLiteral("seed %1: %2 hard").arg(seed).arg(hard)));
@@ -126,10 +169,10 @@ void TestTimedCheck::drawReachesEveryFactAndBothOrders()
         for (const Fact &fact : facts) {
             drawn.insert(pairOf(fact));
             ordered.insert({fact.first, fact.second});
-            hard += core::InHardTables(fact) ? 1 : 0;
+            hard += listedHard(fact) ? 1 : 0;
         }
         mostHard = std::max(mostHard, hard);
-        firstIsEasy += core::InHardTables(facts.front()) ? 0 : 1;
+        firstIsEasy += listedHard(facts.front()) ? 0 : 1;
     }
     QCOMPARE(drawn.size(), std::size_t(66));
     QCOMPARE(ordered.size(), std::size_t(11 * 11));

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 
 #include "core/answerlog.h"
 #include "core/classfacts.h"
@@ -172,6 +173,8 @@ private slots:
     void mainWindowPictures();
     void answersAndPercentInTheLanguage_data();
     void answersAndPercentInTheLanguage();
+    void timedCheckInTheLanguagesDigits_data();
+    void timedCheckInTheLanguagesDigits();
     void filesAreTheSameInEveryLanguage();
     void valuesInTheLogicsTexts_data();
     void valuesInTheLogicsTexts();
@@ -521,6 +524,96 @@ void TestLanguages::answersAndPercentInTheLanguage()
     useLanguage(language);
     QCOMPARE(ui::WithRemainderR(typed), read);
     QCOMPARE(ui::LocalPercent(QStringLiteral("100.00%")), percent);
+}
+
+void TestLanguages::timedCheckInTheLanguagesDigits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("zero");   // the digit 0 of the answers typed
+    QTest::addColumn<int>("shown");  // the digit 0 of every figure the check shows
+    QTest::addColumn<bool>("taken"); // whether the answer box takes such digits
+    QTest::newRow("Arabic: Arabic-Indic digits") << "ar" << 0x0660 << 0x0660 << true;
+    QTest::newRow("Arabic: extended Arabic-Indic digits") << "ar" << 0x06F0 << 0x0660 << true;
+    QTest::newRow("Arabic: 0 to 9") << "ar" << int('0') << 0x0660 << true;
+    for (const QString &language : Shipped) {
+        if (language != QLatin1String("ar"))
+            QTest::newRow(qPrintable(language + QStringLiteral(": 0 to 9")))
+                << language << int('0') << int('0') << true;
+    }
+    QTest::newRow("German: Arabic-Indic digits as the practice reads them") << "de" << 0x0660 << int('0') << true;
+    QTest::newRow("English: 0 to 9 only") << "en" << 0x0660 << int('0') << false;
+}
+
+// The check's answer box takes the digits the practice reads, and the check keeps
+// them as 0 to 9; every figure the window writes is in the language's digits.
+void TestLanguages::timedCheckInTheLanguagesDigits()
+{
+    QFETCH(QString, language);
+    QFETCH(int, zero);
+    QFETCH(int, shown);
+    QFETCH(bool, taken);
+    useLanguage(language);
+    const auto digits = [](const QString &ascii, int zeroDigit) {
+        QString typed;
+        for (const QChar c : ascii)
+            typed += QChar(char16_t(zeroDigit + (c.unicode() - '0')));
+        return typed;
+    };
+    // A figure in another digit style than the language's.
+    const QRegularExpression otherDigits(shown == '0' ? QStringLiteral("[\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]")
+                                                      : QStringLiteral("[0-9\\x{06F0}-\\x{06F9}]"));
+    const QRegularExpression ownDigit(shown == '0' ? QStringLiteral("[0-9]") : QStringLiteral("[\\x{0660}-\\x{0669}]"));
+    QStringList figures; // texts with a figure in the other style
+    int own = 0;         // texts with a figure in the language's
+    const auto look = [&](const QString &text) {
+        if (otherDigits.match(text).hasMatch())
+            figures << text;
+        else if (ownDigit.match(text).hasMatch())
+            ++own;
+    };
+
+    ui::TimedCheckDialog dialog({core::Fact::Times(7, 8), core::Fact::Times(12, 12)}, 9000);
+    qint64 now = 0;
+    dialog.SetClock([&now] { return now; });
+    show(&dialog);
+    auto *box = dialog.findChild<QLineEdit *>(QStringLiteral("txtAnswer"));
+    const QStringList labels {"lblNumber", "lblQuestion", "lblTimeLeft"};
+    const QStringList answers {"56", "143"};
+    for (const QString &answer : answers) {
+        now += core::CheckPauseMs;
+        dialog.Tick();
+        now += 4600; // half time told
+        dialog.Tick();
+        for (const QString &label : labels)
+            look(dialog.findChild<QLabel *>(label)->text());
+        look(box->accessibleDescription());
+        // Key by key, as a keyboard of the language types them.
+        for (const QChar c : digits(answer, zero)) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &key);
+        }
+        QCOMPARE(box->text(), taken ? digits(answer, zero) : QString());
+        if (!taken)
+            QTest::keyClicks(box, answer);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    QCOMPARE(dialog.Check().Phase(), core::CheckPhase::Done);
+    QCOMPARE(dialog.Check().Results().at(0).typed, std::string("56"));
+    QCOMPARE(dialog.Check().Results().at(1).typed, std::string("143"));
+    QCOMPARE(dialog.Check().Score(), std::optional<std::size_t>(1));
+
+    auto *score = dialog.findChild<QLabel *>(QStringLiteral("lblScore"));
+    look(score->text());
+    look(score->accessibleDescription());
+    auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("grdAnswers"));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column)
+            look(table->item(row, column)->text());
+    }
+    QVERIFY2(figures.isEmpty(), qPrintable(figures.join(QLatin1Char('\n'))));
+    // The number, question, time left and description of two questions; the score
+    // and its description; each row's question, answer and time.
+    QCOMPARE(own, 2 * 4 + 2 + 2 * 3);
 }
 
 // A pupil's practice, settings and the class's CSV in every language: the files

@@ -45,6 +45,24 @@ private:
     Spoken *spoken_;
 };
 
+// An engine that cannot speak: it is given a sentence and tells the program it
+// is silent, as Qt's engine does without an audio device or a sound server.
+class FailingEngine : public ui::SpeechEngine {
+public:
+    explicit FailingEngine(Spoken *spoken)
+        : spoken_(spoken)
+    { }
+    void Say(const QString &sentence) override
+    {
+        spoken_->sentences << sentence;
+        ui::TellReadingAloudSilent(QStringLiteral("no audio device."));
+    }
+    void Stop() override { ++spoken_->stops; }
+
+private:
+    Spoken *spoken_;
+};
+
 // The messages of the read-aloud unit on standard error, counted while the test
 // runs; every other message goes on to Qt's own handler.
 struct ReadAloudMessages {
@@ -91,6 +109,7 @@ private slots:
     void theFluencyTimeJudgesTheProgressGrid();
     void reviewDueFactsTakesThePupilsFluencyTime();
     void theRealEngineSpeaksOrSaysOnceWhyNot();
+    void anEngineThatFailsSilencesReadingAloud();
 
 private:
     frmMain *window() const { return ui::MainForm(); }
@@ -456,6 +475,40 @@ void TestPupilSettings::theRealEngineSpeaksOrSaysOnceWhyNot()
     QVERIFY(ReadAloudMessages::count <= 1);
     // Silent: it said why.
     QCOMPARE(ReadAloudMessages::count == 1, speech.isNull());
+}
+
+// An engine that fails on its first sentence: one line on standard error, no
+// sentence sent after, and the settings dialog tells it; the practice goes on.
+void TestPupilSettings::anEngineThatFailsSilencesReadingAloud()
+{
+    ui::SetSpeechEngineFactory([this] { return std::make_unique<FailingEngine>(&spoken_); });
+    ReadAloudMessages::count = 0;
+    ReadAloudMessages::previous = qInstallMessageHandler(&ReadAloudMessages::handler);
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(ReadAloudMessages::previous); });
+    const auto silentNoteShown = [] {
+        ui::PupilSettingsDialog dialog(QStringLiteral("ANNA"), core::State().UserFilePath);
+        return !childOf<QLabel>(&dialog, "lblReadAloudSilent")->isHidden();
+    };
+
+    writeSettings("read-aloud\tyes\n");
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"),
+        missedLine("7 x 8 = 56\t ***>  Your answer was  (54)")
+            + missedLine("6 x 9 = 54\t ***>  Your answer was  (45)"));
+    signInAgain();
+    QVERIFY(!silentNoteShown());
+    trigger("mnuPractiseMissed");
+    QCOMPARE(spoken_.sentences.size(), 1);
+    QCOMPARE(ReadAloudMessages::count, 1);
+    const auto factor = [this](const char *label) { return childOf<QLabel>(window(), label)->text().toInt(); };
+    answer(QString::number(factor("Label3") * factor("Label2")));
+    QCOMPARE(childOf<QLabel>(window(), "Label8")->text(), QStringLiteral("Correct Answer"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    answer(QStringLiteral("1"));
+    QCOMPARE(childOf<QLabel>(window(), "Label8")->text(), QStringLiteral("Incorrect Answer"));
+
+    QCOMPARE(spoken_.sentences.size(), 1);
+    QCOMPARE(ReadAloudMessages::count, 1);
+    QVERIFY(silentNoteShown());
 }
 
 QTEST_MAIN(TestPupilSettings)

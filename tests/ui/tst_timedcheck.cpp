@@ -1,6 +1,7 @@
 // The Timed Check: a whole check driven by keys and a clock the test moves, what
 // it writes, stopping it with Escape, and practising the missed facts from its end.
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "ui/frmmain.h"
 #include "ui/learnmenu.h"
 #include "ui/readaloud.h"
+#include "ui/textfit.h"
 #include "ui/timedcheckdialog.h"
 #include "ui/windowhooks.h"
 #include "uitestsupport.h"
@@ -110,11 +112,17 @@ private slots:
     void cleanup();
 
     void wholeCheckIsAskedTimedAndScored();
+    void wholeCheckIsHeard_data();
+    void wholeCheckIsHeard();
+    void lateKeysPressNoResultsButton_data();
+    void lateKeysPressNoResultsButton();
     void escapeAsksWhetherToStop_data();
     void escapeAsksWhetherToStop();
     void practisingTheMissedOnesReviewsExactlyThem();
     void readOnlyStartRefusesTheCheck();
     void everyControlHasAName();
+    void theWindowGrowsWithItsText_data();
+    void theWindowGrowsWithItsText();
 
 private:
     ui::frmMain *window() const { return ui::MainForm(); }
@@ -125,7 +133,11 @@ private:
     std::unique_ptr<TimedCheckDialog> showCheck(std::int64_t limitMs = core::CheckDefaultLimitMs)
     {
         platform::RandomGenerator random(2024);
-        auto dialog = std::make_unique<TimedCheckDialog>(core::DrawCheck(random), limitMs, window());
+        return showCheck(core::DrawCheck(random), limitMs);
+    }
+    std::unique_ptr<TimedCheckDialog> showCheck(std::vector<Fact> facts, std::int64_t limitMs)
+    {
+        auto dialog = std::make_unique<TimedCheckDialog>(std::move(facts), limitMs, window());
         dialog->SetClock(clock_.reader());
         dialog->open();
         if (!QTest::qWaitForWindowExposed(dialog.get()))
@@ -179,7 +191,7 @@ void TestTimedCheck::wholeCheckIsAskedTimedAndScored()
     QCOMPARE(facts.size(), core::CheckQuestionCount);
 
     QCOMPARE(question->text(), QStringLiteral("Get ready..."));
-    QVERIFY(!answerBox->isEnabled());
+    QVERIFY(answerBox->isReadOnly());
     clock_.ms += core::CheckPauseMs - 1;
     dialog->Tick();
     QCOMPARE(question->text(), QStringLiteral("Get ready..."));
@@ -189,7 +201,9 @@ void TestTimedCheck::wholeCheckIsAskedTimedAndScored()
     QCOMPARE(question->text(), first);
     QCOMPARE(dialog->focusWidget(), answerBox);
     QCOMPARE(timeLeft->text(), QStringLiteral("6 s left"));
-    QCOMPARE(said, QStringList {ui::TimesSentence(facts[0].first, facts[0].second)});
+    QCOMPARE(said,
+        QStringList {
+            QStringLiteral("Question one of twenty-five: ") + ui::TimesSentence(facts[0].first, facts[0].second)});
     clock_.ms += 1200;
     dialog->Tick();
     QCOMPARE(timeLeft->text(), QStringLiteral("5 s left"));
@@ -227,8 +241,13 @@ void TestTimedCheck::wholeCheckIsAskedTimedAndScored()
         if (i + 1 < facts.size())
             QCOMPARE(question->text(), QStringLiteral("Get ready..."));
     }
-    QCOMPARE(said.size(), int(facts.size()));
-    QCOMPARE(said.last(), ui::TimesSentence(facts.back().first, facts.back().second));
+    // Each question, then the results.
+    QCOMPARE(said.size(), int(facts.size()) + 1);
+    QCOMPARE(said[int(facts.size()) - 1],
+        QStringLiteral("Question twenty-five of twenty-five: ")
+            + ui::TimesSentence(facts.back().first, facts.back().second));
+    QVERIFY2(said.last().startsWith(QStringLiteral("Your score: fifteen out of twenty-five. Wrong: ")),
+        qPrintable(said.last()));
 
     // The end: 15 right (two in five wrong or unanswered), every answer listed.
     QCOMPARE(dialog->Check().Phase(), core::CheckPhase::Done);
@@ -255,9 +274,7 @@ void TestTimedCheck::wholeCheckIsAskedTimedAndScored()
     QCOMPARE(row(2),
         (QStringList {expected(2), QString::number(facts[2].first * facts[2].second), QStringLiteral("right"),
             QStringLiteral("1.5 s")}));
-    auto *practise = part<QPushButton>(dialog.get(), "cmdPractise");
-    QVERIFY(practise->isEnabled());
-    QCOMPARE(dialog->focusWidget(), practise);
+    QVERIFY(part<QPushButton>(dialog.get(), "cmdPractise")->isEnabled());
 
     // The log holds every answer as a check answer; the missed file the ten missed.
     const QList<QByteArray> lines = log().split('\n');
@@ -286,6 +303,137 @@ void TestTimedCheck::wholeCheckIsAskedTimedAndScored()
     }
     QCOMPARE(missedFile(), expectedMissed);
     QVERIFY(uitest::recorders().messages.empty());
+}
+
+void TestTimedCheck::wholeCheckIsHeard_data()
+{
+    QTest::addColumn<qint64>("limitMs");
+    QTest::addColumn<QStringList>("timePoints");
+    QTest::newRow("6 s: half time is 3 s") << qint64(6000) << QStringList {"Seconds left: 3", "Seconds left: 2"};
+    QTest::newRow("9 s: half time rounds up") << qint64(9000) << QStringList {"Seconds left: 5", "Seconds left: 2"};
+    QTest::newRow("12 s") << qint64(12000) << QStringList {"Seconds left: 6", "Seconds left: 2"};
+}
+
+// A check by ear: each question with its number on the answer box, which keeps the
+// focus, and read aloud; the time left at half time and 2 s before the end, never
+// the bar's percent; the score with every wrong and unanswered fact at the end.
+void TestTimedCheck::wholeCheckIsHeard()
+{
+    QFETCH(qint64, limitMs);
+    QFETCH(QStringList, timePoints);
+    QStringList said;
+    ui::SetSpeechEngineFactory([&said] { return std::make_unique<RecordingSpeech>(&said); });
+    ui::SetReadingAloud(true);
+    const std::unique_ptr<TimedCheckDialog> dialog
+        = showCheck({Fact::Times(7, 8), Fact::Times(6, 9), Fact::Times(12, 3)}, limitMs);
+    auto *answerBox = part<QLineEdit>(dialog.get(), "txtAnswer");
+    auto *bar = part<QProgressBar>(dialog.get(), "prgTimeLeft");
+    // What a screen reader hears on the focused answer box: each description it is
+    // given (announced as it changes), as the check moves on.
+    QStringList heard;
+    const auto listen = [&] {
+        const QString description = QAccessible::queryAccessibleInterface(answerBox)->text(QAccessible::Description);
+        if (!description.isEmpty() && (heard.isEmpty() || heard.last() != description))
+            heard << description;
+        QCOMPARE(dialog->focusWidget(), answerBox);
+    };
+    const auto tick = [&](qint64 ms) {
+        clock_.ms += ms;
+        dialog->Tick();
+        listen();
+    };
+
+    // The first question left to its time, ticked as the timer does; through the
+    // pause the box keeps the focus, so the next question is heard on it.
+    tick(core::CheckPauseMs);
+    for (qint64 waited = 0; waited < limitMs; waited += 100)
+        tick(100);
+    tick(core::CheckPauseMs);
+    tick(1500);
+    // The bar has a name and says the time left, but offers no value that would be
+    // read out as a percent at each of its changes.
+    QAccessibleInterface *barIface = QAccessible::queryAccessibleInterface(bar);
+    QCOMPARE(barIface->role(), QAccessible::ProgressBar);
+    QCOMPARE(barIface->text(QAccessible::Name), QStringLiteral("Time left"));
+    QCOMPARE(barIface->text(QAccessible::Description), QStringLiteral("%1 s left").arg((limitMs - 1500 + 999) / 1000));
+    QVERIFY(!barIface->valueInterface());
+    enter(dialog.get(), QStringLiteral("55"));
+    tick(core::CheckPauseMs);
+    clock_.ms += 1500;
+    enter(dialog.get(), QStringLiteral("36"));
+    QCOMPARE(dialog->Check().Phase(), core::CheckPhase::Done);
+
+    QCOMPARE(heard,
+        (QStringList {"Question 1 of 3: 7 times 8"} + timePoints
+            + QStringList {"Question 2 of 3: 6 times 9", "Question 3 of 3: 12 times 3"}));
+    // The score takes the focus, with the facts missed.
+    auto *score = part<QLabel>(dialog.get(), "lblScore");
+    QCOMPARE(dialog->focusWidget(), score);
+    QAccessibleInterface *scoreIface = QAccessible::queryAccessibleInterface(score);
+    QCOMPARE(scoreIface->text(QAccessible::Name), QStringLiteral("Your score: 1 out of 3"));
+    QCOMPARE(scoreIface->text(QAccessible::Description),
+        QStringLiteral("Wrong: 6 times 9 is 54. No answer: 7 times 8 is 56."));
+    QCOMPARE(said,
+        (QStringList {"Question one of three: seven times eight", "Question two of three: six times nine",
+            "Question three of three: twelve times three",
+            "Your score: one out of three. Wrong: six times nine is fifty-four. No answer: seven times eight is "
+            "fifty-six."}));
+}
+
+void TestTimedCheck::lateKeysPressNoResultsButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("beforeTheTick"); // the key reaches the check before the timer ends the question
+    QTest::newRow("Enter at the time-out") << int(Qt::Key_Return) << true;
+    QTest::newRow("Space at the time-out") << int(Qt::Key_Space) << true;
+    QTest::newRow("Enter just after the time-out") << int(Qt::Key_Return) << false;
+    QTest::newRow("Space just after the time-out") << int(Qt::Key_Space) << false;
+}
+
+// Keys typed as the last question times out: the results page shows and stays,
+// nothing is the default button, and a button reached within half a second takes
+// no key; after that it does.
+void TestTimedCheck::lateKeysPressNoResultsButton()
+{
+    QFETCH(int, key);
+    QFETCH(bool, beforeTheTick);
+    const std::unique_ptr<TimedCheckDialog> dialog = showCheck({Fact::Times(7, 8)}, core::CheckDefaultLimitMs);
+    auto *practise = part<QPushButton>(dialog.get(), "cmdPractise");
+    auto *close = part<QPushButton>(dialog.get(), "cmdClose");
+    const auto press = [&] { QTest::keyClick(dialog->focusWidget(), Qt::Key(key)); };
+    clock_.ms += core::CheckPauseMs;
+    dialog->Tick();
+    QTest::keyClicks(dialog->focusWidget(), QStringLiteral("5"));
+    clock_.ms += core::CheckDefaultLimitMs;
+    if (beforeTheTick)
+        press();
+    dialog->Tick();
+    press();
+    clock_.ms += 100;
+    press();
+    press();
+
+    QCOMPARE(dialog->Check().Phase(), core::CheckPhase::Done);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(part<QLabel>(dialog.get(), "lblScore")->isVisible());
+    QCOMPARE(part<QTableWidget>(dialog.get(), "grdAnswers")->item(0, 2)->text(), QStringLiteral("no answer"));
+    QVERIFY(!practise->isDefault());
+    QVERIFY(!close->isDefault());
+    QVERIFY(practise->isEnabled());
+
+    // Moved to a button within half a second of the results: its keys are still late ones.
+    practise->setFocus(Qt::TabFocusReason);
+    clock_.ms += 300;
+    press();
+    QTest::keyClick(practise, Qt::Key_M, Qt::AltModifier);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->FactsToPractise().empty());
+
+    clock_.ms += 100;
+    press();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(dialog->FactsToPractise(), std::vector<Fact> {Fact::Times(7, 8)});
 }
 
 void TestTimedCheck::escapeAsksWhetherToStop_data()
@@ -390,6 +538,51 @@ void TestTimedCheck::everyControlHasAName()
     missing += uitest::unnamedAccessibleObjects(dialog.get());
     QAccessible::setActive(false);
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
+}
+
+void TestTimedCheck::theWindowGrowsWithItsText_data()
+{
+    QTest::addColumn<QByteArray>("size");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("normal") << QByteArray("normal") << 1.0;
+    QTest::newRow("larger") << QByteArray("larger") << 1.25;
+    QTest::newRow("largest") << QByteArray("largest") << 1.5;
+}
+
+// A pupil's larger text: the check opens as large as its text (480 x 400 at normal
+// text, grown as the text), each text fitting its control, the question's page
+// and the results'.
+void TestTimedCheck::theWindowGrowsWithItsText()
+{
+    QFETCH(QByteArray, size);
+    QFETCH(double, factor);
+    scratch_->writeFile(QStringLiteral("ANNA.SET"), "tavrin-pupil-settings 1\ntext-size\t" + size + "\n");
+    QCOMPARE(core::SignIn("anna"), core::SignInResult::Accepted);
+    const std::unique_ptr<TimedCheckDialog> dialog = showCheck({Fact::Times(12, 12), Fact::Times(7, 8)}, 6000);
+    QVERIFY2(dialog->width() >= int(480 * factor) - 2 && dialog->height() >= int(400 * factor) - 2,
+        qPrintable(QStringLiteral("%1 x %2").arg(dialog->width()).arg(dialog->height())));
+    const auto misfits = [&dialog] {
+        QStringList found;
+        for (const ui::TextMisfit &misfit : ui::FindTextMisfits(dialog.get()))
+            found << misfit.widget->objectName() + QStringLiteral(" \"") + misfit.text + QStringLiteral("\": ")
+                    + misfit.why;
+        return found.join(QLatin1Char('\n'));
+    };
+    QCOMPARE(misfits(), QString());
+    clock_.ms += core::CheckPauseMs;
+    dialog->Tick();
+    QCOMPARE(misfits(), QString());
+    auto *answerBox = part<QLineEdit>(dialog.get(), "txtAnswer");
+    QTest::keyClicks(answerBox, QStringLiteral("1444"));
+    QVERIFY(answerBox->contentsRect().width() >= answerBox->fontMetrics().horizontalAdvance(answerBox->text()));
+    clock_.ms += 6000;
+    dialog->Tick();
+    clock_.ms += core::CheckPauseMs;
+    dialog->Tick();
+    clock_.ms += 6000;
+    dialog->Tick();
+    QCOMPARE(dialog->Check().Phase(), core::CheckPhase::Done);
+    QCOMPARE(misfits(), QString());
 }
 
 QTEST_MAIN(TestTimedCheck)
