@@ -22,7 +22,6 @@ void RemoveFile(const std::string &path);
 // Renames a file in one atomic step; an existing file at `to` is replaced.
 void RenameFile(const std::string &from, const std::string &to);
 
-
 struct DirEntry {
     std::string name;
     PathKind kind = PathKind::Other;
