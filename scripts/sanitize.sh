@@ -31,5 +31,7 @@ cd "$build"
 # typed, and Qt hands every key to the screen reader first with a short time
 # limit, which the sanitizers' slowdown overruns (keys then arrive late and
 # sentences are missed). It runs in the plain build of the test command; the code
-# it drives is checked here by the accessibility and window tests.
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" -E '^ui_e2e_orca$' "$@"
+# it drives is checked here by the accessibility and window tests. Nor the race of
+# two accounts (race_links), a few minutes of the same file steps and program
+# starts over and over: its steps' code is checked here by the file layer's tests.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" -E '^(ui_e2e_orca|race_links)$' "$@"

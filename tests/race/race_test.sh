@@ -33,7 +33,7 @@ chmod 755 "$work"
 
 # The programs in a folder only root can change, where both accounts can run them.
 mkdir -p "$work/code/bin" "$work/code/share"
-cp "$steps_program" "$toggler" "$work/code/"
+cp "$steps_program" "$toggler" "$here/../display/with_display.sh" "$work/code/"
 cp -a "$bin/." "$work/code/bin/"
 cp -a "$share/." "$work/code/share/"
 chown -R root:root "$work/code"
@@ -47,7 +47,7 @@ chmod 2775 "$folder"
 # The first account's own folder, which only it can enter, with a file of each
 # name the steps use, and its home.
 private=$work/private
-mkdir "$private" "$work/home"
+mkdir "$private" "$work/home" "$work/home/run"
 for n in $(seq 1200); do printf 'private line %d\r\n' "$n"; done >"$private/BOB.MIS"
 {
   printf 'tavrin-answer-log 1\n'
@@ -59,23 +59,25 @@ for name in BOB.SET Question.New Answers.New class-facts.txt; do
   printf 'the first account'"'"'s own %s\n' "$name" >"$private/$name"
 done
 chown -R $teacher:$teacher "$private" "$work/home"
-chmod 700 "$private"
+chmod 700 "$private" "$work/home/run"
 
 fingerprint() {
   (cd "$private" && stat -c '%n %s %i %Y %U %a' . * && sha256sum -- *)
 }
 before=$(fingerprint)
 
+# Runs a command as the account numbered $1 (in the class's group); exec, so that
+# a background run's process is the command itself.
 as() {
   local who=$1
   shift
-  setpriv --reuid="$who" --regid="$who" --groups=$class -- \
-    env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 "$@"
+  exec setpriv --reuid="$who" --regid="$who" --groups=$class -- \
+    env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/home/run" LANG=C.UTF-8 "$@"
 }
 
 stop=$work/stop
-as $pupil "$work/code/$(basename "$toggler")" "$folder" "$private" "$stop" \
-  BOB.MIS BOB.ANS BOB.SET Question.New Answers.New class-facts.txt &
+(as $pupil "$work/code/$(basename "$toggler")" "$folder" "$private" "$stop" \
+  BOB.MIS BOB.ANS BOB.SET Question.New Answers.New class-facts.txt) >/dev/null 2>&1 &
 toggler_pid=$!
 
 echo "--- $steps steps through the core calls"
@@ -103,10 +105,19 @@ for i in $(seq "$count"); do
   xdotool windowfocus --sync "$window" 2>/dev/null
   xdotool type --delay 20 bob
   xdotool key Return
+  # Signed in once the main window shows: a window of the program other than the
+  # dialog, as tall as the main window (it has no title until it is first active).
+  # A refused link is told in a message box: Return closes it.
   signed_in=
-  for _ in $(seq 600); do
-    xdotool search --onlyvisible --pid "$pid" --name "Please Enter First Name" >/dev/null 2>&1 || { signed_in=1; break; }
+  for n in $(seq 600); do
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+      [ "$w" = "$window" ] && continue
+      height=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | sed -n 's/^HEIGHT=//p')
+      [ "${height:-0}" -ge 300 ] && signed_in=1
+    done
+    [ -n "$signed_in" ] && break
     kill -0 "$pid" 2>/dev/null || break
+    [ $((n % 20)) -eq 0 ] && xdotool key Return
     sleep 0.05
   done
   [ -n "$signed_in" ] || { echo "start $i: the sign-in did not end"; kill "$pid" 2>/dev/null; exit 1; }
@@ -117,7 +128,8 @@ echo "$count starts"
 INNER
 chmod 755 "$work/starts.sh"
 (umask 002 && as $teacher QT_QPA_PLATFORM=xcb TAVRIN_COMPONENT_REGISTRY="$work/home/components" \
-  bash "$here/../display/with_display.sh" bash "$work/starts.sh" "$work/code/bin/tavrin" "$folder" "$starts")
+  bash "$work/code/with_display.sh" bash "$work/starts.sh" "$work/code/bin/tavrin" "$folder" "$starts") ||
+  { echo "--- the program's output:"; tail -n 20 "$work/home/race-program.log" 2>/dev/null; exit 1; }
 
 touch "$stop"
 wait "$toggler_pid" || true
