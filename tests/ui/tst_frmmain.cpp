@@ -13,12 +13,9 @@
 #include <QSignalSpy>
 #include <QUrl>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "core/missedfile.h"
 #include "platform/forms/common/formsupport.h"
+#include "tests/lockholder.h"
 #include "ui/frmlogin.h"
 #include "ui/frmmain.h"
 #include "ui/frmmissed.h"
@@ -282,30 +279,9 @@ void TestMainWindow::wrongAnswerWhileAnotherProgramHoldsThePupilsFilesIsToldAtOn
     // that the answer was not saved, and nothing earlier in either file is lost.
     scratch_->writeFile(QStringLiteral("ANNA.MIS"), "2 x 3 = 6\t ***>  Your answer was  (5)\r\n");
     scratch_->writeFile(QStringLiteral("ANNA.ANS"), "tavrin-answer-log 1\n");
-    int ready[2];
-    int release[2];
-    QCOMPARE(::pipe(ready), 0);
-    QCOMPARE(::pipe(release), 0);
-    const pid_t holder = ::fork();
-    QVERIFY(holder >= 0);
-    if (holder == 0) {
-        char state = 'y';
-        for (const char *name : {"ANNA.MIS", "ANNA.ANS"}) {
-            const int fd = ::open(scratch_->file(QString::fromLatin1(name)).toLocal8Bit().constData(), O_RDWR);
-            struct flock lock { };
-            lock.l_type = F_WRLCK;
-            lock.l_whence = SEEK_SET;
-            if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &lock) != 0)
-                state = 'n';
-        }
-        (void)!::write(ready[1], &state, 1);
-        char done;
-        (void)!::read(release[0], &done, 1);
-        ::_exit(0);
-    }
-    char state = 0;
-    QCOMPARE(::read(ready[0], &state, 1), ssize_t(1));
-    QCOMPARE(state, 'y');
+    testsupport::LockHolder holder({scratch_->file(QStringLiteral("ANNA.MIS")).toStdString(),
+        scratch_->file(QStringLiteral("ANNA.ANS")).toStdString()});
+    QVERIFY(holder.Held());
 
     action("mnuTimes")->trigger();
     pickTable(7);
@@ -314,10 +290,7 @@ void TestMainWindow::wrongAnswerWhileAnotherProgramHoldsThePupilsFilesIsToldAtOn
     answering.start();
     press(Qt::Key_Return);
     const qint64 took = answering.elapsed();
-    QCOMPARE(::write(release[1], "x", 1), ssize_t(1));
-    ::waitpid(holder, nullptr, 0);
-    for (int fd : {ready[0], ready[1], release[0], release[1]})
-        ::close(fd);
+    holder.Release();
 
     QVERIFY2(took < 3000, qPrintable(QString::number(took)));
     QCOMPARE(text("Label8"), QStringLiteral("Incorrect Answer"));

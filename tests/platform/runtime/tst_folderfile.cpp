@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/runtime/fileerror.h"
@@ -11,6 +10,7 @@
 #include "platform/runtime/filerewrite.h"
 #include "platform/runtime/starttexts.h"
 #include "platform/runtime/textfile.h"
+#include "tests/lockholder.h"
 
 using platform::FileError;
 using platform::FileOp;
@@ -104,26 +104,8 @@ void TestFolderFile::aLockHeldElsewhereEndsTheWaitWithinItsBound()
     // Another program holds the file locked and does not let go: the append gives
     // up with a reason that says nothing was saved, and the file keeps its lines.
     writeRaw("KIM.ANS", "first\nsecond\n");
-    int ready[2];
-    int release[2];
-    QCOMPARE(::pipe(ready), 0);
-    QCOMPARE(::pipe(release), 0);
-    const pid_t holder = ::fork();
-    QVERIFY(holder >= 0);
-    if (holder == 0) {
-        const int fd = ::open(spath("KIM.ANS").c_str(), O_RDWR);
-        struct flock lock { };
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        const char state = fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &lock) == 0 ? 'y' : 'n';
-        (void)!::write(ready[1], &state, 1);
-        char done;
-        (void)!::read(release[0], &done, 1);
-        ::_exit(0);
-    }
-    char state = 0;
-    QCOMPARE(::read(ready[0], &state, 1), ssize_t(1));
-    QCOMPARE(state, 'y');
+    testsupport::LockHolder holder({spath("KIM.ANS")});
+    QVERIFY(holder.Held());
 
     int number = 0;
     std::string reason;
@@ -140,17 +122,13 @@ void TestFolderFile::aLockHeldElsewhereEndsTheWaitWithinItsBound()
     QCOMPARE(readRaw("KIM.ANS"), QByteArray("first\nsecond\n"));
 
     // Once the other program lets go, the next answer is written.
-    QCOMPARE(::write(release[1], "x", 1), ssize_t(1));
-    int status = 0;
-    QCOMPARE(::waitpid(holder, &status, 0), holder);
+    holder.Release();
     {
         TextFile file(spath("KIM.ANS"), TextFile::Mode::Append);
         file.WriteLine("third", TextFile::LineEnd::Lf);
         file.Close();
     }
     QCOMPARE(readRaw("KIM.ANS"), QByteArray("first\nsecond\nthird\n"));
-    for (int fd : {ready[0], ready[1], release[0], release[1]})
-        ::close(fd);
 }
 
 void TestFolderFile::durableStepsComeBeforeTheRename_data()
