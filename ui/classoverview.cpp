@@ -32,6 +32,7 @@
 #include "core/csv.h"
 #include "core/sharedstate.h"
 #include "coretext.h"
+#include "displayaccessible.h"
 #include "language.h"
 #include "learnreading.h"
 #include "ondemand.h"
@@ -163,7 +164,7 @@ ClassOverviewDialog::ClassOverviewDialog(QWidget *parent)
 
     lblStatus = new QLabel(tr("Reading..."), this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setAccessibleName(tr("Status"));
+    MakeAccessibleStatus(lblStatus, tr("Status"));
     barReading = new QProgressBar(this);
     barReading->setObjectName(QStringLiteral("barReading"));
     barReading->setAccessibleName(tr("Reading the answer logs"));
@@ -346,7 +347,7 @@ void ClassOverviewDialog::showRows()
     tblPupils->sortByColumn(PupilColumn, Qt::AscendingOrder);
     tblPupils->resizeColumnsToContents();
     barReading->hide();
-    lblStatus->setText(rows_.size() == 1 ? tr("1 pupil") : tr("%1 pupils").arg(rows_.size()));
+    SetStatusText(lblStatus, rows_.size() == 1 ? tr("1 pupil") : tr("%1 pupils").arg(rows_.size()));
     if (tblPupils->rowCount() > 0)
         tblPupils->setCurrentCell(0, 0);
     fitRows();
