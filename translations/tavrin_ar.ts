@@ -944,6 +944,11 @@ check</source>
         <source>The contents of the help</source>
         <translation>محتويات المساعدة</translation>
     </message>
+    <message>
+        <source>Link: %1</source>
+        <extracomment>Said when Tab moves to a link of the help page; %1 is the link&apos;s text</extracomment>
+        <translation>رابط: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::LearnMenu</name>

@@ -949,6 +949,11 @@ Zeittest</translation>
         <source>The contents of the help</source>
         <translation>Das Inhaltsverzeichnis der Hilfe</translation>
     </message>
+    <message>
+        <source>Link: %1</source>
+        <extracomment>Said when Tab moves to a link of the help page; %1 is the link&apos;s text</extracomment>
+        <translation>Link: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::LearnMenu</name>

@@ -948,6 +948,11 @@ tempotoets</translation>
         <source>The contents of the help</source>
         <translation>De inhoud van de help</translation>
     </message>
+    <message>
+        <source>Link: %1</source>
+        <extracomment>Said when Tab moves to a link of the help page; %1 is the link&apos;s text</extracomment>
+        <translation>Koppeling: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::LearnMenu</name>

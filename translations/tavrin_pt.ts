@@ -948,6 +948,11 @@ contrarrelógio</translation>
         <source>The contents of the help</source>
         <translation>O conteúdo da ajuda</translation>
     </message>
+    <message>
+        <source>Link: %1</source>
+        <extracomment>Said when Tab moves to a link of the help page; %1 is the link&apos;s text</extracomment>
+        <translation>Ligação: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::LearnMenu</name>

@@ -947,6 +947,11 @@ test</translation>
         <source>The contents of the help</source>
         <translation>Yardımın içindekiler sayfası</translation>
     </message>
+    <message>
+        <source>Link: %1</source>
+        <extracomment>Said when Tab moves to a link of the help page; %1 is the link&apos;s text</extracomment>
+        <translation>Bağlantı: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::LearnMenu</name>
