@@ -26,6 +26,7 @@
 
 #include "ansitext.h"
 #include "artwork.h"
+#include "assistive.h"
 #include "core/missedfile.h"
 #include "core/pupilname.h"
 #include "core/questionengine.h"
@@ -159,6 +160,8 @@ PrintDialog::PrintDialog(QWidget *parent)
     form->addRow(tr("&Only tables:"), txtTables);
     form->addRow(QString(), chkAnswersApart);
     form->addRow(QString(), chkTwoSided);
+    for (QComboBox *box : {cboWhat, cboPupil, cboLevel, cboPaper})
+        NameWithCurrentChoice(box, qobject_cast<QLabel *>(form->labelForField(box)), box->accessibleName());
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *save = buttons->addButton(tr("&Save as PDF..."), QDialogButtonBox::ActionRole);

@@ -16,6 +16,7 @@
 
 #include "ansitext.h"
 #include "artwork.h"
+#include "assistive.h"
 #include "core/missedfile.h"
 #include "core/pupilname.h"
 #include "core/pupilsettings.h"
@@ -156,6 +157,7 @@ ProgressGrid::ProgressGrid(QWidget *parent, const std::string &pupilPath)
     cboPupil->setObjectName(QStringLiteral("cboPupil"));
     cboPupil->setAccessibleName(tr("Pupil"));
     pupilLabel->setBuddy(cboPupil);
+    NameWithCurrentChoice(cboPupil, pupilLabel, cboPupil->accessibleName());
     pupils_ = core::PupilFiles(core::State().AppPath);
     // The signed-in pupil's entry is the first of that name in listing order, found
     // before the list is sorted, so that of bob.mis and BOB.MIS the same one is shown.
@@ -185,6 +187,7 @@ ProgressGrid::ProgressGrid(QWidget *parent, const std::string &pupilPath)
     //: The view that colours each fact by how well it is known.
     cboView->addItem(tr("Fluency"));
     viewLabel->setBuddy(cboView);
+    NameWithCurrentChoice(cboView, viewLabel, cboView->accessibleName());
 
     // The view list and the tabs are made before the grids so that Tab goes from
     // the pupil to the view, the tabs, then into the grid on show (one stop) and on

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -97,6 +98,8 @@ private slots:
     void onlyTheFocusedControlReportsTheFocus();
     void reviewOfferIsSpokenWithItsButton();
     void resultsAreReadAsTheirText();
+    void teachersChoicesAreReadWithTheirLabels_data();
+    void teachersChoicesAreReadWithTheirLabels();
 
 private:
     ui::frmMain *signIn()
@@ -389,6 +392,65 @@ void TestAccessibility::resultsAreReadAsTheirText()
     auto *summary = grid.findChild<QLabel *>(QStringLiteral("lblSummary"));
     QVERIFY2(summary->text().startsWith(QStringLiteral("Missed questions: 1.")), qPrintable(summary->text()));
     QCOMPARE(QAccessible::queryAccessibleInterface(summary)->text(QAccessible::Name), summary->text().simplified());
+}
+
+// A closed combo box is read by the label that names it, in which a screen
+// reader on Linux finds the current choice (Qt's box offers it no text and no
+// selection to take it from): as the window opens and after the choice changes.
+void TestAccessibility::teachersChoicesAreReadWithTheirLabels_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("grid, pupil") << "grid"
+                                 << "cboPupil"
+                                 << "Pupil";
+    QTest::newRow("grid, view") << "grid"
+                                << "cboView"
+                                << "View";
+    QTest::newRow("print, paper") << "print"
+                                  << "cboPaper"
+                                  << "Paper";
+    QTest::newRow("print, level") << "print"
+                                  << "cboLevel"
+                                  << "Level";
+}
+
+void TestAccessibility::teachersChoicesAreReadWithTheirLabels()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, name);
+    ui::frmMain *form = signIn();
+    QVERIFY(form);
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"), "7 x 8 = 56\t ***>  Your answer was  (54)\r\n");
+    scratch_->writeFile(QStringLiteral("BOB.MIS"), "2 x 3 = 6\t ***>  Your answer was  (5)\r\n");
+    std::unique_ptr<QWidget> shown;
+    if (window == QLatin1String("grid")) {
+        auto grid = std::make_unique<ui::ProgressGrid>(form);
+        QSignalSpy ready(grid.get(), &ui::ProgressGrid::shown);
+        grid->show();
+        QVERIFY(ready.wait(5000));
+        shown = std::move(grid);
+    } else {
+        shown = std::make_unique<ui::PrintDialog>(form);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    }
+    auto *combo = shown->findChild<QComboBox *>(box);
+    QVERIFY(combo && combo->count() > 1);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(combo);
+    const auto saidWith = [iface] {
+        const auto labels = iface->relations(QAccessible::Label);
+        return labels.size() == 1 ? labels[0].first->text(QAccessible::Name)
+                                  : QStringLiteral("(%1 labels)").arg(labels.size());
+    };
+    QVERIFY(!combo->currentText().isEmpty());
+    QCOMPARE(saidWith(), name + QStringLiteral(": ") + combo->currentText());
+    const QString first = combo->currentText();
+    combo->setCurrentIndex(combo->currentIndex() == 0 ? 1 : 0);
+    QVERIFY(combo->currentText() != first);
+    QCOMPARE(saidWith(), name + QStringLiteral(": ") + combo->currentText());
 }
 
 QTEST_MAIN(TestAccessibility)
