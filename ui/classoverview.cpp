@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -35,6 +34,7 @@
 #include "displayaccessible.h"
 #include "language.h"
 #include "learnreading.h"
+#include "messagebox.h"
 #include "ondemand.h"
 #include "progressgrid.h"
 #include "pupilsettingsdialog.h"
@@ -199,7 +199,7 @@ ClassOverviewDialog::ClassOverviewDialog(QWidget *parent)
         const QString problem = SaveCsvTo(path);
         if (!problem.isEmpty())
             //: %1 is the file's path, %2 the reason.
-            QMessageBox::warning(this, windowTitle(), tr("%1 could not be written: %2").arg(path, problem));
+            Tell(this, QMessageBox::Warning, windowTitle(), tr("%1 could not be written: %2").arg(path, problem));
     });
     QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
     close->setText(tr("&Close"));

@@ -51,12 +51,20 @@ void SpeakMessageWithButtons(QMessageBox &box)
         button->setAccessibleDescription(box.text());
 }
 
-bool AskYesNo(QWidget *parent, const QString &title, const QString &question)
+bool AskYesNo(QWidget *parent, const QString &title, const QString &question, QMessageBox::StandardButton byDefault)
 {
     QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(byDefault);
     SpeakMessageWithButtons(box);
     return box.exec() == QMessageBox::Yes;
+}
+
+void Tell(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setDefaultButton(QMessageBox::Ok);
+    SpeakMessageWithButtons(box);
+    box.exec();
 }
 
 } // namespace ui

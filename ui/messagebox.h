@@ -1,6 +1,7 @@
 #pragma once
 
-class QMessageBox;
+#include <QMessageBox>
+
 class QString;
 class QWidget;
 
@@ -16,7 +17,11 @@ void InstallMessageBoxHandler();
 // and not the button alone. Called once the text and buttons are set.
 void SpeakMessageWithButtons(QMessageBox &box);
 
-// A yes-or-no question in a modal message box, Yes the default; true for Yes.
-bool AskYesNo(QWidget *parent, const QString &title, const QString &question);
+// A yes-or-no question in a modal message box; true for Yes.
+bool AskYesNo(QWidget *parent, const QString &title, const QString &question,
+    QMessageBox::StandardButton byDefault = QMessageBox::Yes);
+
+// A message in a modal message box with an OK button.
+void Tell(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text);
 
 } // namespace ui
