@@ -491,6 +491,14 @@ set-group-ID (chmod 2775)، وألا يكون قابلًا للكتابة لكل
     </message>
 </context>
 <context>
+    <name>ui::Assistive</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A combo box&apos;s label as a screen reader says it: %1 is what the box sets, %2 its current choice</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ui::ClassFactsDialog</name>
     <message>
         <source>Class Facts</source>
@@ -943,6 +951,11 @@ check</source>
     <message>
         <source>The contents of the help</source>
         <translation>محتويات المساعدة</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <extracomment>Said when Tab moves to a link of the help page; %1 is the link&apos;s text</extracomment>
+        <translation>رابط: %1</translation>
     </message>
 </context>
 <context>

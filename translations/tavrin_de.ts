@@ -496,6 +496,14 @@ Programm mit dem Exit-Code 2, und Tavrin nennt den Grund.
     </message>
 </context>
 <context>
+    <name>ui::Assistive</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A combo box&apos;s label as a screen reader says it: %1 is what the box sets, %2 its current choice</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ui::ClassFactsDialog</name>
     <message>
         <source>Class Facts</source>
@@ -948,6 +956,11 @@ Zeittest</translation>
     <message>
         <source>The contents of the help</source>
         <translation>Das Inhaltsverzeichnis der Hilfe</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <extracomment>Said when Tab moves to a link of the help page; %1 is the link&apos;s text</extracomment>
+        <translation>Link: %1</translation>
     </message>
 </context>
 <context>

@@ -495,6 +495,14 @@ programma con codice di uscita 2, e Tavrin ne spiega il motivo.
     </message>
 </context>
 <context>
+    <name>ui::Assistive</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A combo box&apos;s label as a screen reader says it: %1 is what the box sets, %2 its current choice</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ui::ClassFactsDialog</name>
     <message>
         <source>Class Facts</source>
@@ -947,6 +955,11 @@ verifica</translation>
     <message>
         <source>The contents of the help</source>
         <translation>Il sommario della guida</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <extracomment>Said when Tab moves to a link of the help page; %1 is the link&apos;s text</extracomment>
+        <translation>Collegamento: %1</translation>
     </message>
 </context>
 <context>

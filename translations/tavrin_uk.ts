@@ -493,6 +493,14 @@ that cannot be used ends the program with exit code 2 and says why.
     </message>
 </context>
 <context>
+    <name>ui::Assistive</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A combo box&apos;s label as a screen reader says it: %1 is what the box sets, %2 its current choice</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ui::ClassFactsDialog</name>
     <message>
         <source>Class Facts</source>
@@ -945,6 +953,11 @@ check</source>
     <message>
         <source>The contents of the help</source>
         <translation>Зміст довідки</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <extracomment>Said when Tab moves to a link of the help page; %1 is the link&apos;s text</extracomment>
+        <translation>Посилання: %1</translation>
     </message>
 </context>
 <context>

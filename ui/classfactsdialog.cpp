@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -14,6 +13,7 @@
 #include "artwork.h"
 #include "core/sharedstate.h"
 #include "coretext.h"
+#include "messagebox.h"
 
 namespace ui {
 
@@ -124,15 +124,15 @@ QString ClassFactsDialog::cmdSave_Click()
     QString problem;
     if (!facts.AnyTable()) {
         problem = tr("Choose at least one table, or Every Fact.");
-        QMessageBox::information(this, windowTitle(), problem);
+        Tell(this, QMessageBox::Information, windowTitle(), problem);
         return problem;
     }
     const std::string path = core::ClassFactsPath(core::State().AppPath);
     problem = CoreText(core::WriteClassFacts(core::State().AppPath, facts));
     if (!problem.isEmpty())
         //: %1 is the file's path, %2 the reason.
-        QMessageBox::warning(
-            this, windowTitle(), tr("The class's facts could not be saved in %1: %2").arg(fromAnsi(path), problem));
+        Tell(this, QMessageBox::Warning, windowTitle(),
+            tr("The class's facts could not be saved in %1: %2").arg(fromAnsi(path), problem));
     return problem;
 }
 
@@ -142,8 +142,8 @@ QString ClassFactsDialog::cmdEveryFact_Click()
     const QString problem = CoreText(core::RemoveClassFacts(core::State().AppPath));
     if (!problem.isEmpty())
         //: %1 is the file's path, %2 the reason.
-        QMessageBox::warning(
-            this, windowTitle(), tr("The class's facts file %1 could not be removed: %2").arg(fromAnsi(path), problem));
+        Tell(this, QMessageBox::Warning, windowTitle(),
+            tr("The class's facts file %1 could not be removed: %2").arg(fromAnsi(path), problem));
     return problem;
 }
 

@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -32,8 +31,10 @@
 #include "core/csv.h"
 #include "core/sharedstate.h"
 #include "coretext.h"
+#include "displayaccessible.h"
 #include "language.h"
 #include "learnreading.h"
+#include "messagebox.h"
 #include "ondemand.h"
 #include "progressgrid.h"
 #include "pupilsettingsdialog.h"
@@ -163,7 +164,7 @@ ClassOverviewDialog::ClassOverviewDialog(QWidget *parent)
 
     lblStatus = new QLabel(tr("Reading..."), this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setAccessibleName(tr("Status"));
+    MakeAccessibleStatus(lblStatus, tr("Status"));
     barReading = new QProgressBar(this);
     barReading->setObjectName(QStringLiteral("barReading"));
     barReading->setAccessibleName(tr("Reading the answer logs"));
@@ -198,7 +199,7 @@ ClassOverviewDialog::ClassOverviewDialog(QWidget *parent)
         const QString problem = SaveCsvTo(path);
         if (!problem.isEmpty())
             //: %1 is the file's path, %2 the reason.
-            QMessageBox::warning(this, windowTitle(), tr("%1 could not be written: %2").arg(path, problem));
+            Tell(this, QMessageBox::Warning, windowTitle(), tr("%1 could not be written: %2").arg(path, problem));
     });
     QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
     close->setText(tr("&Close"));
@@ -346,7 +347,7 @@ void ClassOverviewDialog::showRows()
     tblPupils->sortByColumn(PupilColumn, Qt::AscendingOrder);
     tblPupils->resizeColumnsToContents();
     barReading->hide();
-    lblStatus->setText(rows_.size() == 1 ? tr("1 pupil") : tr("%1 pupils").arg(rows_.size()));
+    SetStatusText(lblStatus, rows_.size() == 1 ? tr("1 pupil") : tr("%1 pupils").arg(rows_.size()));
     if (tblPupils->rowCount() > 0)
         tblPupils->setCurrentCell(0, 0);
     fitRows();

@@ -9,6 +9,7 @@ namespace ui {
 namespace {
 
 constexpr char DisplayProperty[] = "tavrinAccessibleDisplay";
+constexpr char StatusProperty[] = "tavrinAccessibleStatus";
 
 // A static text whose value and text interface give the label's text; the name
 // and description are the widget's own.
@@ -58,29 +59,77 @@ private:
     QString shown() const { return static_cast<QLabel *>(widget())->text(); }
 };
 
+// A static text named by the label's text, or while it shows none by what it
+// is for ("Status"), kept in the label's StatusProperty.
+class StatusAccessible : public QAccessibleWidget {
+public:
+    explicit StatusAccessible(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    { }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Name && kind != QAccessible::Value)
+            return QAccessibleWidget::text(kind);
+        const QString shown = static_cast<QLabel *>(widget())->text().simplified();
+        if (kind == QAccessible::Value || !shown.isEmpty())
+            return shown;
+        return widget()->property(StatusProperty).toString();
+    }
+};
+
 QAccessibleInterface *displayFactory(const QString &, QObject *object)
 {
     auto *label = qobject_cast<QLabel *>(object);
     if (label && label->property(DisplayProperty).toBool())
         return new DisplayAccessible(label);
+    if (label && label->property(StatusProperty).isValid())
+        return new StatusAccessible(label);
     return nullptr;
 }
 
-} // namespace
-
-void MakeAccessibleDisplay(QLabel *label)
+void installFactory()
 {
     static const bool installed = [] {
         QAccessible::installFactory(displayFactory);
         return true;
     }();
     (void)installed;
-    label->setProperty(DisplayProperty, true);
-    // An interface made for the label before (by an event it raised) is dropped,
-    // so that the next query makes the display's own.
+}
+
+// An interface made for the label before (by an event it raised) is dropped, so
+// that the next query makes the factory's own.
+template <class Own> void dropMadeBefore(QLabel *label)
+{
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(label);
-    if (made && !dynamic_cast<DisplayAccessible *>(made))
+    if (made && !dynamic_cast<Own *>(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+} // namespace
+
+void MakeAccessibleDisplay(QLabel *label)
+{
+    installFactory();
+    label->setProperty(DisplayProperty, true);
+    dropMadeBefore<DisplayAccessible>(label);
+}
+
+void MakeAccessibleStatus(QLabel *label, const QString &whileEmpty)
+{
+    installFactory();
+    label->setAccessibleName(QString());
+    label->setProperty(StatusProperty, whileEmpty);
+    dropMadeBefore<StatusAccessible>(label);
+}
+
+void SetStatusText(QLabel *label, const QString &text)
+{
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    QAccessibleEvent event(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace ui

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
@@ -11,10 +12,12 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "artwork.h"
+#include "assistive.h"
 #include "helpkey.h"
 #include "language.h"
 
@@ -114,6 +117,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     connect(txtPage, &QTextBrowser::backwardAvailable, cmdBack, &QWidget::setEnabled);
     connect(txtPage, &QTextBrowser::forwardAvailable, cmdForward, &QWidget::setEnabled);
     connect(txtPage, &QTextBrowser::sourceChanged, this, &HelpWindow::updateTitle);
+    txtPage->installEventFilter(this);
 
     // Back and forward from anywhere in the window, not only from the page.
     auto *back = new QShortcut(QKeySequence::Back, this);
@@ -256,6 +260,34 @@ void HelpWindow::updateTitle()
     const QString page = txtPage->documentTitle();
     setWindowTitle(page.isEmpty() ? helpTitle() : helpTitle() + QStringLiteral(" - ") + page);
     txtPage->setAccessibleDescription(page);
+}
+
+// Tab and Shift+Tab select the next or previous link of the page, raising no
+// signal: the link is looked at once the browser has taken the key.
+bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtPage && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            QMetaObject::invokeMethod(this, &HelpWindow::sayFocusedLink, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The link selected is announced as one, with its text, which the text browser
+// itself does not tell assistive tools. A selection that is no link says nothing.
+void HelpWindow::sayFocusedLink()
+{
+    const QTextCursor cursor = txtPage->textCursor();
+    if (!cursor.hasSelection())
+        return;
+    // The format of the selection's first character (a cursor's is the one before it).
+    QTextCursor first(txtPage->document());
+    first.setPosition(cursor.selectionStart() + 1);
+    if (!first.charFormat().isAnchor())
+        return;
+    //: Said when Tab moves to a link of the help page; %1 is the link's text
+    Announce(txtPage, tr("Link: %1").arg(cursor.selectedText().simplified()));
 }
 
 // An application-modal dialog blocks every window that is not its own; the help

@@ -42,6 +42,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setTexts();
@@ -49,6 +50,7 @@ private:
     void followLink(const QUrl &link);
     void showPage(const QUrl &page);
     void updateTitle();
+    void sayFocusedLink();
     void keepReachableFrom(QWidget *modal);
 
     QTextBrowser *txtPage;    // the page shown

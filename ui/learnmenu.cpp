@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 
 #include "ansitext.h"
 #include "classfactsdialog.h"
@@ -19,6 +18,7 @@
 #include "coretext.h"
 #include "frmmain.h"
 #include "learnreading.h"
+#include "messagebox.h"
 #include "ondemand.h"
 #include "platform/runtime/program.h"
 #include "platform/runtime/random.h"
@@ -207,10 +207,7 @@ void LearnMenu::mnuReviewDue_Click()
         //: %1 says that no fact is due for review, %2 is a number of facts
         const QString offer = tr("%1\n\nPractise the %2 facts that are slowest or missed most now?")
                                   .arg(CoreText(nothing), QString::number(facts.size()));
-        const bool yes = askYesNo_ ? askYesNo_(offer)
-                                   : QMessageBox::question(window_, CoreText(core::ReviewPractice::Title), offer,
-                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-                == QMessageBox::Yes;
+        const bool yes = askYesNo_ ? askYesNo_(offer) : AskYesNo(window_, CoreText(core::ReviewPractice::Title), offer);
         if (!yes)
             return;
     }

@@ -26,11 +26,13 @@
 
 #include "ansitext.h"
 #include "artwork.h"
+#include "assistive.h"
 #include "core/missedfile.h"
 #include "core/pupilname.h"
 #include "core/questionengine.h"
 #include "core/sharedstate.h"
 #include "coretext.h"
+#include "displayaccessible.h"
 #include "learnreading.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/program.h"
@@ -144,7 +146,7 @@ PrintDialog::PrintDialog(QWidget *parent)
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     //: What was last saved or printed
-    lblStatus->setAccessibleName(tr("Status"));
+    MakeAccessibleStatus(lblStatus, tr("Status"));
     lblStatus->setWordWrap(true);
 
     auto *form = new QFormLayout;
@@ -158,6 +160,8 @@ PrintDialog::PrintDialog(QWidget *parent)
     form->addRow(tr("&Only tables:"), txtTables);
     form->addRow(QString(), chkAnswersApart);
     form->addRow(QString(), chkTwoSided);
+    for (QComboBox *box : {cboWhat, cboPupil, cboLevel, cboPaper})
+        NameWithCurrentChoice(box, qobject_cast<QLabel *>(form->labelForField(box)), box->accessibleName());
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *save = buttons->addButton(tr("&Save as PDF..."), QDialogButtonBox::ActionRole);
@@ -347,7 +351,7 @@ bool PrintDialog::reportPlan(const PrintPlan &plan, const PrintRequest &request)
     for (const auto &[path, error] : plan.errors)
         core::ReportUnreadablePupilFile(path, error);
     if (plan.cancelled) {
-        lblStatus->setText(tr("Cancelled: nothing was printed or saved."));
+        SetStatusText(lblStatus, tr("Cancelled: nothing was printed or saved."));
         return false;
     }
     // Refused rather than cut short: a worksheet that quietly left out questions,
@@ -358,7 +362,8 @@ bool PrintDialog::reportPlan(const PrintPlan &plan, const PrintRequest &request)
                                  .arg(plan.pages)
                                  .arg(MaxPrintPages);
         platform::MsgBox(text.toStdString(), tr("Print").toStdString(), platform::MsgIcon::Exclamation);
-        lblStatus->setText(tr("Not printed: %1 would be more than %2.").arg(pages(plan.pages)).arg(MaxPrintPages));
+        SetStatusText(
+            lblStatus, tr("Not printed: %1 would be more than %2.").arg(pages(plan.pages)).arg(MaxPrintPages));
         return false;
     }
     if (plan.parts.empty()) {
@@ -368,7 +373,7 @@ bool PrintDialog::reportPlan(const PrintPlan &plan, const PrintRequest &request)
         else
             platform::MsgBox(tr("There is nothing to print for any pupil of the class.").toStdString(),
                 tr("Print").toStdString(), platform::MsgIcon::Information);
-        lblStatus->setText(tr("Nothing to print.") + skippedNote(plan));
+        SetStatusText(lblStatus, tr("Nothing to print.") + skippedNote(plan));
         return false;
     }
     return true;
@@ -395,11 +400,12 @@ void PrintDialog::SaveTo(const QString &path)
     if (!reportPlan(plan, request))
         return;
     if (written == 0) {
-        lblStatus->setText(tr("The file could not be written: %1").arg(QDir::toNativeSeparators(path)));
+        SetStatusText(lblStatus, tr("The file could not be written: %1").arg(QDir::toNativeSeparators(path)));
         return;
     }
     //: %1 is the file, %2 its number of pages
-    lblStatus->setText(tr("Saved %1 (%2).").arg(QDir::toNativeSeparators(path), pages(written)) + skippedNote(plan));
+    SetStatusText(
+        lblStatus, tr("Saved %1 (%2).").arg(QDir::toNativeSeparators(path), pages(written)) + skippedNote(plan));
 }
 
 void PrintDialog::cmdSavePdf_Click()
@@ -453,9 +459,9 @@ void PrintDialog::cmdPrint_Click()
         tr("Printing..."), [&](const PrintControl &control) { printed = PaintPlan(printer, plan, control); },
         cancelled);
     if (cancelled && printed == 0)
-        lblStatus->setText(tr("Cancelled: nothing was printed."));
+        SetStatusText(lblStatus, tr("Cancelled: nothing was printed."));
     else
-        lblStatus->setText(
+        SetStatusText(lblStatus,
             printed > 0 ? tr("Printed %1.").arg(pages(printed)) + skippedNote(plan) : tr("Nothing could be printed."));
 }
 

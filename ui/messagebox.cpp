@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "coretext.h"
 #include "platform/runtime/program.h"
@@ -31,6 +32,8 @@ void showMessageBox(const platform::MessageBoxRequest &request)
         title = QGuiApplication::applicationDisplayName();
     QMessageBox box(
         iconFor(request.icon), title, CoreMessage(request.text), QMessageBox::Ok, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Ok);
+    SpeakMessageWithButtons(box);
     box.exec();
 }
 
@@ -39,6 +42,29 @@ void showMessageBox(const platform::MessageBoxRequest &request)
 void InstallMessageBoxHandler()
 {
     platform::SetMessageBoxHandler(showMessageBox);
+}
+
+void SpeakMessageWithButtons(QMessageBox &box)
+{
+    box.setAccessibleDescription(box.text());
+    if (QPushButton *button = box.defaultButton())
+        button->setAccessibleDescription(box.text());
+}
+
+bool AskYesNo(QWidget *parent, const QString &title, const QString &question, QMessageBox::StandardButton byDefault)
+{
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(byDefault);
+    SpeakMessageWithButtons(box);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void Tell(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setDefaultButton(QMessageBox::Ok);
+    SpeakMessageWithButtons(box);
+    box.exec();
 }
 
 } // namespace ui

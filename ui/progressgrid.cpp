@@ -16,10 +16,12 @@
 
 #include "ansitext.h"
 #include "artwork.h"
+#include "assistive.h"
 #include "core/missedfile.h"
 #include "core/pupilname.h"
 #include "core/pupilsettings.h"
 #include "core/sharedstate.h"
+#include "displayaccessible.h"
 #include "factgrid.h"
 #include "fluencyreader.h"
 #include "learnreading.h"
@@ -155,6 +157,7 @@ ProgressGrid::ProgressGrid(QWidget *parent, const std::string &pupilPath)
     cboPupil->setObjectName(QStringLiteral("cboPupil"));
     cboPupil->setAccessibleName(tr("Pupil"));
     pupilLabel->setBuddy(cboPupil);
+    NameWithCurrentChoice(cboPupil, pupilLabel, cboPupil->accessibleName());
     pupils_ = core::PupilFiles(core::State().AppPath);
     // The signed-in pupil's entry is the first of that name in listing order, found
     // before the list is sorted, so that of bob.mis and BOB.MIS the same one is shown.
@@ -184,6 +187,7 @@ ProgressGrid::ProgressGrid(QWidget *parent, const std::string &pupilPath)
     //: The view that colours each fact by how well it is known.
     cboView->addItem(tr("Fluency"));
     viewLabel->setBuddy(cboView);
+    NameWithCurrentChoice(cboView, viewLabel, cboView->accessibleName());
 
     // The view list and the tabs are made before the grids so that Tab goes from
     // the pupil to the view, the tabs, then into the grid on show (one stop) and on
@@ -226,7 +230,7 @@ ProgressGrid::ProgressGrid(QWidget *parent, const std::string &pupilPath)
 
     lblSummary = new QLabel(this);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
-    lblSummary->setAccessibleName(tr("Summary"));
+    MakeAccessibleStatus(lblSummary, tr("Summary"));
     lblSummary->setWordWrap(true);
     barReading = new QProgressBar(this);
     barReading->setObjectName(QStringLiteral("barReading"));
@@ -372,21 +376,22 @@ void ProgressGrid::showView()
         grdDivision->ShowTallies(tallies_);
     }
     if (shownPath_.empty()) {
-        lblSummary->setText(tr("No pupil has a missed-questions file yet."));
+        SetStatusText(lblSummary, tr("No pupil has a missed-questions file yet."));
         return;
     }
     if (!talliesRead_ || !statesRead_) {
-        lblSummary->setText(tr("Reading..."));
+        SetStatusText(lblSummary, tr("Reading..."));
         return;
     }
     if (!fluency) {
         //: %2 and %3 count the missed times and division facts beyond 20.
-        lblSummary->setText(tr("Missed questions: %1.  Beyond 20 (Master level): times %2, division %3.  "
-                               "Unreadable lines: %4.")
-                                .arg(tallies_.missed)
-                                .arg(tallies_.outsideTimes)
-                                .arg(tallies_.outsideDivision)
-                                .arg(tallies_.unreadable));
+        SetStatusText(lblSummary,
+            tr("Missed questions: %1.  Beyond 20 (Master level): times %2, division %3.  "
+               "Unreadable lines: %4.")
+                .arg(tallies_.missed)
+                .arg(tallies_.outsideTimes)
+                .arg(tallies_.outsideDivision)
+                .arg(tallies_.unreadable));
         return;
     }
     std::int64_t answers = 0;
@@ -396,7 +401,7 @@ void ProgressGrid::showView()
     const std::array<int, FluencyCount> division = CountFluency(states_, core::FactKind::Division);
     auto both = [&](Fluency state) { return times[std::size_t(state)] + division[std::size_t(state)]; };
     // One line, as in the Missed view; the facts never answered are the rest of the 800.
-    lblSummary->setText(
+    SetStatusText(lblSummary,
         //: Counts of facts: %2 fluent, %3 long-term, %4 right but slow, %5 missed last time.
         tr("Answers: %1.  Fluent %2, long-term %3, right but slow %4, missed last time %5.  Unreadable lines: %6.")
             .arg(answers)

@@ -10,6 +10,7 @@
 
 #include "ansitext.h"
 #include "artwork.h"
+#include "assistive.h"
 #include "core/sharedstate.h"
 #include "coretext.h"
 #include "language.h"
@@ -144,6 +145,8 @@ PupilSettingsDialog::PupilSettingsDialog(const QString &pupil, const std::string
     form->addRow(tr("&Check time per question:"), cboCheckTime);
     form->addRow(tr("&Fluency time:"), cboFluencyTime);
     form->addRow(tr("&Language:"), cboLanguage);
+    for (QComboBox *box : {cboTextSize, cboCheckTime, cboFluencyTime, cboLanguage})
+        NameWithCurrentChoice(box, qobject_cast<QLabel *>(form->labelForField(box)), box->accessibleName());
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(about);
     layout->addLayout(form);

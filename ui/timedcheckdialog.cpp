@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -22,6 +21,7 @@
 #include "artwork.h"
 #include "assistive.h"
 #include "language.h"
+#include "messagebox.h"
 #include "readaloud.h"
 
 namespace ui {
@@ -498,9 +498,7 @@ void TimedCheckDialog::reject()
     // The clock stands still while the pupil decides; No goes on where it was.
     check_.Hold(now());
     timer_.stop();
-    const bool stop
-        = QMessageBox::question(this, tr(Title), tr(StopQuestion), QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        == QMessageBox::Yes;
+    const bool stop = AskYesNo(this, tr(Title), tr(StopQuestion), QMessageBox::No);
     if (stop) {
         check_.Stop();
         QDialog::reject();

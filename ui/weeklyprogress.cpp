@@ -35,6 +35,7 @@
 #include "artwork.h"
 #include "core/csv.h"
 #include "coretext.h"
+#include "displayaccessible.h"
 #include "language.h"
 #include "learnreading.h"
 #include "platform/runtime/program.h"
@@ -390,11 +391,11 @@ WeeklyProgressDialog::WeeklyProgressDialog(
 
     lblNotes = new QLabel(this);
     lblNotes->setObjectName(QStringLiteral("lblNotes"));
-    lblNotes->setAccessibleName(tr("Notes"));
+    MakeAccessibleStatus(lblNotes, tr("Notes"));
     lblNotes->setWordWrap(true);
     lblStatus = new QLabel(tr("Reading..."), this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setAccessibleName(tr("Status"));
+    MakeAccessibleStatus(lblStatus, tr("Status"));
     lblStatus->setWordWrap(true);
 
     auto *buttons = new QDialogButtonBox(this);
@@ -492,7 +493,7 @@ void WeeklyProgressDialog::showProgress()
                     "week's answers.");
     if (progress_.unreadable > 0)
         notes << tr("Unreadable lines: %1.").arg(progress_.unreadable);
-    lblNotes->setText(notes.join(QLatin1Char(' ')));
+    SetStatusText(lblNotes, notes.join(QLatin1Char(' ')));
     lblNotes->setVisible(!notes.isEmpty());
     chtWeeks->setVisible(any);
     tblWeeks->setVisible(any);
@@ -502,7 +503,7 @@ void WeeklyProgressDialog::showProgress()
     lblStatus->clear();
     if (!read.error.empty()) {
         // What could be read is shown; the user is told what could not.
-        lblStatus->setText(tr("The answer log could not be read to its end."));
+        SetStatusText(lblStatus, tr("The answer log could not be read to its end."));
         // The path as it stands, in the program's 8-bit text.
         platform::MsgBox(tr("The answer log could not be read:").toStdString() + "\n" + logPath_ + "\n"
                 + CoreText(read.error).toStdString(),
@@ -515,7 +516,7 @@ void WeeklyProgressDialog::showProgress()
 
 void WeeklyProgressDialog::tellFailure(const QString &what, const QString &path, const QString &reason)
 {
-    lblStatus->setText(QStringLiteral("%1 %2").arg(what, QDir::toNativeSeparators(path)));
+    SetStatusText(lblStatus, QStringLiteral("%1 %2").arg(what, QDir::toNativeSeparators(path)));
     platform::MsgBox(
         (what + QLatin1Char('\n') + QDir::toNativeSeparators(path) + QLatin1Char('\n') + reason).toStdString(),
         tr(Title).toStdString(), platform::MsgIcon::Exclamation);
@@ -547,8 +548,8 @@ int WeeklyProgressDialog::SavePdfTo(const QString &path)
         return 0;
     }
     const QString saved = QDir::toNativeSeparators(path);
-    lblStatus->setText(
-        pages == 1 ? tr("Saved %1 (1 page).").arg(saved) : tr("Saved %1 (%2 pages).").arg(saved).arg(pages));
+    SetStatusText(
+        lblStatus, pages == 1 ? tr("Saved %1 (1 page).").arg(saved) : tr("Saved %1 (%2 pages).").arg(saved).arg(pages));
     return pages;
 }
 
@@ -561,9 +562,9 @@ bool WeeklyProgressDialog::SaveCsvTo(const QString &path)
         return false;
     }
     const QString exported = QDir::toNativeSeparators(path);
-    lblStatus->setText(progress_.weeks.size() == 1
-            ? tr("Exported %1 (1 week).").arg(exported)
-            : tr("Exported %1 (%2 weeks).").arg(exported).arg(progress_.weeks.size()));
+    SetStatusText(lblStatus,
+        progress_.weeks.size() == 1 ? tr("Exported %1 (1 week).").arg(exported)
+                                    : tr("Exported %1 (%2 weeks).").arg(exported).arg(progress_.weeks.size()));
     return true;
 }
 
@@ -608,9 +609,9 @@ void WeeklyProgressDialog::cmdPrint_Click()
         return;
     const int pages = PaintWeeklyProgress(printer, fromAnsi(pupil_), progress_);
     if (pages == 0)
-        lblStatus->setText(tr("Nothing could be printed."));
+        SetStatusText(lblStatus, tr("Nothing could be printed."));
     else
-        lblStatus->setText(pages == 1 ? tr("Printed 1 page.") : tr("Printed %1 pages.").arg(pages));
+        SetStatusText(lblStatus, pages == 1 ? tr("Printed 1 page.") : tr("Printed %1 pages.").arg(pages));
 }
 
 } // namespace ui

@@ -4,10 +4,16 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
 
+#include "core/answerlog.h"
 #include "core/missedfile.h"
 #include "core/sharedstate.h"
 #include "core/startup.h"
@@ -15,6 +21,8 @@
 #include "ui/frmmain.h"
 #include "ui/frmmissed.h"
 #include "ui/frmusers.h"
+#include "ui/learnprint.h"
+#include "ui/progressgrid.h"
 #include "ui/table.h"
 #include "ui/windowhooks.h"
 #include "uitestsupport.h"
@@ -88,6 +96,10 @@ private slots:
     void questionVerdictAndAnswerAreAnnounced();
     void displaysExposeTheirText();
     void onlyTheFocusedControlReportsTheFocus();
+    void reviewOfferIsSpokenWithItsButton();
+    void resultsAreReadAsTheirText();
+    void teachersChoicesAreReadWithTheirLabels_data();
+    void teachersChoicesAreReadWithTheirLabels();
 
 private:
     ui::frmMain *signIn()
@@ -310,6 +322,135 @@ void TestAccessibility::onlyTheFocusedControlReportsTheFocus()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(focusedReporters(), QStringList {QStringLiteral("Next question key")});
+}
+
+// Review Due Facts with nothing due offers the weakest facts in a message box: the
+// whole question is read with the button that has the focus, not "Yes" alone.
+void TestAccessibility::reviewOfferIsSpokenWithItsButton()
+{
+    ui::frmMain *form = signIn();
+    QVERIFY(form);
+    const QString today = QString::fromStdString(core::DayText(core::TodayLocal()));
+    scratch_->writeFile(QStringLiteral("ANNA.ANS"),
+        QByteArray(core::AnswerLogHeader) + '\n'
+            + QStringLiteral("%1T09:00:00+00:00\ttable\t2x2\t4\t4\tright\t1200\n"
+                             "%1T09:01:00+00:00\ttable\t9x9\t81\t0\twrong\t1200\n")
+                  .arg(today)
+                  .toUtf8());
+    struct Heard {
+        QString text, boxDescription, focusName, focusDescription;
+        bool seen = false;
+    } heard;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&heard, &poll] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QWidget *focus = QApplication::focusWidget();
+        if (!box || !box->isVisible() || !focus || focus->window() != box)
+            return;
+        poll.stop();
+        heard.seen = true;
+        heard.text = box->text();
+        heard.boxDescription = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(focus);
+        heard.focusName = button->text(QAccessible::Name);
+        heard.focusDescription = button->text(QAccessible::Description);
+        box->button(QMessageBox::No)->click();
+    });
+    poll.start(20);
+    form->findChild<QAction *>("mnuReviewDue")->trigger();
+    QVERIFY(heard.seen);
+    QVERIFY2(heard.text.startsWith(QStringLiteral("No fact is due for review today.")), qPrintable(heard.text));
+    QVERIFY2(heard.text.endsWith(QStringLiteral("Practise the 2 facts that are slowest or missed most now?")),
+        qPrintable(heard.text));
+    QCOMPARE(heard.boxDescription, heard.text);
+    QCOMPARE(heard.focusName, QStringLiteral("Yes"));
+    QCOMPARE(heard.focusDescription, heard.text);
+}
+
+// The teacher's results are read as the text they show: the print dialog's saved
+// file and the progress grid's summary line.
+void TestAccessibility::resultsAreReadAsTheirText()
+{
+    ui::frmMain *form = signIn();
+    QVERIFY(form);
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"), "7 x 8 = 56\t ***>  Your answer was  (54)\r\n");
+    ui::PrintDialog print(form);
+    print.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&print));
+    auto *status = print.findChild<QLabel *>(QStringLiteral("lblStatus"));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(status);
+    QCOMPARE(iface->role(), QAccessible::StaticText);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Status"));
+    print.SaveTo(scratch_->file(QStringLiteral("sheet.pdf")));
+    QVERIFY2(status->text().startsWith(QStringLiteral("Saved ")), qPrintable(status->text()));
+    QCOMPARE(iface->text(QAccessible::Name), status->text());
+
+    ui::ProgressGrid grid(form);
+    QSignalSpy shown(&grid, &ui::ProgressGrid::shown);
+    grid.show();
+    QVERIFY(shown.wait(5000));
+    auto *summary = grid.findChild<QLabel *>(QStringLiteral("lblSummary"));
+    QVERIFY2(summary->text().startsWith(QStringLiteral("Missed questions: 1.")), qPrintable(summary->text()));
+    QCOMPARE(QAccessible::queryAccessibleInterface(summary)->text(QAccessible::Name), summary->text().simplified());
+}
+
+// A closed combo box is read by the label that names it, in which a screen
+// reader on Linux finds the current choice (Qt's box offers it no text and no
+// selection to take it from): as the window opens and after the choice changes.
+void TestAccessibility::teachersChoicesAreReadWithTheirLabels_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("grid, pupil") << "grid"
+                                 << "cboPupil"
+                                 << "Pupil";
+    QTest::newRow("grid, view") << "grid"
+                                << "cboView"
+                                << "View";
+    QTest::newRow("print, paper") << "print"
+                                  << "cboPaper"
+                                  << "Paper";
+    QTest::newRow("print, level") << "print"
+                                  << "cboLevel"
+                                  << "Level";
+}
+
+void TestAccessibility::teachersChoicesAreReadWithTheirLabels()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, name);
+    ui::frmMain *form = signIn();
+    QVERIFY(form);
+    scratch_->writeFile(QStringLiteral("ANNA.MIS"), "7 x 8 = 56\t ***>  Your answer was  (54)\r\n");
+    scratch_->writeFile(QStringLiteral("BOB.MIS"), "2 x 3 = 6\t ***>  Your answer was  (5)\r\n");
+    std::unique_ptr<QWidget> shown;
+    if (window == QLatin1String("grid")) {
+        auto grid = std::make_unique<ui::ProgressGrid>(form);
+        QSignalSpy ready(grid.get(), &ui::ProgressGrid::shown);
+        grid->show();
+        QVERIFY(ready.wait(5000));
+        shown = std::move(grid);
+    } else {
+        shown = std::make_unique<ui::PrintDialog>(form);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    }
+    auto *combo = shown->findChild<QComboBox *>(box);
+    QVERIFY(combo && combo->count() > 1);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(combo);
+    const auto saidWith = [iface] {
+        const auto labels = iface->relations(QAccessible::Label);
+        return labels.size() == 1 ? labels[0].first->text(QAccessible::Name)
+                                  : QStringLiteral("(%1 labels)").arg(labels.size());
+    };
+    QVERIFY(!combo->currentText().isEmpty());
+    QCOMPARE(saidWith(), name + QStringLiteral(": ") + combo->currentText());
+    const QString first = combo->currentText();
+    combo->setCurrentIndex(combo->currentIndex() == 0 ? 1 : 0);
+    QVERIFY(combo->currentText() != first);
+    QCOMPARE(saidWith(), name + QStringLiteral(": ") + combo->currentText());
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -1,5 +1,6 @@
 // The users, missed-questions and table dialogs.
 
+#include <QAccessible>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QListWidget>
@@ -521,12 +522,18 @@ void TestDialogs::messageBoxesAreModalBoxes()
     QFETCH(QString, shownTitle);
     QFETCH(int, shownIcon);
     ui::InstallMessageBoxHandler();
-    QString seenTitle, seenText;
+    QString seenTitle, seenText, seenButton, heardWithButton;
     int seenIcon = -1;
     uitest::WhenModal<QMessageBox> box([&](QMessageBox *message) {
         seenTitle = message->windowTitle();
         seenText = message->text();
         seenIcon = int(message->icon());
+        // What a screen reader says with the button that takes the focus: the message.
+        if (QPushButton *ok = message->defaultButton()) {
+            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(ok);
+            seenButton = button->text(QAccessible::Name);
+            heardWithButton = button->text(QAccessible::Description);
+        }
         QTest::keyClick(message, Qt::Key_Return);
     });
     platform::MsgBox(" No Missed Questions to Show...", title.toStdString(), platform::MsgIcon(icon));
@@ -535,6 +542,8 @@ void TestDialogs::messageBoxesAreModalBoxes()
     QCOMPARE(seenTitle, shownTitle);
     QCOMPARE(seenText, QStringLiteral(" No Missed Questions to Show..."));
     QCOMPARE(seenIcon, shownIcon);
+    QCOMPARE(seenButton, QStringLiteral("OK"));
+    QCOMPARE(heardWithButton, seenText);
 }
 
 QTEST_MAIN(TestDialogs)

@@ -169,6 +169,7 @@ private slots:
     void onlyPagesOfTheHelpFolderAreFollowed_data();
     void onlyPagesOfTheHelpFolderAreFollowed();
     void assistiveToolsReadThePage();
+    void aLinkTabbedToIsSpokenAsALink();
 
     void buildHoldsEveryPage();
     void everyPageIsReachedFromTheContents();
@@ -594,6 +595,30 @@ void TestHelp::assistiveToolsReadThePage()
     QVERIFY2(text.contains(QStringLiteral("7 \u00d7 3")), qPrintable(text.left(400)));
     const QStringList unnamed = uitest::unnamedAccessibleObjects(window);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+}
+
+// Tab and Shift+Tab go from link to link; each is told as a link with its text.
+void TestHelp::aLinkTabbedToIsSpokenAsALink()
+{
+    QAccessible::setActive(true);
+    QLineEdit box;
+    box.show();
+    HelpWindow *window = pressF1In(&box);
+    QVERIFY(window);
+    QTextBrowser *page = pageOf(window);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(page);
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Contents"));
+    page->setFocus();
+    const QString links[] = {QStringLiteral("Link: Signing in and practising"),
+        QStringLiteral("Link: Times tables and division tables"), QStringLiteral("Link: Signing in and practising")};
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(page, Qt::Key_Tab, i == 2 ? Qt::ShiftModifier : Qt::NoModifier);
+        QTRY_COMPARE(iface->text(QAccessible::Description), links[i]);
+    }
+    // The page a link leads to is told by its title again.
+    QTest::keyClick(page, Qt::Key_Return);
+    QCOMPARE(shownPage(), QStringLiteral("start.html"));
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Signing in and practising"));
 }
 
 // --- The pages ------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // reading the questions aloud, and the fluency time where the fact states are
 // judged by it.
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -98,6 +99,8 @@ private slots:
     void aSaveThatFailsIsToldWithItsReason();
     void withNoPupilTheSettingsAreRefused();
     void everyControlOfTheDialogHasAName();
+    void eachChoiceIsSpokenWithItsValue_data();
+    void eachChoiceIsSpokenWithItsValue();
     void readAloudSaysTheQuestionAndTheVerdict_data();
     void readAloudSaysTheQuestionAndTheVerdict();
     void savingReadAloudTakesEffectAtOnce();
@@ -283,6 +286,62 @@ void TestPupilSettings::everyControlOfTheDialogHasAName()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(uitest::unnamedAccessibleObjects(&dialog), QStringList());
+}
+
+// A screen reader says a closed combo box by the label that names it, and finds
+// no current choice of its own in it (Qt offers it no text and no selection):
+// the label's name carries the choice, from the file when the dialog opens and
+// after a key changes it.
+void TestPupilSettings::eachChoiceIsSpokenWithItsValue_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("afterEnd");
+    QTest::newRow("text size") << "cboTextSize"
+                               << "Text size"
+                               << "Larger"
+                               << "Largest";
+    QTest::newRow("check time") << "cboCheckTime"
+                                << "Check time per question"
+                                << "12 seconds"
+                                << "No limit";
+    QTest::newRow("fluency time") << "cboFluencyTime"
+                                  << "Fluency time"
+                                  << "5 seconds"
+                                  << "6 seconds";
+    QTest::newRow("language") << "cboLanguage"
+                              << "Language"
+                              << "The computer's language"
+                              << "";
+}
+
+void TestPupilSettings::eachChoiceIsSpokenWithItsValue()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QFETCH(QString, afterEnd);
+    writeSettings("text-size\tlarger\ncheck-seconds\t12\nfluency-seconds\t5\n");
+    ui::PupilSettingsDialog dialog(QStringLiteral("ANNA"), core::State().UserFilePath, window());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *combo = childOf<QComboBox>(&dialog, qPrintable(box));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(combo);
+    const auto saidWith = [iface] {
+        const auto labels = iface->relations(QAccessible::Label);
+        return labels.size() == 1 ? labels[0].first->text(QAccessible::Name)
+                                  : QStringLiteral("(%1 labels)").arg(labels.size());
+    };
+    QCOMPARE(iface->role(), QAccessible::ComboBox);
+    QCOMPARE(iface->text(QAccessible::Value), shown);
+    QCOMPARE(saidWith(), name + QStringLiteral(": ") + shown);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_End);
+    const QString last = afterEnd.isEmpty() ? combo->itemText(combo->count() - 1) : afterEnd;
+    QCOMPARE(combo->currentText(), last);
+    QCOMPARE(iface->text(QAccessible::Value), last);
+    QCOMPARE(saidWith(), name + QStringLiteral(": ") + last);
 }
 
 void TestPupilSettings::readAloudSaysTheQuestionAndTheVerdict_data()

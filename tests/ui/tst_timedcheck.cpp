@@ -459,15 +459,19 @@ void TestTimedCheck::escapeAsksWhetherToStop()
     dialog->Tick();
     const QString shown = question->text();
 
-    QString asked;
+    QString asked, heardWithNo;
     uitest::WhenModal<QMessageBox> answer([&](QMessageBox *box) {
         asked = box->text();
+        // No, the default, is read with the question.
+        if (box->defaultButton() == box->button(QMessageBox::No))
+            heardWithNo = QAccessible::queryAccessibleInterface(box->defaultButton())->text(QAccessible::Description);
         clock_.ms += 60000; // the pupil thinks it over
         box->button(stop ? QMessageBox::Yes : QMessageBox::No)->click();
     });
     QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
     QVERIFY(answer.ran());
     QCOMPARE(asked, QStringLiteral("Stop the check? It will not be scored."));
+    QCOMPARE(heardWithNo, asked);
 
     if (stop) {
         QVERIFY(!dialog->isVisible());
