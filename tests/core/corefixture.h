@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/answerlog.h"
 #include "core/missedfile.h"
 #include "core/sharedstate.h"
 #include "platform/runtime/filefaults.h"
@@ -76,3 +77,20 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> dir_;
 };
+
+// An answer to `fact` on `day` at `clock` (local time with its offset): right
+// with the expected answer, wrong with "0".
+inline core::LoggedAnswer AnswerOn(core::Day day, const core::Fact &fact, bool right, std::int64_t ms,
+    core::PracticeKind kind = core::PracticeKind::Table, const char *clock = "10:00:00+01:00")
+{
+    core::LoggedAnswer answer;
+    answer.when = core::DayText(day) + "T" + clock;
+    answer.day = day;
+    answer.kind = kind;
+    answer.fact = fact;
+    answer.expected = fact.ExpectedAnswer();
+    answer.typed = right ? answer.expected : "0";
+    answer.right = right;
+    answer.ms = ms;
+    return answer;
+}

@@ -71,25 +71,10 @@ namespace {
 
 const Day Base = core::DayOf(2026, 12, 1);
 
-// The time field of an answer given on day Base + offset.
-std::string whenOn(int offset, const char *clock = "10:00:00+01:00")
-{
-    return core::DayText(Base + offset) + "T" + clock;
-}
-
 std::string answerLine(
     int offset, const Fact &fact, bool right, std::int64_t ms, core::PracticeKind kind = core::PracticeKind::Table)
 {
-    core::LoggedAnswer answer;
-    answer.when = whenOn(offset);
-    answer.day = Base + offset;
-    answer.kind = kind;
-    answer.fact = fact;
-    answer.expected = fact.ExpectedAnswer();
-    answer.typed = right ? answer.expected : "0";
-    answer.right = right;
-    answer.ms = ms;
-    return core::FormatAnswerLine(answer);
+    return core::FormatAnswerLine(AnswerOn(Base + offset, fact, right, ms, kind));
 }
 
 struct Step {

@@ -36,16 +36,7 @@ const Day Today = core::DayOf(2026, 12, 15);
 
 LoggedAnswer answerOf(const Fact &fact, Day day, bool right, std::int64_t ms, PracticeKind kind = PracticeKind::Table)
 {
-    LoggedAnswer answer;
-    answer.when = core::DayText(day) + "T09:00:00+01:00";
-    answer.day = day;
-    answer.kind = kind;
-    answer.fact = fact;
-    answer.expected = fact.ExpectedAnswer();
-    answer.typed = right ? answer.expected : "0";
-    answer.right = right;
-    answer.ms = ms;
-    return answer;
+    return AnswerOn(day, fact, right, ms, kind, "09:00:00+01:00");
 }
 
 // States in which each fact is known: answered right and fast on two days long
